@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# One entry for newcomers and CI:
+#   scripts/dev.sh play [game options]   install what is missing, build, start the game
+#   scripts/dev.sh test                  install what is missing, build, run every test
+# Both are idempotent: packages already there are not touched, and the build is incremental.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+    g++ cmake ninja-build pkg-config git
+    nlohmann-json3-dev libglm-dev libsqlite3-dev libbullet-dev libsdl2-dev libepoxy-dev
+    libopenal-dev libimgui-dev libstb-dev libcurl4-openssl-dev fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libgl1-mesa-dri libegl1 xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    local dir=$1; shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    fi
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+cmd=${1:-}
+shift || true
+case "$cmd" in
+    play)
+        install_missing
+        build build
+        exec ./build/truckgame "$@"
+        ;;
+    test)
+        install_missing
+        build build
+        ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+        ;;
+    *)
+        echo "usage: scripts/dev.sh play [game options] | scripts/dev.sh test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,117 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace pf {
+
+const char* CommandLine::usage() {
+    return "usage: truckgame [--headless] [--scenes DIR] [--scene NAME] [--frames N] [--dt S]\n"
+           "                 [--size WxH] [--platform android|iphone|desktop|editor-windows]\n"
+           "                 [--data-dir DIR] [--input FILE] [--dump FILE|-] [--seed N]\n"
+           "                 [--no-mouse-touch] [--fullscreen] [--screenshot FILE]\n";
+}
+
+namespace {
+template <class T>
+bool number(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--no-mouse-touch") {
+            o.mouseAsTouch = false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scenes") {
+            if (!value(v)) return false;
+            o.scenesDir = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            o.scene = v;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            long long n = 0;
+            if (!number(v, n) || n < 0) {
+                error = "--frames expects a whole number of frames, not '" + v + "'";
+                return false;
+            }
+            o.frames = n;
+        } else if (a == "--dt") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const float dt = std::strtof(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(dt > 0) || dt > 1) {
+                error = "--dt expects seconds per frame above 0 and at most 1, not '" + v + "'";
+                return false;
+            }
+            o.dt = dt;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !number(v.substr(0, x), w) ||
+                !number(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+                error = "--size expects WIDTHxHEIGHT in pixels, such as 1280x720, not '" + v + "'";
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--platform") {
+            if (!value(v)) return false;
+            if (!Input::parsePlatform(v, o.platform)) {
+                error = "--platform expects android, iphone, desktop or editor-windows, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            o.dataDir = v;
+        } else if (a == "--input") {
+            if (!value(v)) return false;
+            o.inputFile = v;
+        } else if (a == "--dump") {
+            if (!value(v)) return false;
+            o.dumpTarget = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            o.screenshot = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!number(v, o.seed)) {
+                error = "--seed expects a whole number, not '" + v + "'";
+                return false;
+            }
+        } else {
+            error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "truckgame";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local" / "share" / "truckgame";
+    return std::filesystem::temp_directory_path() / "truckgame";
+}
+
+}  // namespace pf

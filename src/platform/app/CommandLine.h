@@ -1,0 +1,42 @@
+#pragma once
+// The command line shared by the headless runner and the window:
+//
+//   truckgame [--headless] [--scenes DIR] [--scene NAME] [--frames N] [--dt S] [--size WxH]
+//             [--platform android|iphone|desktop|editor-windows] [--data-dir DIR] [--input FILE]
+//             [--dump FILE|-] [--seed N] [--no-mouse-touch] [--fullscreen] [--screenshot FILE]
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace pf {
+
+struct CommandLine {
+    bool headless = false;
+    std::filesystem::path scenesDir;  // empty: the game's own scenes/
+    std::string scene;                // empty: the manifest's opening scene
+    std::optional<long long> frames;  // headless default 600; windowed: until closed
+    float dt = 1.0f / 60.0f;
+    int width = 1280, height = 720;
+    Platform platform = Platform::Desktop;
+    std::filesystem::path dataDir;  // empty: the user's data directory
+    std::filesystem::path inputFile;
+    std::string dumpTarget;  // "" none, "-" stdout, else a file
+    uint64_t seed = 1;
+    bool mouseAsTouch = true;
+    bool fullscreen = false;
+    std::filesystem::path screenshot;
+    bool help = false;
+
+    /// Parses argv; on a bad argument returns false with `error` set to one line.
+    static bool parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+    static const char* usage();
+};
+
+/// The user's data directory for the game: $XDG_DATA_HOME/truckgame or ~/.local/share/truckgame.
+std::filesystem::path defaultDataDir();
+
+}  // namespace pf

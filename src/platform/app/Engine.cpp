@@ -1,0 +1,201 @@
+#include "platform/app/Engine.h"
+
+#include "platform/core/DumpRecords.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+
+namespace pf {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine* Engine::current() { return g_engine; }
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    Time::reset();
+    Input::reset();
+    Input::setPlatform(options_.platform);
+    Input::setScreenSize(options_.width, options_.height);
+    Input::setMouseAsTouch(options_.mouseAsTouch);
+    Random::seed(options_.seed);
+    Log::clear();
+    DumpRecords::clear();
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        Log::setFile(options_.dataDir / "truckgame.log");
+        settings_ = std::make_unique<SettingsStore>(options_.dataDir / "settings.sqlite");
+    } else {
+        settings_ = std::make_unique<SettingsStore>(std::filesystem::path());
+    }
+    SettingsStore::setCurrent(settings_.get());
+    loader_ = std::make_unique<SceneLoader>(options_.scenesDir);
+    g_engine = this;
+    SceneManager::setHost(this);
+}
+
+Engine::~Engine() {
+    scene_.reset();  // components may still use the services below while they unload
+    modules_.clear();
+    if (g_engine == this) g_engine = nullptr;
+    SceneManager::setHost(nullptr);
+    SettingsStore::setCurrent(nullptr);
+    Log::setFile({});
+}
+
+void Engine::addModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
+
+void Engine::loadManifest() {
+    const auto file = options_.scenesDir / "manifest.json";
+    Json doc = SceneLoader::readJson(file);
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array() ||
+        !doc.contains("opening") || !doc["opening"].is_string())
+        throw SceneError(file.string() + ": expected { \"opening\": NAME, \"scenes\": [NAMES] }");
+    sceneNames_.clear();
+    for (auto& n : doc["scenes"]) {
+        if (!n.is_string()) throw SceneError(file.string() + ": field 'scenes': expected scene names (strings)");
+        sceneNames_.push_back(n.get<std::string>());
+    }
+    opening_ = doc["opening"].get<std::string>();
+    if (!hasScene(opening_))
+        throw SceneError(file.string() + ": field 'opening': expected one of the listed scenes, but '" + opening_ + "' is not listed");
+}
+
+bool Engine::hasScene(const std::string& name) const {
+    for (auto& n : sceneNames_)
+        if (n == name) return true;
+    return false;
+}
+
+std::unique_ptr<Scene> Engine::buildScene(const std::string& name) {
+    if (!hasScene(name)) throw SceneError("no scene named '" + name + "' in the manifest");
+    auto next = std::make_unique<Scene>(name);
+    for (auto& m : modules_) m->sceneCreated(*next);
+    // Built inside an open batch: no hook of the new scene runs before the old one is gone.
+    next->beginBatch();
+    try {
+        loader_->load(*next, options_.scenesDir / (name + ".json"));
+    } catch (...) {
+        next->abortBatch(0);
+        throw;
+    }
+    return next;
+}
+
+void Engine::switchScene(std::unique_ptr<Scene> next) {
+    scene_.reset();  // the old scene unloads first: its routines end, its components go
+    scene_ = std::move(next);
+    accumulator_ = 0;
+    history_.push_back({{"frame", Time::frameCount() + 1}, {"name", scene_->name()}});
+    scene_->endBatch();  // created and onEnable, in file order
+}
+
+void Engine::loadSceneNow(const std::string& name) { switchScene(buildScene(name)); }
+
+void Engine::requestLoad(const std::string& name) { pendingLoad_ = name; }
+void Engine::requestReload() {
+    if (scene_) pendingLoad_ = scene_->name();
+}
+void Engine::requestQuit() { quit_ = true; }
+
+void Engine::frame(float realSeconds) {
+    const float gameDt = Time::beginFrame(realSeconds);
+    Input::beginFrame(realSeconds);
+    for (auto& m : modules_) m->beginFrame();
+
+    if (scene_) {
+        Scene& s = *scene_;
+        s.runStarts();
+        accumulator_ += gameDt;
+        // A hair of tolerance so that 0.02 s frames step exactly once each despite rounding.
+        while (accumulator_ + 1e-7 >= Time::kFixedStep) {
+            accumulator_ -= Time::kFixedStep;
+            Time::setInFixedStep(true);
+            s.runFixedUpdate();
+            for (SceneSystem* sys : s.systems()) sys->fixedStep(Time::kFixedStep);
+            Time::setInFixedStep(false);
+        }
+        s.runUpdate();
+        s.routines().run(Time::time(), Time::frameCount());
+        s.runLateUpdate();
+        for (SceneSystem* sys : s.systems()) sys->afterFrame();
+        for (auto& m : modules_) m->render(s);
+        for (auto& m : modules_) m->guiBegin();
+        s.runGui();
+        for (auto& m : modules_) m->guiEnd();
+        s.flushDestroys();
+    }
+
+    if (!pendingLoad_.empty()) {
+        const std::string name = std::exchange(pendingLoad_, std::string());
+        try {
+            switchScene(buildScene(name));
+        } catch (const std::exception& e) {
+            Log::info(std::string("scene load refused, staying in '") +
+                      (scene_ ? scene_->name() : std::string()) + "': " + e.what());
+        }
+    }
+    for (auto& m : modules_) m->endFrame();
+}
+
+namespace {
+Json vec(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+}  // namespace
+
+Json Engine::dump() const {
+    Json out;
+    out["scene"] = scene_ ? scene_->name() : "";
+    out["frame"] = Time::frameCount() + 1;  // frames run so far
+    out["time"] = Time::time();
+    out["realtime"] = Time::realtimeSinceStartup();
+    out["timeScale"] = Time::timeScale();
+    out["quit"] = quit_;
+    out["platform"] = Input::platformName(Input::platform());
+    out["screen"] = {Input::screenWidth(), Input::screenHeight()};
+    out["scenes"] = history_;
+    out["settings"] = settings_->dump();
+    out["log"] = Log::lines();
+    for (auto& [k, v] : DumpRecords::all().items()) out[k] = v;
+    out["statics"] = Statics::dump();
+    Json objects = Json::array();
+    if (scene_) {
+        struct PlainNames : RefResolver {
+            Object* findObject(const std::string&) override { return nullptr; }
+        } resolver;
+        for (auto& o : scene_->objects()) {
+            Json e;
+            e["name"] = o->name;
+            e["path"] = o->path();
+            if (!o->id().empty()) e["id"] = o->id();
+            e["tag"] = o->tag;
+            e["active"] = o->activeInHierarchy();
+            e["activeSelf"] = o->activeSelf();
+            e["position"] = vec(o->position());
+            e["rotation"] = vec(o->eulerAngles());
+            e["localPosition"] = vec(o->localPosition);
+            e["scale"] = vec(o->localScale);
+            Json comps = Json::array();
+            for (auto& c : o->components()) {
+                Json ce;
+                ce["type"] = c->typeName();
+                ce["enabled"] = c->enabled();
+                Json fields = Json::object();
+                if (c->type())
+                    for (auto& f : c->type()->fields) fields[f.name] = f.write(*c, resolver);
+                ce["fields"] = fields;
+                comps.push_back(ce);
+                c->describeInDump(e);
+            }
+            e["components"] = comps;
+            objects.push_back(e);
+        }
+    }
+    out["objects"] = objects;
+    for (auto& m : modules_) m->dump(out);
+    return out;
+}
+
+}  // namespace pf

@@ -1,0 +1,30 @@
+#pragma once
+// A scripted input file for headless runs: {"events": [{"frame": N, "type": ..., ...}]}.
+//   touch: id, phase (began, moved, stationary, ended, canceled), x, y
+//   mouse: action (down, up, move), button (0 or 1), x, y
+//   key:   key (a key name such as "W" or "Escape"), action (down, up)
+//   text:  text (typed into the focused text field)
+// Positions are screen pixels, origin bottom left. Frames count from 0.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace pf {
+
+class InputScript {
+public:
+    /// Throws std::runtime_error with one line naming the event and field at fault.
+    static InputScript fromFile(const std::filesystem::path& file);
+    static InputScript fromJson(const nlohmann::json& doc, const std::string& label);
+
+    /// Feeds the events of `frame` into Input (before that frame begins).
+    void feed(long long frame) const;
+
+private:
+    std::vector<nlohmann::json> events_;  // validated, sorted by frame (stable)
+};
+
+}  // namespace pf

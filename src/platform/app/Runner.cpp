@@ -1,0 +1,93 @@
+#include "platform/app/Runner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/Engine.h"
+#include "platform/app/InputScript.h"
+#include "platform/core/Log.h"
+
+namespace pf {
+
+namespace {
+
+bool writeDump(const Engine& engine, const std::string& target) {
+    if (target.empty()) return true;
+    const std::string text = engine.dump().dump(1);
+    if (target == "-") {
+        std::cout << text << '\n';
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary);
+    out << text << '\n';
+    if (!out) {
+        std::cerr << "truckgame: cannot write the dump to " << target << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cl;
+    std::string error;
+    if (!CommandLine::parse(args, cl, error)) {
+        std::cerr << "truckgame: " << error << '\n' << CommandLine::usage();
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+
+    EngineOptions opt;
+    opt.scenesDir = cl.scenesDir.empty() ? gameRoot / "scenes" : cl.scenesDir;
+    opt.assetsDir = gameRoot / "assets";
+    opt.dataDir = cl.dataDir.empty() ? defaultDataDir() : cl.dataDir;
+    opt.platform = cl.platform;
+    opt.width = cl.width;
+    opt.height = cl.height;
+    opt.seed = cl.seed;
+    opt.mouseAsTouch = cl.mouseAsTouch;
+    opt.headless = cl.headless || !windowAvailable();
+    if (!cl.headless && !windowAvailable())
+        std::cerr << "truckgame: this build has no window; running headless\n";
+
+    InputScript script;
+    if (!cl.inputFile.empty()) {
+        try {
+            script = InputScript::fromFile(cl.inputFile);
+        } catch (const std::exception& e) {
+            std::cerr << "truckgame: " << e.what() << '\n';
+            return 2;
+        }
+    }
+
+    Engine engine(opt);
+    installModules(engine);
+    try {
+        engine.loadManifest();
+        engine.loadSceneNow(cl.scene.empty() ? engine.openingScene() : cl.scene);
+    } catch (const std::exception& e) {
+        std::cerr << "truckgame: " << e.what() << '\n';
+        return 2;
+    }
+
+    if (!opt.headless) {
+        const int rc = runWindowed(engine, cl);
+        writeDump(engine, cl.dumpTarget);
+        return rc;
+    }
+
+    const long long frames = cl.frames.value_or(600);
+    for (long long f = 0; f < frames && !engine.quitRequested(); ++f) {
+        script.feed(f);
+        engine.frame(cl.dt);
+    }
+    return writeDump(engine, cl.dumpTarget) ? 0 : 1;
+}
+
+}  // namespace pf

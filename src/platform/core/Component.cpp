@@ -1,0 +1,44 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Reflection.h"
+#include "platform/scene/Scene.h"
+
+namespace pf {
+
+Component::~Component() = default;
+
+Scene& Component::scene() const { return object_->scene(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (object_) object_->scene().onEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
+
+const std::string& Component::typeName() const {
+    static const std::string unregistered = "Component";
+    return type_ ? type_->name : unregistered;
+}
+
+void Component::startRoutine(Routine routine) { scene().routines().adopt(this, std::move(routine)); }
+
+void Component::invokeRepeating(const std::string& name, float delay, float interval,
+                                std::function<void()> fn) {
+    scene().routines().repeat(this, name, delay, interval, std::move(fn));
+}
+
+void Component::invoke(const std::string& name, float delay, std::function<void()> fn) {
+    scene().routines().repeat(this, name, delay, 0.0f, std::move(fn));
+}
+
+void Component::cancelInvoke(const std::string& name) { scene().routines().cancel(this, name); }
+void Component::cancelInvoke() { scene().routines().cancelAll(this); }
+bool Component::isInvoking(const std::string& name) const {
+    return scene().routines().isRepeating(this, name);
+}
+
+}  // namespace pf

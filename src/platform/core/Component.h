@@ -1,0 +1,142 @@
+#pragma once
+// Base class of every script component. The frame loop calls the hooks below in the order written
+// down in docs/frame-order.md; only components that are enabled, on objects active in the hierarchy,
+// are called.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Routine.h"
+
+namespace pf {
+
+class Object;
+class Scene;
+class Collider;
+struct Contact;
+struct TypeInfo;
+
+/// Which hooks a class overrides; the loop skips the rest without a virtual call.
+enum HookBits : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kHookGui = 1u << 3,
+    kHookAll = 0xffffffffu,
+};
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    // --- Hooks --------------------------------------------------------------------------------
+    /// Once, when the component's object first becomes active, after every field of the scene is set.
+    virtual void created() {}
+    /// Each time the component becomes enabled on an active object.
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    /// Once, before the component's first frame update (and before its first physics step).
+    virtual void start() {}
+    /// Every frame.
+    virtual void update() {}
+    /// Every fixed physics step of 0.02 s of game time, before the world is simulated.
+    virtual void fixedUpdate() {}
+    /// Every frame, after every update and the routines.
+    virtual void lateUpdate() {}
+    /// While the immediate-mode GUI is drawn.
+    virtual void onGui() {}
+    /// Trigger zone events, delivered after the physics step to components on both objects.
+    virtual void onTriggerEnter(Collider& other) {}
+    virtual void onTriggerStay(Collider& other) {}
+    virtual void onTriggerExit(Collider& other) {}
+    /// A solid contact began (once per touch), delivered after the physics step.
+    virtual void onContactBegin(const Contact& contact) {}
+    /// Before the component goes away (object destroyed or scene unloaded).
+    virtual void onDestroy() {}
+
+    /// Adds engine-specific entries ("sprite", "label", ...) to this object's entry in the dump.
+    virtual void describeInDump(nlohmann::json& objectEntry) const {}
+
+    // --- State --------------------------------------------------------------------------------
+    Object& object() const { return *object_; }
+    Scene& scene() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    /// Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    const TypeInfo* type() const { return type_; }
+    /// Registered class name ("k_LevelManager"), or "Component" for unregistered classes.
+    const std::string& typeName() const;
+
+    // --- Finding other components ------------------------------------------------------------
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    T* getComponentInChildren() const;
+    template <class T>
+    T* getComponentInParent() const;
+
+    // --- Routines -----------------------------------------------------------------------------
+    /// Adopts a step routine: its first step has already run when the routine function was called.
+    /// It ends with its steps, when this component is destroyed or when the scene unloads.
+    void startRoutine(Routine routine);
+    /// Named repeating routine: `fn` is invoked every `interval` seconds of game time, the first time
+    /// `delay` seconds from now, until cancelled by name.
+    void invokeRepeating(const std::string& name, float delay, float interval,
+                         std::function<void()> fn);
+    /// Invoked once after `delay` seconds of game time.
+    void invoke(const std::string& name, float delay, std::function<void()> fn);
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+    bool isInvoking(const std::string& name) const;
+
+private:
+    friend class Object;
+    friend class Scene;
+    friend class TypeRegistry;
+    Object* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    uint32_t hooks_ = kHookAll;
+    bool enabled_ = true;
+    bool createdCalled_ = false;
+    bool startCalled_ = false;
+    bool enabledNotified_ = false;  // onEnable sent without a matching onDisable
+    bool destroyPending_ = false;
+};
+
+/// Computes which frame hooks a class overrides (an override has a member pointer of its own class).
+template <class T>
+constexpr uint32_t hookBitsOf() {
+    uint32_t bits = 0;
+    if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) bits |= kHookUpdate;
+    if (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) bits |= kHookFixedUpdate;
+    if (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) bits |= kHookLateUpdate;
+    if (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) bits |= kHookGui;
+    return bits;
+}
+
+}  // namespace pf
+
+#include "platform/core/Object.h"
+
+namespace pf {
+template <class T>
+T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren() const {
+    return object_->getComponentInChildren<T>();
+}
+template <class T>
+T* Component::getComponentInParent() const {
+    return object_->getComponentInParent<T>();
+}
+}  // namespace pf

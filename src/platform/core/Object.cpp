@@ -1,0 +1,152 @@
+#include "platform/core/Object.h"
+
+#include <algorithm>
+
+#include "platform/core/Reflection.h"
+#include "platform/scene/Scene.h"
+
+namespace pf {
+
+Object::Object(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+Object::~Object() = default;
+
+std::string Object::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
+
+void Object::setActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::refreshActive(bool parentActive) {
+    const bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    scene_->onActiveChanged(*this);
+    for (Object* c : children_) c->refreshActive(now);
+}
+
+Mat4 Object::localToWorld() const {
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+             glm::scale(Mat4(1.0f), localScale);
+    return parent_ ? parent_->localToWorld() * m : m;
+}
+
+Vec3 Object::position() const {
+    return parent_ ? parent_->transformPoint(localPosition) : localPosition;
+}
+
+void Object::setPosition(const Vec3& world) {
+    localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+Quat Object::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Object::setRotation(const Quat& world) {
+    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+Vec3 Object::eulerAngles() const { return quatToEuler(rotation()); }
+void Object::setEulerAngles(const Vec3& d) { setRotation(eulerToQuat(d)); }
+Vec3 Object::localEulerAngles() const { return quatToEuler(localRotation); }
+void Object::setLocalEulerAngles(const Vec3& d) { localRotation = eulerToQuat(d); }
+
+Vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+
+Vec3 Object::forward() const { return rotation() * Vec3(0, 0, 1); }
+Vec3 Object::right() const { return rotation() * Vec3(1, 0, 0); }
+Vec3 Object::up() const { return rotation() * Vec3(0, 1, 0); }
+
+Vec3 Object::transformPoint(const Vec3& p) const {
+    Vec3 local = localRotation * (localScale * p) + localPosition;
+    return parent_ ? parent_->transformPoint(local) : local;
+}
+
+Vec3 Object::inverseTransformPoint(const Vec3& world) const {
+    Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec3 v = glm::inverse(localRotation) * (inParent - localPosition);
+    return {localScale.x != 0 ? v.x / localScale.x : 0, localScale.y != 0 ? v.y / localScale.y : 0,
+            localScale.z != 0 ? v.z / localScale.z : 0};
+}
+
+Vec3 Object::transformDirection(const Vec3& d) const { return rotation() * d; }
+Vec3 Object::inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+
+void Object::rotate(const Vec3& eulerDegrees) {
+    localRotation = localRotation * eulerToQuat(eulerDegrees);
+}
+
+void Object::translate(const Vec3& world) { setPosition(position() + world); }
+
+void Object::setParent(Object* p, bool keepWorld) {
+    if (p == parent_ || p == this || (p && p->isDescendantOf(this))) return;
+    const Vec3 wp = position();
+    const Quat wr = rotation();
+    const Vec3 ws = lossyScale();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = p;
+    if (p) p->children_.push_back(this);
+    if (keepWorld) {
+        setPosition(wp);
+        setRotation(wr);
+        Vec3 ps = p ? p->lossyScale() : Vec3(1.0f);
+        localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                      ps.z != 0 ? ws.z / ps.z : ws.z};
+    }
+    scene_->onParentChanged(*this);
+    refreshActive(p ? p->activeInHierarchy_ : true);
+}
+
+Object* Object::findChild(const std::string& nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    const std::string head = nameOrPath.substr(0, slash);
+    for (Object* c : children_) {
+        if (c->name != head) continue;
+        if (slash == std::string::npos) return c;
+        if (Object* found = c->findChild(nameOrPath.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Object* Object::root() {
+    Object* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+bool Object::isDescendantOf(const Object* other) const {
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o == other) return true;
+    return false;
+}
+
+Component* Object::addComponent(const TypeInfo& type) {
+    auto c = type.create();
+    Component* raw = c.get();
+    attach(std::move(c), type.hooks);
+    return raw;
+}
+
+void Object::attach(std::unique_ptr<Component> c, uint32_t hooks) {
+    c->object_ = this;
+    c->hooks_ = hooks;
+    if (!c->type_) c->type_ = TypeRegistry::global().find(std::type_index(typeid(*c)));
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    scene_->onComponentAdded(*raw);
+}
+
+Component* Object::getComponent(const std::string& typeName) const {
+    for (auto& c : components_)
+        if (c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+
+}  // namespace pf

@@ -1,0 +1,220 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+// Axis ramps: units per second toward the target while held, and back to 0 when released.
+constexpr float kAxisSensitivity = 3.0f;
+constexpr float kAxisGravity = 3.0f;
+constexpr int kMouseTouchId = 0;
+
+struct RawTouch {
+    int id;
+    TouchPhase phase;  // last event's phase this frame
+    Vec2 position;
+};
+
+struct State {
+    Platform platform = Platform::Desktop;
+    int width = 1280, height = 720;
+
+    // Touches: pending events between frames, and the live list that persists across frames.
+    std::vector<RawTouch> pendingTouches;
+    std::vector<Touch> touches;
+    std::vector<Touch> live;  // touches that have begun and not ended, with last position
+
+    bool mouseHeld[3] = {false, false, false};
+    bool mouseDown[3] = {false, false, false};
+    bool mouseUp[3] = {false, false, false};
+    bool pendingDown[3] = {false, false, false};
+    bool pendingUp[3] = {false, false, false};
+    Vec2 mousePos{0.0f}, lastMousePos{0.0f}, mouseDelta{0.0f};
+    bool mouseAsTouch = true;
+
+    std::unordered_set<std::string> held, down, up, pendingKeyDown, pendingKeyUp;
+    std::string pendingText, text;
+    std::unordered_map<std::string, float> axes;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+Platform Input::platform() { return st().platform; }
+void Input::setPlatform(Platform p) { st().platform = p; }
+bool Input::isPhone() {
+    return st().platform == Platform::Android || st().platform == Platform::IPhone;
+}
+
+const char* Input::platformName(Platform p) {
+    switch (p) {
+        case Platform::Android: return "android";
+        case Platform::IPhone: return "iphone";
+        case Platform::Desktop: return "desktop";
+        case Platform::EditorWindows: return "editor-windows";
+    }
+    return "desktop";
+}
+
+bool Input::parsePlatform(const std::string& name, Platform& out) {
+    for (Platform p : {Platform::Android, Platform::IPhone, Platform::Desktop, Platform::EditorWindows})
+        if (name == platformName(p)) {
+            out = p;
+            return true;
+        }
+    return false;
+}
+
+int Input::screenWidth() { return st().width; }
+int Input::screenHeight() { return st().height; }
+void Input::setScreenSize(int w, int h) {
+    st().width = w;
+    st().height = h;
+}
+
+const std::vector<Touch>& Input::touches() { return st().touches; }
+
+bool Input::mouseButton(int b) { return b >= 0 && b < 3 && st().mouseHeld[b]; }
+bool Input::mouseButtonDown(int b) { return b >= 0 && b < 3 && st().mouseDown[b]; }
+bool Input::mouseButtonUp(int b) { return b >= 0 && b < 3 && st().mouseUp[b]; }
+Vec2 Input::mousePosition() { return st().mousePos; }
+Vec2 Input::mouseDelta() { return st().mouseDelta; }
+void Input::setMouseAsTouch(bool on) { st().mouseAsTouch = on; }
+bool Input::mouseAsTouch() { return st().mouseAsTouch; }
+
+bool Input::key(const std::string& n) { return st().held.count(n) > 0; }
+bool Input::keyDown(const std::string& n) { return st().down.count(n) > 0; }
+bool Input::keyUp(const std::string& n) { return st().up.count(n) > 0; }
+bool Input::backKeyDown() { return keyDown("Escape") || keyDown("Back"); }
+const std::string& Input::typedText() { return st().text; }
+
+float Input::axis(const std::string& name) {
+    auto it = st().axes.find(name);
+    return it == st().axes.end() ? 0.0f : it->second;
+}
+
+void Input::touchEvent(int id, TouchPhase phase, Vec2 position) {
+    st().pendingTouches.push_back({id, phase, position});
+}
+
+void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
+    if (b < 0 || b > 2) return;
+    auto& s = st();
+    (down ? s.pendingDown : s.pendingUp)[b] = true;
+    s.mousePos = position;
+    if (down)
+        s.mouseHeld[b] = true;
+    else
+        s.mouseHeld[b] = false;
+    // Mouse button 0 doubles as touch 0 on desktop, so touch-only controls play with a mouse.
+    if (b == 0 && s.mouseAsTouch && !isPhone())
+        touchEvent(kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, position);
+}
+
+void Input::mouseMoveEvent(Vec2 position) {
+    auto& s = st();
+    s.mousePos = position;
+    if (s.mouseHeld[0] && s.mouseAsTouch && !isPhone())
+        touchEvent(kMouseTouchId, TouchPhase::Moved, position);
+}
+
+void Input::keyEvent(const std::string& name, bool down) {
+    auto& s = st();
+    if (down) {
+        if (!s.held.count(name)) s.pendingKeyDown.insert(name);
+        s.held.insert(name);
+    } else {
+        if (s.held.count(name)) s.pendingKeyUp.insert(name);
+        s.held.erase(name);
+    }
+}
+
+void Input::textEvent(const std::string& utf8) { st().pendingText += utf8; }
+
+void Input::beginFrame(float dt) {
+    auto& s = st();
+    // Mouse buttons: a press and release within one frame still count as both.
+    for (int b = 0; b < 3; ++b) {
+        s.mouseDown[b] = s.pendingDown[b];
+        s.mouseUp[b] = s.pendingUp[b];
+        s.pendingDown[b] = s.pendingUp[b] = false;
+    }
+    s.mouseDelta = s.mousePos - s.lastMousePos;
+    s.lastMousePos = s.mousePos;
+
+    s.down.swap(s.pendingKeyDown);
+    s.pendingKeyDown.clear();
+    s.up.swap(s.pendingKeyUp);
+    s.pendingKeyUp.clear();
+    s.text.swap(s.pendingText);
+    s.pendingText.clear();
+
+    // Touches: a touch that has begun is reported every later frame as stationary, or moved when
+    // an event changed its position, until the frame of its ended or canceled event.
+    s.touches.clear();
+    std::erase_if(s.live, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : s.live) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = Vec2(0.0f);
+    }
+    for (const RawTouch& e : s.pendingTouches) {
+        auto it = std::find_if(s.live.begin(), s.live.end(),
+                               [&](const Touch& t) { return t.fingerId == e.id; });
+        if (e.phase == TouchPhase::Began) {
+            if (it != s.live.end()) s.live.erase(it);
+            s.live.push_back({e.id, e.position, Vec2(0.0f), TouchPhase::Began});
+            continue;
+        }
+        if (it == s.live.end()) continue;  // moved or ended without a begin: ignored
+        it->deltaPosition += e.position - it->position;
+        it->position = e.position;
+        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+            it->phase = e.phase;
+        } else if (it->phase != TouchPhase::Began) {
+            // Moved (or stationary) events after a begin in the same frame keep "began".
+            it->phase = (e.phase == TouchPhase::Stationary && it->phase != TouchPhase::Moved)
+                            ? TouchPhase::Stationary
+                            : TouchPhase::Moved;
+        }
+    }
+    s.pendingTouches.clear();
+    s.touches = s.live;
+
+    // Keyboard axes.
+    auto ramp = [&](const char* name, bool pos, bool neg) {
+        float& v = s.axes[name];
+        const float target = (pos ? 1.0f : 0.0f) - (neg ? 1.0f : 0.0f);
+        if (target != 0.0f) {
+            if (v * target < 0) v = 0;  // reversing snaps through zero
+            v += target * kAxisSensitivity * dt;
+            v = std::clamp(v, -1.0f, 1.0f);
+        } else {
+            const float step = kAxisGravity * dt;
+            v = std::fabs(v) <= step ? 0.0f : v - std::copysign(step, v);
+        }
+    };
+    ramp("Vertical", key("W") || key("Up"), key("S") || key("Down"));
+    ramp("Horizontal", key("D") || key("Right"), key("A") || key("Left"));
+}
+
+void Input::reset() {
+    Platform p = st().platform;
+    int w = st().width, h = st().height;
+    bool mt = st().mouseAsTouch;
+    st() = State{};
+    st().platform = p;
+    st().width = w;
+    st().height = h;
+    st().mouseAsTouch = mt;
+}
+
+}  // namespace pf

@@ -1,0 +1,86 @@
+#pragma once
+// The input model that components read: touches, mouse, keys, typed text, the platform identity.
+// A back end (the headless input script or the window) feeds raw events between frames; the frame
+// loop calls beginFrame, after which this frame's state is stable until the next beginFrame.
+//
+// Positions are screen pixels with the origin at the bottom left.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace pf {
+
+enum class Platform { Android, IPhone, Desktop, EditorWindows };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0.0f};
+    Vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // --- Platform ---------------------------------------------------------------------------
+    static Platform platform();
+    static void setPlatform(Platform p);
+    /// Android or iPhone: only touches count there.
+    static bool isPhone();
+    static const char* platformName(Platform p);
+    static bool parsePlatform(const std::string& name, Platform& out);
+
+    // --- Screen -----------------------------------------------------------------------------
+    static int screenWidth();
+    static int screenHeight();
+    static void setScreenSize(int w, int h);
+
+    // --- Touches ----------------------------------------------------------------------------
+    /// This frame's touches, in the order the platform reported them.
+    static const std::vector<Touch>& touches();
+    static int touchCount() { return static_cast<int>(touches().size()); }
+    static const Touch& touch(int i) { return touches()[static_cast<size_t>(i)]; }
+
+    // --- Mouse ------------------------------------------------------------------------------
+    static bool mouseButton(int button);      // held
+    static bool mouseButtonDown(int button);  // pressed in this frame
+    static bool mouseButtonUp(int button);    // released in this frame
+    static Vec2 mousePosition();
+    /// Mouse movement this frame in pixels ("Mouse X", "Mouse Y").
+    static Vec2 mouseDelta();
+    /// On desktop the mouse button 0 is also reported as touch 0 (on by default).
+    static void setMouseAsTouch(bool on);
+    static bool mouseAsTouch();
+
+    // --- Keys -------------------------------------------------------------------------------
+    /// Key names: "W", "S", "A", "D", "C", "H", "Up", "Down", "Left", "Right", "Escape", "Back",
+    /// "LeftShift", "Space", "Backspace", "Enter", "F11", ...
+    static bool key(const std::string& name);
+    static bool keyDown(const std::string& name);
+    static bool keyUp(const std::string& name);
+    /// The back key: Escape on a desktop keyboard, the system back button on a phone.
+    static bool backKeyDown();
+    /// "Vertical" (W/S, Up/Down) and "Horizontal" (D/A, Right/Left): ramp toward +-1 while held,
+    /// back to 0 when released.
+    static float axis(const std::string& name);
+    /// Text typed this frame (UTF-8), for the focused text field.
+    static const std::string& typedText();
+
+    // --- Fed by the back ends, between frames ---------------------------------------------------
+    static void touchEvent(int fingerId, TouchPhase phase, Vec2 position);
+    static void mouseButtonEvent(int button, bool down, Vec2 position);
+    static void mouseMoveEvent(Vec2 position);
+    static void keyEvent(const std::string& name, bool down);
+    static void textEvent(const std::string& utf8);
+    /// Makes the fed events this frame's state; `dt` (real seconds) drives the axis ramps.
+    static void beginFrame(float dt);
+    /// Forgets everything (tests, scene-independent).
+    static void reset();
+};
+
+}  // namespace pf

@@ -1,0 +1,354 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+
+namespace pf {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    unloading_ = true;
+    for (Component* c : components_)
+        if (c) deactivate(*c);
+    for (Component* c : components_)
+        if (c && c->createdCalled_) c->onDestroy();
+    for (Component* c : components_)
+        if (c)
+            for (SceneSystem* s : systemOrder_) s->componentRemoved(*c);
+    for (Component* c : components_)
+        if (c) routines_.forget(c);
+    components_.clear();
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+}
+
+Object* Scene::createObject(const std::string& name, Object* parent) {
+    objects_.push_back(std::make_unique<Object>(*this, name));
+    Object* o = objects_.back().get();
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return o;
+}
+
+Object* Scene::find(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') != std::string::npos) {
+        const auto slash = nameOrPath.find('/');
+        const std::string head = nameOrPath.substr(0, slash);
+        for (auto& o : objects_)
+            if (!o->parent_ && o->name == head && o->activeInHierarchy())
+                if (Object* f = o->findChild(nameOrPath.substr(slash + 1)))
+                    if (f->activeInHierarchy()) return f;
+        return nullptr;
+    }
+    for (auto& o : objects_)
+        if (o->name == nameOrPath && o->activeInHierarchy() && !o->destroyPending_) return o.get();
+    return nullptr;
+}
+
+Object* Scene::findAny(const std::string& name) const {
+    for (auto& o : objects_)
+        if (o->name == name) return o.get();
+    return nullptr;
+}
+
+Object* Scene::findWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending_) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending_) out.push_back(o.get());
+    return out;
+}
+
+Object* Scene::findById(const std::string& id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+void Scene::setId(Object& o, const std::string& id) {
+    if (!o.id_.empty()) byId_.erase(o.id_);
+    o.id_ = id;
+    if (!id.empty()) byId_[id] = &o;
+}
+
+std::vector<Object*> Scene::roots() const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (!o->parent_) out.push_back(o.get());
+    return out;
+}
+
+// --- Activation ---------------------------------------------------------------------------------
+
+bool Scene::live(const Component& c) const { return c.enabled_ && c.object_->activeInHierarchy_; }
+
+void Scene::activate(Component& c) {
+    if (!c.object_->activeInHierarchy_) return;
+    if (!c.createdCalled_) {
+        c.createdCalled_ = true;
+        c.created();
+    }
+    if (c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledNotified_) {
+        c.enabledNotified_ = true;
+        c.onEnable();
+    }
+}
+
+void Scene::deactivate(Component& c) {
+    if (!c.enabledNotified_) return;
+    c.enabledNotified_ = false;
+    c.onDisable();
+}
+
+void Scene::onComponentAdded(Component& c) {
+    components_.push_back(&c);
+    unstarted_.push_back(&c);
+    if (batchDepth_ > 0) {
+        batchPending_.push_back(&c);
+        return;
+    }
+    activate(c);
+}
+
+void Scene::onActiveChanged(Object& o) {
+    for (SceneSystem* s : systemOrder_) s->objectActiveChanged(o);
+    if (batchDepth_ > 0) return;  // endBatch activates what is active by then
+    // Index, not iterator: a hook may add components to this object.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (o.activeInHierarchy_)
+            activate(c);
+        else
+            deactivate(c);
+    }
+}
+
+void Scene::onEnabledChanged(Component& c) {
+    for (SceneSystem* s : systemOrder_) s->componentEnabledChanged(c);
+    if (batchDepth_ > 0 || unloading_) return;
+    if (c.enabled_)
+        activate(c);
+    else
+        deactivate(c);
+}
+
+void Scene::onParentChanged(Object& o) {
+    for (SceneSystem* s : systemOrder_) s->parentChanged(o);
+}
+
+void Scene::beginBatch() { ++batchDepth_; }
+
+void Scene::endBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(batchPending_);
+    for (Component* c : pending) activate(*c);
+}
+
+void Scene::abortBatch(size_t firstObject) {
+    --batchDepth_;
+    batchPending_.clear();
+    for (size_t i = firstObject; i < objects_.size(); ++i) {
+        Object& o = *objects_[i];
+        for (auto& c : o.components_) {
+            for (SceneSystem* s : systemOrder_) s->componentRemoved(*c);
+            routines_.forget(c.get());
+            std::erase(components_, c.get());
+            std::erase(unstarted_, c.get());
+        }
+        if (!o.id_.empty()) byId_.erase(o.id_);
+        if (o.parent_ && o.parent_->scene_ == this) {
+            auto& sib = o.parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
+        }
+    }
+    objects_.resize(std::min(firstObject, objects_.size()));
+}
+
+// --- Passes -------------------------------------------------------------------------------------
+
+bool Scene::ensureStarted(Component& c) {
+    if (!c.startCalled_) {
+        c.startCalled_ = true;
+        c.start();
+    }
+    return live(c);
+}
+
+void Scene::runStarts() {
+    // Grows while it runs: a component added by a start call starts in the same pass.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (c && !c->startCalled_ && live(*c)) {
+            c->startCalled_ = true;
+            c->start();
+        }
+    }
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->startCalled_; });
+}
+
+template <uint32_t Bit, class F>
+void Scene::runPass(F&& call) {
+    // Components added during the pass wait for the next pass.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !(c->hooks_ & Bit) || !live(*c)) continue;
+        if (!ensureStarted(*c)) continue;
+        call(*c);
+    }
+}
+
+void Scene::runFixedUpdate() {
+    runPass<kHookFixedUpdate>([](Component& c) { c.fixedUpdate(); });
+}
+void Scene::runUpdate() {
+    runPass<kHookUpdate>([](Component& c) { c.update(); });
+}
+void Scene::runLateUpdate() {
+    runPass<kHookLateUpdate>([](Component& c) { c.lateUpdate(); });
+}
+void Scene::runGui() {
+    runPass<kHookGui>([](Component& c) { c.onGui(); });
+}
+
+void Scene::forEachLive(Object& o, const std::function<void(Component&)>& fn) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (live(c) && ensureStarted(c)) fn(c);
+    }
+}
+
+// --- Destruction --------------------------------------------------------------------------------
+
+void Scene::destroy(Object* o) {
+    if (!o || o->destroyPending_) return;
+    markDestroyed(*o);
+    destroyedObjects_.push_back(o);
+}
+
+void Scene::markDestroyed(Object& o) {
+    o.destroyPending_ = true;
+    for (auto& c : o.components_) c->destroyPending_ = true;
+    for (Object* child : o.children_) markDestroyed(*child);
+}
+
+void Scene::destroy(Component* c) {
+    if (!c || c->destroyPending_) return;
+    c->destroyPending_ = true;
+    destroyedComponents_.push_back(c);
+}
+
+void Scene::removeComponent(Component& c) {
+    deactivate(c);
+    if (c.createdCalled_) c.onDestroy();
+    for (SceneSystem* s : systemOrder_) s->componentRemoved(c);
+    routines_.forget(&c);
+    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(unstarted_.begin(), unstarted_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Scene::freeObject(Object& o) {
+    for (Object* child : o.children_) freeObject(*child);
+    for (auto& c : o.components_) removeComponent(*c);
+    if (!o.id_.empty()) byId_.erase(o.id_);
+}
+
+void Scene::flushDestroys() {
+    // onDestroy hooks may destroy more; keep going until nothing is left.
+    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(destroyedComponents_);
+        for (Component* c : comps) {
+            if (c->object_->destroyPending_) continue;  // goes with its object below
+            removeComponent(*c);
+            auto& list = c->object_->components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<Object*> objs;
+        objs.swap(destroyedObjects_);
+        for (Object* o : objs) {
+            freeObject(*o);
+            if (o->parent_) {
+                auto& sib = o->parent_->children_;
+                sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+                o->parent_ = nullptr;
+            }
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return p->destroyPending_; });
+    }
+    std::erase(components_, nullptr);
+}
+
+// --- Copies -------------------------------------------------------------------------------------
+
+namespace {
+// Writes references as pointers and reads them back through the original-to-copy map, so that
+// references inside the copied tree point into the copy and the others stay as they were.
+class CloneResolver : public RefResolver {
+public:
+    std::unordered_map<const Object*, Object*> map;
+    Object* findObject(const std::string& id) override {
+        const Object* o = reinterpret_cast<const Object*>(std::stoull(id.substr(1), nullptr, 16));
+        auto it = map.find(o);
+        return it != map.end() ? it->second : const_cast<Object*>(o);
+    }
+    std::string refTo(const Object* o) const override {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "#@%llx",
+                      static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(o)));
+        return buf;
+    }
+};
+}  // namespace
+
+Object* Scene::instantiate(const Object& original, const Vec3& position, const Quat& rotation,
+                           Object* parent) {
+    beginBatch();
+    CloneResolver resolver;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::function<Object*(const Object&, Object*)> copy = [&](const Object& src, Object* under) {
+        Object* o = createObject(src.name, under);
+        o->tag = src.tag;
+        o->layer = src.layer;
+        o->localPosition = src.localPosition;
+        o->localRotation = src.localRotation;
+        o->localScale = src.localScale;
+        o->activeSelf_ = src.activeSelf_;
+        o->activeInHierarchy_ = src.activeSelf_ && (!under || under->activeInHierarchy_);
+        resolver.map[&src] = o;
+        for (auto& c : src.components_) {
+            if (!c->type_) {
+                Log::info("instantiate: " + src.path() + ": a component of an unregistered class is not copied");
+                continue;
+            }
+            Component* copyC = o->addComponent(*c->type_);
+            copyC->enabled_ = c->enabled_;
+            pairs.push_back({c.get(), copyC});
+        }
+        for (Object* child : src.children_) copy(*child, o);
+        return o;
+    };
+    Object* root = copy(original, parent);
+    root->setPosition(position);
+    root->setRotation(rotation);
+    for (auto& [from, to] : pairs)
+        for (auto& f : from->type_->fields) f.read(*to, f.write(*from, resolver), resolver);
+    endBatch();
+    return root;
+}
+
+}  // namespace pf

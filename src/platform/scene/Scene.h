@@ -1,0 +1,133 @@
+#pragma once
+// One loaded scene: its objects (in creation order), its components, routines and systems (such as
+// the physics world). The frame loop drives it through the pass functions at the bottom.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/RoutineScheduler.h"
+
+namespace pf {
+
+class Scene;
+
+/// A per-scene engine service (physics world, audio sources, ...), told about object changes.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    /// One fixed step of `dt` seconds: simulate, then deliver buffered events.
+    virtual void fixedStep(float dt) {}
+    /// After the frame hooks (render-side bookkeeping); optional.
+    virtual void afterFrame() {}
+    virtual void objectActiveChanged(Object& o) {}
+    virtual void componentEnabledChanged(Component& c) {}
+    /// The component is about to be freed.
+    virtual void componentRemoved(Component& c) {}
+    virtual void parentChanged(Object& o) {}
+};
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    /// Unloads: every component gets onDisable/onDestroy, routines end.
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+
+    // --- Objects ------------------------------------------------------------------------------
+    Object* createObject(const std::string& name, Object* parent = nullptr);
+    /// First object active in the hierarchy with this name ("a/b" finds by path from a root).
+    Object* find(const std::string& nameOrPath) const;
+    Object* findWithTag(const std::string& tag) const;
+    std::vector<Object*> findAllWithTag(const std::string& tag) const;
+    /// By scene-file id (any active state).
+    Object* findById(const std::string& id) const;
+    /// First object with this name, active or not.
+    Object* findAny(const std::string& name) const;
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    std::vector<Object*> roots() const;
+    void setId(Object& o, const std::string& id);
+
+    /// Copies a template object (with children and components) to a world position and rotation.
+    Object* instantiate(const Object& original, const Vec3& position, const Quat& rotation,
+                        Object* parent = nullptr);
+    /// Destroyed at the end of the frame, with its children.
+    void destroy(Object* o);
+    void destroy(Component* c);
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // --- Systems ------------------------------------------------------------------------------
+    template <class T>
+    T* system() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& addSystem(std::unique_ptr<T> s) {
+        T& ref = *s;
+        systemOrder_.push_back(s.get());
+        systems_[std::type_index(typeid(T))] = std::move(s);
+        return ref;
+    }
+    const std::vector<SceneSystem*>& systems() const { return systemOrder_; }
+
+    // --- Batches: objects made by a loader get created/onEnable only once all fields are set ------
+    void beginBatch();
+    void endBatch();
+    /// Ends a batch that failed: objects made since `firstObject` (an objects().size() taken before
+    /// the batch) are removed without any hook having run.
+    void abortBatch(size_t firstObject);
+
+    // --- Passes, called by the frame loop ---------------------------------------------------------
+    /// Calls start on every component that has not started yet.
+    void runStarts();
+    void runFixedUpdate();
+    void runUpdate();
+    void runLateUpdate();
+    void runGui();
+    /// Calls `fn` on every active, enabled component of `o` (starting it first if needed).
+    void forEachLive(Object& o, const std::function<void(Component&)>& fn);
+    /// Frees everything destroyed during the frame.
+    void flushDestroys();
+
+    // --- Notifications from Object and Component -----------------------------------------------
+    void onActiveChanged(Object& o);
+    void onEnabledChanged(Component& c);
+    void onComponentAdded(Component& c);
+    void onParentChanged(Object& o);
+
+private:
+    template <uint32_t Bit, class F>
+    void runPass(F&& call);
+    bool live(const Component& c) const;
+    bool ensureStarted(Component& c);
+    void activate(Component& c);
+    void deactivate(Component& c);
+    void markDestroyed(Object& o);
+    void freeObject(Object& o);
+    void removeComponent(Component& c);
+
+    std::string name_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;  // creation order; nulls are removed at the end of frame
+    std::vector<Component*> unstarted_;
+    std::map<std::string, Object*> byId_;
+    RoutineScheduler routines_;
+    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    std::vector<Object*> destroyedObjects_;
+    std::vector<Component*> destroyedComponents_;
+    int batchDepth_ = 0;
+    std::vector<Component*> batchPending_;
+    bool unloading_ = false;
+};
+
+}  // namespace pf

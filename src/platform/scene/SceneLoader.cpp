@@ -1,0 +1,276 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace pf {
+
+namespace {
+
+constexpr int kMaxPrefabDepth = 16;
+
+std::string quote(const std::string& s) { return "'" + s + "'"; }
+
+// One component waiting for its fields, with where it came from for error lines.
+struct PendingFields {
+    Component* component;
+    const Json* entry;
+    std::string file;
+    std::string object;
+    std::vector<std::string> scopes;  // innermost first: "truck/", ""
+};
+
+class Builder : public RefResolver {
+public:
+    Builder(Scene& scene, std::function<const Json&(const std::string&,
+                                                                          const std::string&,
+                                                                          const std::string&)>
+                                                          prefab)
+        : scene_(scene), prefab_(std::move(prefab)) {}
+
+    Object* findObject(const std::string& id) override {
+        for (const auto& scope : currentScopes_)
+            if (Object* o = scene_.findById(scope + id)) return o;
+        return nullptr;
+    }
+
+    [[noreturn]] void fail(const std::string& file, const std::string& object,
+                           const std::string& what) {
+        throw SceneError(file + ": object " + quote(object) + ": " + what);
+    }
+
+    /// Builds one object entry (and its subtree) under `parent`.
+    Object* build(const Json& e, Object* parent, const std::string& file,
+                  const std::vector<std::string>& scopes, int depth) {
+        const std::string label = e.is_object() && e.contains("name") && e["name"].is_string()
+                                      ? e["name"].get<std::string>()
+                                      : (e.is_object() && e.contains("id") && e["id"].is_string()
+                                             ? "#" + e["id"].get<std::string>()
+                                             : "?");
+        if (!e.is_object()) fail(file, label, "expected an object entry { ... }");
+        static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active",
+                                                   "position", "rotation", "scale",
+                                                   "components", "children", "prefab", "set"};
+        for (auto& [k, v] : e.items())
+            if (!keys.count(k))
+                fail(file, label, "field " + quote(k) + ": unknown field (expected one of id, name, tag, layer, active, position, rotation, scale, components, children, prefab, set)");
+
+        std::string id;
+        if (e.contains("id")) {
+            if (!e["id"].is_string() || e["id"].get<std::string>().empty())
+                fail(file, label, "field 'id': expected a non-empty string");
+            id = e["id"].get<std::string>();
+            if (scene_.findById(scopes.front() + id))
+                fail(file, label, "field 'id': expected a unique id, but " + quote(id) + " is used twice");
+        }
+
+        Object* o = nullptr;
+        std::vector<std::string> innerScopes = scopes;
+        if (e.contains("prefab")) {
+            if (!e["prefab"].is_string()) fail(file, label, "field 'prefab': expected a prefab name");
+            if (depth >= kMaxPrefabDepth) fail(file, label, "field 'prefab': prefabs nest too deeply (a prefab that contains itself?)");
+            const std::string pname = e["prefab"].get<std::string>();
+            const Json& doc = prefab_(pname, file, label);
+            const std::string pfile = "prefabs/" + pname + ".json";
+            const Json& objs = doc["objects"];
+            if (objs.empty()) fail(pfile, pname, "expected at least one object (the root)");
+            // Instance scope: ids of the prefab's objects live under "INSTANCE/".
+            const std::string instanceId = id.empty() ? "~" + std::to_string(++anonymous_) : id;
+            innerScopes.insert(innerScopes.begin(), scopes.front() + instanceId + "/");
+            o = build(objs[0], parent, pfile, innerScopes, depth + 1);
+            for (size_t i = 1; i < objs.size(); ++i) build(objs[i], o, pfile, innerScopes, depth + 1);
+            if (!id.empty()) scene_.setId(*o, scopes.front() + id);
+        } else {
+            o = scene_.createObject(e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "Object", parent);
+            if (!id.empty()) scene_.setId(*o, scopes.front() + id);
+        }
+        applyObjectFields(*o, e, file, label);
+        if (e.contains("components")) addComponents(*o, e["components"], file, label, scopes);
+        if (e.contains("set")) applySet(*o, e["set"], file, label, innerScopes);
+        if (e.contains("children")) {
+            if (!e["children"].is_array()) fail(file, label, "field 'children': expected an array of objects");
+            for (auto& c : e["children"]) build(c, o, file, scopes, depth);
+        }
+        return o;
+    }
+
+    void applyObjectFields(Object& o, const Json& e, const std::string& file,
+                           const std::string& label) {
+        auto vec3 = [&](const char* key, Vec3& out) {
+            if (!e.contains(key)) return false;
+            try {
+                RefResolver& self = *this;
+                FieldCodec<Vec3>::read(out, e[key], self);
+            } catch (const FieldError& err) {
+                fail(file, label, std::string("field ") + quote(key) + ": expected " + err.what());
+            }
+            return true;
+        };
+        if (e.contains("name")) {
+            if (!e["name"].is_string()) fail(file, label, "field 'name': expected a string");
+            o.name = e["name"].get<std::string>();
+        }
+        if (e.contains("tag")) {
+            if (!e["tag"].is_string()) fail(file, label, "field 'tag': expected a string");
+            o.tag = e["tag"].get<std::string>();
+        }
+        if (e.contains("layer")) {
+            if (!e["layer"].is_number_integer() || e["layer"].get<int>() < 0 || e["layer"].get<int>() > 31)
+                fail(file, label, "field 'layer': expected an integer from 0 to 31");
+            o.layer = e["layer"].get<int>();
+        }
+        if (e.contains("active")) {
+            if (!e["active"].is_boolean()) fail(file, label, "field 'active': expected true or false");
+            o.setActive(e["active"].get<bool>());
+        }
+        vec3("position", o.localPosition);
+        Vec3 euler;
+        if (vec3("rotation", euler)) o.localRotation = eulerToQuat(euler);
+        vec3("scale", o.localScale);
+    }
+
+    void addComponents(Object& o, const Json& list, const std::string& file,
+                       const std::string& label, const std::vector<std::string>& scopes) {
+        if (!list.is_array()) fail(file, label, "field 'components': expected an array of components");
+        for (auto& ce : list) {
+            if (!ce.is_object() || !ce.contains("type") || !ce["type"].is_string())
+                fail(file, label, "field 'components': expected { \"type\": NAME, ... } for each component");
+            const std::string type = ce["type"].get<std::string>();
+            const TypeInfo* info = TypeRegistry::global().find(type);
+            if (!info) fail(file, label, "component " + quote(type) + ": unknown component type");
+            for (auto& [k, v] : ce.items()) {
+                if (k == "type" || k == "enabled") continue;
+                if (!info->findField(k))
+                    fail(file, label, "component " + quote(type) + ": field " + quote(k) + ": unknown field of " + type);
+            }
+            if (ce.contains("enabled") && !ce["enabled"].is_boolean())
+                fail(file, label, "component " + quote(type) + ": field 'enabled': expected true or false");
+            // A component entry on a prefab object patches the first component of that type.
+            Component* c = o.getComponent(type);
+            if (!c) c = o.addComponent(*info);
+            if (ce.contains("enabled")) c->setEnabled(ce["enabled"].get<bool>());
+            pending_.push_back({c, &ce, file, label, scopes});
+        }
+    }
+
+    void applySet(Object& root, const Json& set, const std::string& file, const std::string& label,
+                  const std::vector<std::string>& innerScopes) {
+        if (!set.is_object()) fail(file, label, "field 'set': expected { LOCAL_ID: { ... } }");
+        for (auto& [localId, patch] : set.items()) {
+            Object* target = scene_.findById(innerScopes.front() + localId);
+            if (!target) fail(file, label, "field 'set': expected an id inside the prefab, but " + quote(localId) + " is not there");
+            if (!patch.is_object()) fail(file, label, "field 'set': " + quote(localId) + ": expected an object");
+            static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"};
+            for (auto& [k, v] : patch.items())
+                if (!keys.count(k)) fail(file, label, "field 'set': " + quote(localId) + ": field " + quote(k) + ": unknown field");
+            applyObjectFields(*target, patch, file, label + "/" + localId);
+            if (patch.contains("components"))
+                addComponents(*target, patch["components"], file, label + "/" + localId, innerScopes);
+        }
+    }
+
+    void setFields() {
+        for (auto& p : pending_) {
+            currentScopes_ = p.scopes;
+            const TypeInfo* info = p.component->type();
+            for (auto& [k, v] : p.entry->items()) {
+                if (k == "type" || k == "enabled") continue;
+                const FieldInfo* f = info->findField(k);
+                try {
+                    f->read(*p.component, v, *this);
+                } catch (const FieldError& err) {
+                    fail(p.file, p.object, "component " + quote(info->name) + ": field " + quote(k) + ": expected " + err.what());
+                } catch (const std::exception& err) {
+                    fail(p.file, p.object, "component " + quote(info->name) + ": field " + quote(k) + ": " + err.what());
+                }
+            }
+        }
+        pending_.clear();
+    }
+
+private:
+    Scene& scene_;
+    std::function<const Json&(const std::string&, const std::string&, const std::string&)> prefab_;
+    std::vector<PendingFields> pending_;
+    std::vector<std::string> currentScopes_;
+    int anonymous_ = 0;
+};
+
+}  // namespace
+
+SceneLoader::SceneLoader(std::filesystem::path scenesDir) : dir_(std::move(scenesDir)) {}
+
+Json SceneLoader::readJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneError(file.string() + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return Json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& e) {
+        throw SceneError(file.string() + ": not valid JSON (" + e.what() + ")");
+    }
+}
+
+const Json& SceneLoader::prefab(const std::string& name, const std::string& fileLabel,
+                                const std::string& objectName) {
+    auto it = prefabs_.find(name);
+    if (it != prefabs_.end()) return it->second;
+    const auto path = dir_ / "prefabs" / (name + ".json");
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos ||
+        !std::filesystem::exists(path))
+        throw SceneError(fileLabel + ": object '" + objectName + "': field 'prefab': expected the name of a prefab in prefabs/, but '" + name + "' is not there");
+    Json doc = readJson(path);
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        throw SceneError("prefabs/" + name + ".json: expected { \"objects\": [ ... ] }");
+    return prefabs_.emplace(name, std::move(doc)).first->second;
+}
+
+void SceneLoader::load(Scene& scene, const std::filesystem::path& file) {
+    load(scene, readJson(file), file.filename().string());
+}
+
+void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLabel) {
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        throw SceneError(fileLabel + ": expected { \"objects\": [ ... ] }");
+    for (auto& [k, v] : doc.items())
+        if (k != "objects") throw SceneError(fileLabel + ": field '" + k + "': unknown field (expected only 'objects')");
+    Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
+        return prefab(n, f, o);
+    });
+    const size_t first = scene.objects().size();
+    scene.beginBatch();
+    try {
+        for (auto& e : doc["objects"]) b.build(e, nullptr, fileLabel, {""}, 0);
+        b.setFields();
+    } catch (...) {
+        scene.abortBatch(first);
+        throw;
+    }
+    scene.endBatch();
+}
+
+Object* SceneLoader::instantiatePrefab(Scene& scene, const std::string& name, const Vec3& position,
+                                       const Quat& rotation, Object* parent) {
+    Json entry = {{"prefab", name}};
+    Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
+        return prefab(n, f, o);
+    });
+    const size_t first = scene.objects().size();
+    scene.beginBatch();
+    Object* o = nullptr;
+    try {
+        o = b.build(entry, parent, "instantiate", {""}, 0);
+        b.setFields();
+    } catch (...) {
+        scene.abortBatch(first);
+        throw;
+    }
+    o->setPosition(position);
+    o->setRotation(rotation);
+    scene.endBatch();
+    return o;
+}
+
+}  // namespace pf

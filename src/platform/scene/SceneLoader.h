@@ -1,0 +1,60 @@
+#pragma once
+// Reads scene and prefab files (JSON with // comments) into a Scene.
+//
+// A scene file:   { "objects": [ OBJECT, ... ] }
+// OBJECT:         { "id": "lm", "name": "LevelManager", "tag": "LevelManager", "layer": 0,
+//                   "active": true, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees),
+//                   "scale": [x, y, z],
+//                   "components": [ { "type": "k_LevelManager", "enabled": true, FIELD: VALUE } ],
+//                   "children": [ OBJECT, ... ] }
+// A prefab instance: { "id": "truck", "prefab": "truck", "position": ..., (name, tag, active,
+//                   rotation, scale override the prefab's root), "components": [...] (patch or add
+//                   components on the root), "children": [...] (added under the root),
+//                   "set": { "LOCAL_ID": { "name", "active", "position", "rotation", "scale",
+//                   "components": [...] } } }
+// A prefab file (scenes/prefabs/NAME.json) is a scene file whose first object is the root.
+// Ids inside an instance become "INSTANCE/LOCAL"; a reference "#x" looks in the innermost prefab
+// first, then outwards to the scene.
+//
+// Anything unknown, a value of the wrong type, or a reference that resolves to nothing throws
+// SceneError with one line naming file, object, field and what was expected.
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Reflection.h"
+#include "platform/scene/Scene.h"
+
+namespace pf {
+
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SceneLoader {
+public:
+    /// `scenesDir` holds the scene files and prefabs/.
+    explicit SceneLoader(std::filesystem::path scenesDir);
+
+    /// Builds the file's objects into `scene` (fields set, then created/onEnable in file order).
+    void load(Scene& scene, const std::filesystem::path& file);
+    /// Same, from an already parsed document; `fileLabel` names it in errors.
+    void load(Scene& scene, const Json& doc, const std::string& fileLabel);
+    /// A new copy of a prefab in a running scene.
+    Object* instantiatePrefab(Scene& scene, const std::string& prefab, const Vec3& position,
+                              const Quat& rotation, Object* parent = nullptr);
+
+    /// Parses a JSON file with comments; throws SceneError naming the file and line on bad syntax.
+    static Json readJson(const std::filesystem::path& file);
+
+private:
+    const Json& prefab(const std::string& name, const std::string& fileLabel,
+                       const std::string& objectName);
+    std::filesystem::path dir_;
+    std::map<std::string, Json> prefabs_;
+};
+
+}  // namespace pf

@@ -1,0 +1,39 @@
+#include "platform/scene/SceneManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace pf {
+
+namespace {
+SceneHost* g_host = nullptr;
+}
+
+void SceneManager::setHost(SceneHost* host) { g_host = host; }
+
+void SceneManager::load(const std::string& name) {
+    if (!g_host) return;
+    if (!g_host->hasScene(name)) {
+        Log::info("scene load: no scene named '" + name + "' in the manifest; staying in '" +
+                  currentName() + "'");
+        return;
+    }
+    g_host->requestLoad(name);
+}
+
+void SceneManager::reload() {
+    if (g_host) g_host->requestReload();
+}
+
+std::string SceneManager::currentName() {
+    Scene* s = current();
+    return s ? s->name() : std::string();
+}
+
+Scene* SceneManager::current() { return g_host ? g_host->currentScene() : nullptr; }
+
+void SceneManager::quit() {
+    if (g_host) g_host->requestQuit();
+}
+
+}  // namespace pf

@@ -1,0 +1,35 @@
+#pragma once
+// Scene management for components: load by name after the current frame (code after the request
+// still runs), reload, the current scene's name, quit.
+
+#include <string>
+
+namespace pf {
+
+class Scene;
+
+/// Implemented by the frame loop.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+    virtual void requestLoad(const std::string& name) = 0;
+    virtual void requestReload() = 0;
+    virtual void requestQuit() = 0;
+    virtual Scene* currentScene() = 0;
+    virtual bool hasScene(const std::string& name) const = 0;
+};
+
+class SceneManager {
+public:
+    /// Loads `name` at the end of this frame; an unknown name logs one line and changes nothing.
+    static void load(const std::string& name);
+    static void reload();
+    static std::string currentName();
+    static Scene* current();
+    /// Quits the application at the end of this frame.
+    static void quit();
+
+    static void setHost(SceneHost* host);
+};
+
+}  // namespace pf
