@@ -160,6 +160,17 @@ Json Engine::dump() const {
     out["log"] = Log::lines();
     for (auto& [k, v] : DumpRecords::all().items()) out[k] = v;
     out["statics"] = Statics::dump();
+    Json touches = Json::array();
+    for (const Touch& t : Input::touches()) {
+        static const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
+        touches.push_back({{"id", t.fingerId},
+                           {"phase", phases[static_cast<int>(t.phase)]},
+                           {"x", t.position.x},
+                           {"y", t.position.y}});
+    }
+    out["input"] = {{"touches", touches},
+                    {"mouse", {Input::mousePosition().x, Input::mousePosition().y}},
+                    {"mouseButton0", Input::mouseButton(0)}};
     Json objects = Json::array();
     if (scene_) {
         struct PlainNames : RefResolver {

@@ -1,0 +1,92 @@
+#pragma once
+// A test component that records every hook it receives into one shared journal.
+
+#include <string>
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+
+namespace coretest {
+
+inline std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+enum class Kind { Small, Large };
+
+class Probe : public pf::Component {
+public:
+    std::string label = "probe";
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    Kind kind = Kind::Small;
+    pf::Object* target = nullptr;
+    Probe* other = nullptr;
+    std::vector<pf::Object*> list;
+
+    void note(const std::string& hook) const {
+        journal().push_back(label + ":" + hook + "@" + std::to_string(pf::Time::frameCount()));
+    }
+    void created() override { note("created"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void start() override { note("start"); }
+    void update() override {
+        note("update");
+        ++count;
+    }
+    void fixedUpdate() override { note("fixed"); }
+    void lateUpdate() override { note("late"); }
+    void onGui() override { note("gui"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+/// Does nothing per frame: the loop must not call it.
+class Quiet : public pf::Component {};
+
+inline void registerProbe() {
+    pf::TypeRegistry::global()
+        .add<Probe>("Probe")
+        .field("label", &Probe::label)
+        .field("count", &Probe::count)
+        .field("speed", &Probe::speed)
+        .field("flag", &Probe::flag)
+        .field("kind", &Probe::kind)
+        .field("target", &Probe::target)
+        .field("other", &Probe::other)
+        .field("list", &Probe::list);
+    pf::TypeRegistry::global().add<Quiet>("Quiet");
+}
+
+/// An engine on the fixture scenes of tests/fixtures/core, store in memory, log not echoed.
+inline std::unique_ptr<pf::Engine> makeEngine(const std::string& scene) {
+    registerProbe();
+    pf::Log::setEcho(false);
+    pf::EngineOptions o;
+    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/core";
+    auto e = std::make_unique<pf::Engine>(o);
+    e->loadManifest();
+    e->loadSceneNow(scene);
+    journal().clear();
+    return e;
+}
+
+/// Journal entries that start with `prefix`.
+inline std::vector<std::string> entries(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (auto& e : journal())
+        if (e.rfind(prefix, 0) == 0) out.push_back(e);
+    return out;
+}
+
+}  // namespace coretest
+
+template <>
+struct pf::EnumNames<coretest::Kind> {
+    static constexpr const char* names[] = {"small", "large"};
+};

@@ -1,0 +1,109 @@
+#pragma once
+// Runs the truckgame binary headless in a child process and reads back its dump.
+//
+//   auto r = runGame({"--scenes", fixtures("core"), "--scene", "hooks", "--frames", "3"});
+//   EXPECT_EQ(r.status, 0);
+//   r.dump["scene"] ...
+//
+// Input scripts and data directories go in a fresh temporary folder per call unless given.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+inline std::string fixtures(const std::string& name) {
+    return std::string(TRUCKGAME_FIXTURES) + "/" + name;
+}
+
+/// A fresh, empty temporary folder.
+inline std::filesystem::path tempDir() {
+    static std::mt19937_64 rng(std::random_device{}());
+    auto dir = std::filesystem::temp_directory_path() /
+               ("truckgame-test-" + std::to_string(::getpid()) + "-" + std::to_string(rng()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct GameRun {
+    int status = -1;
+    std::string err;
+    nlohmann::json dump;
+    std::filesystem::path dataDir;
+};
+
+/// Runs `truckgame --headless ARGS --dump FILE`. Adds --data-dir (a fresh folder) unless the
+/// arguments name one. `input` (when not null) is written to a file and passed as --input.
+inline GameRun runGame(std::vector<std::string> args, const nlohmann::json& input = nullptr) {
+    GameRun r;
+    const auto dir = tempDir();
+    bool hasData = false;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--data-dir") {
+            hasData = true;
+            r.dataDir = args[i + 1];
+        }
+    if (!hasData) {
+        r.dataDir = dir / "data";
+        args.push_back("--data-dir");
+        args.push_back(r.dataDir.string());
+    }
+    if (!input.is_null()) {
+        std::ofstream(dir / "input.json") << input.dump();
+        args.push_back("--input");
+        args.push_back((dir / "input.json").string());
+    }
+    const auto dumpFile = dir / "dump.json";
+    const auto errFile = dir / "stderr.txt";
+    std::string cmd = std::string("'") + TRUCKGAME_BINARY + "' --headless";
+    for (auto& a : args) {
+        std::string q;
+        for (char c : a) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+        cmd += " '" + q + "'";
+    }
+    cmd += " --dump '" + dumpFile.string() + "' 2>'" + errFile.string() + "'";
+    const int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream ef(errFile);
+    std::stringstream es;
+    es << ef.rdbuf();
+    r.err = es.str();
+    std::ifstream df(dumpFile);
+    if (df) {
+        try {
+            r.dump = nlohmann::json::parse(df);
+        } catch (...) {
+        }
+    }
+    return r;
+}
+
+/// The first object in the dump with this name (null json when absent).
+inline nlohmann::json object(const nlohmann::json& dump, const std::string& name) {
+    for (auto& o : dump["objects"])
+        if (o["name"] == name) return o;
+    return nullptr;
+}
+
+/// A component's fields in the dump (null json when absent).
+inline nlohmann::json fields(const nlohmann::json& dump, const std::string& objectName,
+                             const std::string& type) {
+    auto o = object(dump, objectName);
+    if (o.is_null()) return nullptr;
+    for (auto& c : o["components"])
+        if (c["type"] == type) return c["fields"];
+    return nullptr;
+}
+
+}  // namespace testsupport
