@@ -1,10 +1,24 @@
 #include "platform/app/Engine.h"
 
-// The engine layer's modules, in the order the frame loop calls them. Each subsystem that hooks into
-// the loop (physics set-up per scene, GUI, renderer, audio) adds its line here.
+// The engine layer's modules, in the order the frame loop calls them. Each subsystem's install
+// function lives in its own folder (physics/PhysicsModule.cpp, ...).
 
 namespace pf {
 
-void installModules(Engine& engine) { (void)engine; }
+void installUiModule(Engine& engine);
+void installPhysicsModule(Engine& engine);
+void installRenderModule(Engine& engine);
+void installAudioModule(Engine& engine);
+void installAdsModule(Engine& engine);
+void installNetModule(Engine& engine);
+
+void installModules(Engine& engine) {
+    installPhysicsModule(engine);
+    installUiModule(engine);
+    installRenderModule(engine);
+    installAudioModule(engine);
+    installAdsModule(engine);
+    installNetModule(engine);
+}
 
 }  // namespace pf

@@ -1,6 +1,22 @@
 #include "platform/core/Reflection.h"
 
-// The engine layer's own components (sprites, labels, colliders, cameras, ...), one line per
-// subsystem's registration list.
+// The engine layer's own components (sprites, labels, colliders, cameras, ...); each subsystem's
+// list lives in its own folder.
 
-void registerPlatformComponents(pf::TypeRegistry& r) { (void)r; }
+namespace pf {
+void registerUiComponents(TypeRegistry& r);
+void registerPhysicsComponents(TypeRegistry& r);
+void registerRenderComponents(TypeRegistry& r);
+void registerAudioComponents(TypeRegistry& r);
+void registerAdsComponents(TypeRegistry& r);
+void registerNetComponents(TypeRegistry& r);
+}  // namespace pf
+
+void registerPlatformComponents(pf::TypeRegistry& r) {
+    pf::registerUiComponents(r);
+    pf::registerPhysicsComponents(r);
+    pf::registerRenderComponents(r);
+    pf::registerAudioComponents(r);
+    pf::registerAdsComponents(r);
+    pf::registerNetComponents(r);
+}

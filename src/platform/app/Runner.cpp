@@ -1,4 +1,5 @@
 #include "platform/app/Runner.h"
+#include "platform/core/Config.h"
 
 #include <fstream>
 #include <iostream>
@@ -42,6 +43,8 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
         std::cout << CommandLine::usage();
         return 0;
     }
+
+    Config::load(gameRoot / "config" / "game.json");
 
     EngineOptions opt;
     opt.scenesDir = cl.scenesDir.empty() ? gameRoot / "scenes" : cl.scenesDir;
