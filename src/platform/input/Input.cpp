@@ -14,7 +14,7 @@ constexpr int kMouseTouchId = 0;
 
 struct RawTouch {
     int id;
-    TouchPhase phase;  // last event's phase this frame
+    TouchPhase phase;
     Vec2 position;
 };
 
@@ -37,6 +37,8 @@ struct State {
 
     std::unordered_set<std::string> held, down, up, pendingKeyDown, pendingKeyUp;
     std::string pendingText, text;
+    std::vector<KeyStroke> pendingStrokes, strokes;
+    std::vector<PointerSample> pendingSamples, samples;
     std::unordered_map<std::string, float> axes;
 };
 
@@ -94,14 +96,28 @@ bool Input::keyDown(const std::string& n) { return st().down.count(n) > 0; }
 bool Input::keyUp(const std::string& n) { return st().up.count(n) > 0; }
 bool Input::backKeyDown() { return keyDown("Escape") || keyDown("Back"); }
 const std::string& Input::typedText() { return st().text; }
+const std::vector<KeyStroke>& Input::keyStrokes() { return st().strokes; }
+const std::vector<PointerSample>& Input::uiPointerSamples() { return st().samples; }
 
 float Input::axis(const std::string& name) {
     auto it = st().axes.find(name);
     return it == st().axes.end() ? 0.0f : it->second;
 }
 
+namespace {
+PointerSample::Kind sampleKind(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return PointerSample::Kind::Down;
+        case TouchPhase::Ended: return PointerSample::Kind::Up;
+        case TouchPhase::Canceled: return PointerSample::Kind::Cancel;
+        default: return PointerSample::Kind::Move;
+    }
+}
+}  // namespace
+
 void Input::touchEvent(int id, TouchPhase phase, Vec2 position) {
     st().pendingTouches.push_back({id, phase, position});
+    st().pendingSamples.push_back({sampleKind(phase), id, position});
 }
 
 void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
@@ -113,21 +129,30 @@ void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
         s.mouseHeld[b] = true;
     else
         s.mouseHeld[b] = false;
-    // Mouse button 0 doubles as touch 0 on desktop, so touch-only controls play with a mouse.
-    if (b == 0 && s.mouseAsTouch && !isPhone())
-        touchEvent(kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, position);
+    if (b != 0 || isPhone()) return;  // phones have no mouse; the UI reads button 0 only
+    s.pendingSamples.push_back(
+        {down ? PointerSample::Kind::Down : PointerSample::Kind::Up, PointerSample::kMouse, position});
+    // Mouse button 0 doubles as touch 0 on desktop, so touch-only controls play with a mouse. The
+    // UI layers already have the mouse itself, so this touch is not given to them a second time.
+    if (s.mouseAsTouch)
+        s.pendingTouches.push_back(
+            {kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, position});
 }
 
 void Input::mouseMoveEvent(Vec2 position) {
     auto& s = st();
     s.mousePos = position;
-    if (s.mouseHeld[0] && s.mouseAsTouch && !isPhone())
-        touchEvent(kMouseTouchId, TouchPhase::Moved, position);
+    if (isPhone()) return;
+    s.pendingSamples.push_back({PointerSample::Kind::Move, PointerSample::kMouse, position});
+    if (s.mouseHeld[0] && s.mouseAsTouch)
+        s.pendingTouches.push_back({kMouseTouchId, TouchPhase::Moved, position});
 }
 
-void Input::keyEvent(const std::string& name, bool down) {
+void Input::keyEvent(const std::string& name, bool down, bool repeat) {
     auto& s = st();
     if (down) {
+        if (repeat || !s.held.count(name)) s.pendingStrokes.push_back({name, ""});
+        if (repeat) return;
         if (!s.held.count(name)) s.pendingKeyDown.insert(name);
         s.held.insert(name);
     } else {
@@ -136,7 +161,10 @@ void Input::keyEvent(const std::string& name, bool down) {
     }
 }
 
-void Input::textEvent(const std::string& utf8) { st().pendingText += utf8; }
+void Input::textEvent(const std::string& utf8) {
+    st().pendingText += utf8;
+    if (!utf8.empty()) st().pendingStrokes.push_back({"", utf8});
+}
 
 void Input::beginFrame(float dt) {
     auto& s = st();
@@ -155,6 +183,10 @@ void Input::beginFrame(float dt) {
     s.pendingKeyUp.clear();
     s.text.swap(s.pendingText);
     s.pendingText.clear();
+    s.strokes.swap(s.pendingStrokes);
+    s.pendingStrokes.clear();
+    s.samples.swap(s.pendingSamples);
+    s.pendingSamples.clear();
 
     // Touches: a touch that has begun is reported every later frame as stationary, or moved when
     // an event changed its position, until the frame of its ended or canceled event.
