@@ -49,24 +49,33 @@ State& st() {
 
 }  // namespace
 
-Platform Input::platform() { return st().platform; }
-void Input::setPlatform(Platform p) { st().platform = p; }
+Platform Input::platform() {
+    return st().platform;
+}
+void Input::setPlatform(Platform p) {
+    st().platform = p;
+}
 bool Input::isPhone() {
     return st().platform == Platform::Android || st().platform == Platform::IPhone;
 }
 
 const char* Input::platformName(Platform p) {
     switch (p) {
-        case Platform::Android: return "android";
-        case Platform::IPhone: return "iphone";
-        case Platform::Desktop: return "desktop";
-        case Platform::EditorWindows: return "editor-windows";
+        case Platform::Android:
+            return "android";
+        case Platform::IPhone:
+            return "iphone";
+        case Platform::Desktop:
+            return "desktop";
+        case Platform::EditorWindows:
+            return "editor-windows";
     }
     return "desktop";
 }
 
 bool Input::parsePlatform(const std::string& name, Platform& out) {
-    for (Platform p : {Platform::Android, Platform::IPhone, Platform::Desktop, Platform::EditorWindows})
+    for (Platform p :
+         {Platform::Android, Platform::IPhone, Platform::Desktop, Platform::EditorWindows})
         if (name == platformName(p)) {
             out = p;
             return true;
@@ -74,30 +83,64 @@ bool Input::parsePlatform(const std::string& name, Platform& out) {
     return false;
 }
 
-int Input::screenWidth() { return st().width; }
-int Input::screenHeight() { return st().height; }
+int Input::screenWidth() {
+    return st().width;
+}
+int Input::screenHeight() {
+    return st().height;
+}
 void Input::setScreenSize(int w, int h) {
     st().width = w;
     st().height = h;
 }
 
-const std::vector<Touch>& Input::touches() { return st().touches; }
+const std::vector<Touch>& Input::touches() {
+    return st().touches;
+}
 
-bool Input::mouseButton(int b) { return b >= 0 && b < 3 && st().mouseHeld[b]; }
-bool Input::mouseButtonDown(int b) { return b >= 0 && b < 3 && st().mouseDown[b]; }
-bool Input::mouseButtonUp(int b) { return b >= 0 && b < 3 && st().mouseUp[b]; }
-Vec2 Input::mousePosition() { return st().mousePos; }
-Vec2 Input::mouseDelta() { return st().mouseDelta; }
-void Input::setMouseAsTouch(bool on) { st().mouseAsTouch = on; }
-bool Input::mouseAsTouch() { return st().mouseAsTouch; }
+bool Input::mouseButton(int b) {
+    return b >= 0 && b < 3 && st().mouseHeld[b];
+}
+bool Input::mouseButtonDown(int b) {
+    return b >= 0 && b < 3 && st().mouseDown[b];
+}
+bool Input::mouseButtonUp(int b) {
+    return b >= 0 && b < 3 && st().mouseUp[b];
+}
+Vec2 Input::mousePosition() {
+    return st().mousePos;
+}
+Vec2 Input::mouseDelta() {
+    return st().mouseDelta;
+}
+void Input::setMouseAsTouch(bool on) {
+    st().mouseAsTouch = on;
+}
+bool Input::mouseAsTouch() {
+    return st().mouseAsTouch;
+}
 
-bool Input::key(const std::string& n) { return st().held.count(n) > 0; }
-bool Input::keyDown(const std::string& n) { return st().down.count(n) > 0; }
-bool Input::keyUp(const std::string& n) { return st().up.count(n) > 0; }
-bool Input::backKeyDown() { return keyDown("Escape") || keyDown("Back"); }
-const std::string& Input::typedText() { return st().text; }
-const std::vector<KeyStroke>& Input::keyStrokes() { return st().strokes; }
-const std::vector<PointerSample>& Input::uiPointerSamples() { return st().samples; }
+bool Input::key(const std::string& n) {
+    return st().held.count(n) > 0;
+}
+bool Input::keyDown(const std::string& n) {
+    return st().down.count(n) > 0;
+}
+bool Input::keyUp(const std::string& n) {
+    return st().up.count(n) > 0;
+}
+bool Input::backKeyDown() {
+    return keyDown("Escape") || keyDown("Back");
+}
+const std::string& Input::typedText() {
+    return st().text;
+}
+const std::vector<KeyStroke>& Input::keyStrokes() {
+    return st().strokes;
+}
+const std::vector<PointerSample>& Input::uiPointerSamples() {
+    return st().samples;
+}
 
 float Input::axis(const std::string& name) {
     auto it = st().axes.find(name);
@@ -107,10 +150,14 @@ float Input::axis(const std::string& name) {
 namespace {
 PointerSample::Kind sampleKind(TouchPhase p) {
     switch (p) {
-        case TouchPhase::Began: return PointerSample::Kind::Down;
-        case TouchPhase::Ended: return PointerSample::Kind::Up;
-        case TouchPhase::Canceled: return PointerSample::Kind::Cancel;
-        default: return PointerSample::Kind::Move;
+        case TouchPhase::Began:
+            return PointerSample::Kind::Down;
+        case TouchPhase::Ended:
+            return PointerSample::Kind::Up;
+        case TouchPhase::Canceled:
+            return PointerSample::Kind::Cancel;
+        default:
+            return PointerSample::Kind::Move;
     }
 }
 }  // namespace
@@ -130,8 +177,8 @@ void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
     else
         s.mouseHeld[b] = false;
     if (b != 0 || isPhone()) return;  // phones have no mouse; the UI reads button 0 only
-    s.pendingSamples.push_back(
-        {down ? PointerSample::Kind::Down : PointerSample::Kind::Up, PointerSample::kMouse, position});
+    s.pendingSamples.push_back({down ? PointerSample::Kind::Down : PointerSample::Kind::Up,
+                                PointerSample::kMouse, position});
     // Mouse button 0 doubles as touch 0 on desktop, so touch-only controls play with a mouse. The
     // UI layers already have the mouse itself, so this touch is not given to them a second time.
     if (s.mouseAsTouch)

@@ -44,7 +44,7 @@ struct KeyStroke {
 };
 
 class Input {
-public:
+  public:
     // --- Platform ---------------------------------------------------------------------------
     static Platform platform();
     static void setPlatform(Platform p);
