@@ -511,6 +511,13 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
         s.focused = id;
         s.caret = std::string::npos;
     }
+    // A press in this frame anywhere else takes the focus away before this pass's typing.
+    if (s.focused == id)
+        for (const Press& p : s.presses)
+            if (p.fresh && !hits(r, s.matrix, p.pos)) {
+                s.focused.clear();
+                s.caret = std::string::npos;
+            }
     if (pr.newPress && s.focused != id) {
         s.focused = id;
         s.caret = std::string::npos;  // the caret goes to the end
@@ -687,6 +694,17 @@ ImDrawData* drawData() {
     if (!host().ctx || !host().drawn) return nullptr;
     ImGui::SetCurrentContext(host().ctx);
     return ImGui::GetDrawData();
+}
+
+std::vector<std::pair<int, bool>> bakedFonts() {
+    std::vector<std::pair<int, bool>> out;
+    for (auto& [k, f] : host().fonts) out.push_back(k);
+    return out;
+}
+
+int drawnVertexCount() {
+    ImDrawData* d = drawData();
+    return d ? d->TotalVtxCount : 0;
 }
 
 void setDrawScreenOverlay(bool on) {

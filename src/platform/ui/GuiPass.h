@@ -8,6 +8,9 @@
 // whatever the renderer sets on ImGui's font atlas. When fontAtlasGeneration() (Gui.h) changes,
 // the atlas was rebuilt with new sizes and must be uploaded again before drawing.
 
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 struct ImDrawData;
@@ -38,6 +41,11 @@ bool drawScreenOverlayOn();
 
 /// The last finished pass's draw data, or nullptr before the first pass.
 ImDrawData* drawData();
+/// Vertices in the last finished pass's draw data (0 before the first pass): tests see from it
+/// whether anything was drawn.
+int drawnVertexCount();
+/// The font sizes (pixels) and weights (bold) baked in the atlas now.
+std::vector<std::pair<int, bool>> bakedFonts();
 
 /// Writes "gui" (the last pass's controls) and "guiState" (skin, colours, focus) into the dump.
 void dump(nlohmann::json& out);
