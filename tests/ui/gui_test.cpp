@@ -260,3 +260,63 @@ TEST(GuiSkin, SizesAskedForAreBakedForTheNextPass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GuiDialog, FourBoxesAndTheButtonPlaceOfTheConventions) {
+    auto e = makeEngine("empty");
+    addGui(*e, [] { pf::Gui::dialogBox({454.49f, 196.36f, 426.67f, 313.04f}, "\nEXIT ?"); });
+    e->frame(kDt);
+    const auto gui = e->dump()["gui"];
+    ASSERT_EQ(gui.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(gui[i]["kind"], "box");
+        EXPECT_EQ(gui[i]["text"], i == 3 ? "\nEXIT ?" : "");
+    }
+    // 1280 x 720: buttons 360.56 x 91.14 at x 498.
+    EXPECT_FLOAT_EQ(pf::Gui::dialogButtonX(), 498);
+    EXPECT_NEAR(pf::Gui::dialogButtonSize().x, 360.563f, 1e-3);
+    EXPECT_NEAR(pf::Gui::dialogButtonSize().y, 91.139f, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Brightness (0..255, red channel) of the pixel at a GUI point of the last pass's picture.
+int brightness(const std::vector<uint8_t>& px, int x, int y) {
+    return px[(static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4];
+}
+
+TEST(GuiLook, BoxesAreSeeThroughAndTextIsDrawn) {
+    auto e = makeEngine("sprites");
+    int layers = 1;
+    addGui(*e, [&] {
+        pf::Gui::color() = {1, 1, 1, 1};
+        for (int i = 0; i < layers; ++i) pf::Gui::box({100, 100, 400, 300}, "");
+        pf::Gui::button({600, 100, 360, 90}, "YES");
+        pf::GuiStyle big = pf::Gui::skin().label;
+        big.fontSize = 80;
+        pf::Gui::label({600, 300, 600, 120}, "KAYDET ğüşİ", big);
+    });
+    const pf::Color white{1, 1, 1, 1};
+    e->frame(kDt);
+    e->frame(kDt);  // the label's size is baked by now
+    const auto one = pf::Gui::rasterize(1280, 720, white);
+    layers = 4;
+    e->frame(kDt);
+    const auto four = pf::Gui::rasterize(1280, 720, white);
+    if (const char* dir = std::getenv("TRUCKGAME_SNAPSHOT_DIR"))
+        pf::Gui::writeSnapshot(std::string(dir) + "/gui_look.png", {0.3f, 0.5f, 0.7f, 1});
+    const int b1 = brightness(one, 300, 250), b4 = brightness(four, 300, 250);
+    EXPECT_LT(b1, 255);  // one box lets the white through, dimmed
+    EXPECT_GT(b1, 60);
+    EXPECT_LT(b4, b1 - 40);  // four come out clearly darker
+    // The button's text: some of its pixels are much brighter than the button's own fill.
+    int brightest = 0;
+    for (int y = 100; y < 190; ++y)
+        for (int x = 700; x < 860; ++x) brightest = std::max(brightest, brightness(four, x, y));
+    EXPECT_GT(brightest, 200);
+}
+
+}  // namespace
