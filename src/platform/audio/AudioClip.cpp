@@ -16,14 +16,22 @@ std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> c;
     return c;
 }
-uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 }  // namespace
 
-AudioClip::~AudioClip() { AudioDevice::releaseBuffer(*this); }
+AudioClip::~AudioClip() {
+    AudioDevice::releaseBuffer(*this);
+}
 
-std::shared_ptr<AudioClip> AudioClip::fromWav(const std::string& name, const std::vector<uint8_t>& b) {
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+std::shared_ptr<AudioClip> AudioClip::fromWav(const std::string& name,
+                                              const std::vector<uint8_t>& b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return nullptr;
     int channels = 0, rate = 0, bits = 0, format = 0;
     const uint8_t* data = nullptr;
@@ -43,7 +51,8 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(const std::string& name, const std
         }
         p = body + size + (size & 1);
     }
-    if (format != 1 || bits != 16 || (channels != 1 && channels != 2) || rate <= 0 || !data) return nullptr;
+    if (format != 1 || bits != 16 || (channels != 1 && channels != 2) || rate <= 0 || !data)
+        return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->channels = channels;
@@ -65,7 +74,8 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
         return nullptr;
     }
     std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     auto clip = fromWav(name, bytes);
     if (!clip) {
         Log::info(file.string() + ": not a 16-bit PCM wave file");
@@ -75,7 +85,9 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
     return clip;
 }
 
-void AudioClip::clearCache() { cache().clear(); }
+void AudioClip::clearCache() {
+    cache().clear();
+}
 
 void FieldCodec<std::shared_ptr<AudioClip>>::read(std::shared_ptr<AudioClip>& v, const Json& j,
                                                   RefResolver&) {
@@ -85,7 +97,9 @@ void FieldCodec<std::shared_ptr<AudioClip>>::read(std::shared_ptr<AudioClip>& v,
     }
     if (!j.is_string()) throw FieldError(kExpected);
     v = AudioClip::load(j.get<std::string>());
-    if (!v) throw FieldError("a sound clip that exists (assets/sounds), not '" + j.get<std::string>() + "'");
+    if (!v)
+        throw FieldError("a sound clip that exists (assets/sounds), not '" + j.get<std::string>() +
+                         "'");
 }
 
 }  // namespace pf

@@ -27,7 +27,8 @@ struct AudioClip {
     /// there is none or the file is not a clip we can read.
     static std::shared_ptr<AudioClip> load(const std::string& name);
     /// Decodes a RIFF/WAVE file held in memory; nullptr when it is not 16-bit PCM.
-    static std::shared_ptr<AudioClip> fromWav(const std::string& name, const std::vector<uint8_t>& bytes);
+    static std::shared_ptr<AudioClip> fromWav(const std::string& name,
+                                              const std::vector<uint8_t>& bytes);
     /// Forgets the loaded clips (tests).
     static void clearCache();
 };

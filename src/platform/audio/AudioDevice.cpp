@@ -59,7 +59,9 @@ void AudioDevice::close() {
     g_context = nullptr;
 }
 
-bool AudioDevice::available() { return g_device != nullptr; }
+bool AudioDevice::available() {
+    return g_device != nullptr;
+}
 
 std::string AudioDevice::deviceName() {
     if (!g_device) return "";

@@ -12,7 +12,7 @@ namespace pf {
 struct AudioClip;
 
 class AudioDevice {
-public:
+  public:
     /// Opens the default device (or `deviceName`); false, with one log line, when none opens.
     static bool open(const std::string& deviceName = "");
     static void close();

@@ -44,7 +44,11 @@ void AudioListener::onEnable() {
     forget(this);
     listeners().push_back(this);
 }
-void AudioListener::onDisable() { forget(this); }
-void AudioListener::onDestroy() { forget(this); }
+void AudioListener::onDisable() {
+    forget(this);
+}
+void AudioListener::onDestroy() {
+    forget(this);
+}
 
 }  // namespace pf

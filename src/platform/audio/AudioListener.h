@@ -8,7 +8,7 @@
 namespace pf {
 
 class AudioListener : public Component {
-public:
+  public:
     static AudioListener* main();
     /// Where sounds are heard from this frame; false (origin, no turn) when there is no listener.
     static bool pose(Vec3& position, Quat& rotation);

@@ -13,7 +13,7 @@ namespace pf {
 
 namespace {
 class AudioModule : public EngineModule {
-public:
+  public:
     explicit AudioModule(bool headless) {
         if (!headless) AudioDevice::open();
     }

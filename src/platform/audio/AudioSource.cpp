@@ -17,7 +17,9 @@ std::vector<AudioSource*>& sources() {
 }
 }  // namespace
 
-AudioSource::AudioSource() { sources().push_back(this); }
+AudioSource::AudioSource() {
+    sources().push_back(this);
+}
 
 AudioSource::~AudioSource() {
     auto& s = sources();
@@ -26,7 +28,9 @@ AudioSource::~AudioSource() {
     AudioDevice::deleteSource(source_);
 }
 
-const std::vector<AudioSource*>& AudioSource::all() { return sources(); }
+const std::vector<AudioSource*>& AudioSource::all() {
+    return sources();
+}
 
 void AudioSource::record(const char* kind, const std::shared_ptr<AudioClip>& c, float vol) const {
     DumpRecords::append("audio", {{"frame", Time::frameCount()},
@@ -77,7 +81,9 @@ void AudioSource::stop() {
     oneShots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return playing_ || !oneShots_.empty(); }
+bool AudioSource::isPlaying() const {
+    return playing_ || !oneShots_.empty();
+}
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
     if (!c) return;
@@ -96,8 +102,12 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& c, float volumeS
 void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
-void AudioSource::onDisable() { stop(); }
-void AudioSource::onDestroy() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
+void AudioSource::onDestroy() {
+    stop();
+}
 
 void AudioSource::advance(float dt) {
     const float rate = std::max(0.0f, pitch);

@@ -20,7 +20,7 @@
 namespace pf {
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false, playOnAwake = false;
     float volume = 1, pitch = 1, spatialBlend = 0;  // 0 flat .. 1 positional
@@ -45,7 +45,7 @@ public:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         float volumeScale = 1;
-        float position = 0;  // seconds of clip played
+        float position = 0;   // seconds of clip played
         uint32_t source = 0;  // device source (0: none)
     };
     /// Advances play positions by `dt` real seconds and pushes volume, pitch and position to the
@@ -56,7 +56,7 @@ public:
     uint32_t deviceSource() const { return source_; }
     const std::vector<Voice>& oneShots() const { return oneShots_; }
 
-private:
+  private:
     void record(const char* kind, const std::shared_ptr<AudioClip>& c, float vol) const;
     struct DeviceState;
     void pushState(uint32_t src, float volumeScale, bool looping) const;

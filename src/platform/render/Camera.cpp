@@ -20,7 +20,9 @@ void forget(Camera* c) {
 }
 }  // namespace
 
-const std::vector<Camera*>& Camera::allCameras() { return cameras(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return cameras();
+}
 
 Camera* Camera::main() {
     Camera* best = nullptr;
@@ -33,11 +35,16 @@ void Camera::onEnable() {
     forget(this);
     cameras().push_back(this);
 }
-void Camera::onDisable() { forget(this); }
-void Camera::onDestroy() { forget(this); }
+void Camera::onDisable() {
+    forget(this);
+}
+void Camera::onDestroy() {
+    forget(this);
+}
 
 Mat4 Camera::viewMatrix() const {
-    const Mat4 world = glm::translate(Mat4(1), object().position()) * glm::mat4_cast(object().rotation());
+    const Mat4 world =
+        glm::translate(Mat4(1), object().position()) * glm::mat4_cast(object().rotation());
     return glm::inverse(world);
 }
 
@@ -48,7 +55,8 @@ Mat4 Camera::projectionMatrix(float aspect) const {
 }
 
 Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
-    const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+    const float w = static_cast<float>(Input::screenWidth()),
+                h = static_cast<float>(Input::screenHeight());
     const Vec4 view = viewMatrix() * Vec4(world, 1);
     const Vec4 clip = projectionMatrix(w / h) * view;
     if (std::abs(clip.w) < 1e-12f) return {0, 0, view.z};
@@ -57,7 +65,8 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
 }
 
 void Camera::screenPointToRay(Vec2 screen, Vec3& origin, Vec3& direction) const {
-    const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+    const float w = static_cast<float>(Input::screenWidth()),
+                h = static_cast<float>(Input::screenHeight());
     const Mat4 inv = glm::inverse(projectionMatrix(w / h) * viewMatrix());
     const float nx = screen.x / w * 2 - 1, ny = screen.y / h * 2 - 1;
     Vec4 a = inv * Vec4(nx, ny, -1, 1), b = inv * Vec4(nx, ny, 1, 1);

@@ -9,10 +9,10 @@
 namespace pf {
 
 class Camera : public Component {
-public:
-    float fieldOfView = 60;   // vertical, degrees
-    float nearClipPlane = 0.3f;  // metres
-    float farClipPlane = 1000;   // metres
+  public:
+    float fieldOfView = 60;                         // vertical, degrees
+    float nearClipPlane = 0.3f;                     // metres
+    float farClipPlane = 1000;                      // metres
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};  // used when the scene has no Environment
     int depth = 0;
 
@@ -24,7 +24,8 @@ public:
     Mat4 viewMatrix() const;
     /// OpenGL-style clip space (z in -1..1) for a screen of this aspect (width / height).
     Mat4 projectionMatrix(float aspect) const;
-    /// Screen pixels (origin bottom left) of a world point; z is the distance in front of the camera.
+    /// Screen pixels (origin bottom left) of a world point; z is the distance in front of the
+    /// camera.
     Vec3 worldToScreenPoint(const Vec3& world) const;
     /// The ray from the camera through a screen point (pixels, origin bottom left).
     void screenPointToRay(Vec2 screen, Vec3& origin, Vec3& direction) const;

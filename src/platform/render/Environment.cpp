@@ -20,8 +20,12 @@ void Environment::onEnable() {
     forget(this);
     environments().push_back(this);
 }
-void Environment::onDisable() { forget(this); }
-void Environment::onDestroy() { forget(this); }
+void Environment::onDisable() {
+    forget(this);
+}
+void Environment::onDestroy() {
+    forget(this);
+}
 
 RenderSettings RenderSettings::current(bool* hasEnvironment) {
     static const Environment defaults;

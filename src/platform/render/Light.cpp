@@ -16,13 +16,21 @@ void forget(Light* l) {
 }
 }  // namespace
 
-Light* Light::main() { return lights().empty() ? nullptr : lights().front(); }
-Vec3 Light::direction() const { return glm::normalize(object().forward()); }
+Light* Light::main() {
+    return lights().empty() ? nullptr : lights().front();
+}
+Vec3 Light::direction() const {
+    return glm::normalize(object().forward());
+}
 void Light::onEnable() {
     forget(this);
     lights().push_back(this);
 }
-void Light::onDisable() { forget(this); }
-void Light::onDestroy() { forget(this); }
+void Light::onDisable() {
+    forget(this);
+}
+void Light::onDestroy() {
+    forget(this);
+}
 
 }  // namespace pf

@@ -8,7 +8,7 @@
 namespace pf {
 
 class Light : public Component {
-public:
+  public:
     Color color{1, 0.96f, 0.9f, 1};
     float intensity = 1;
     bool shadows = true;

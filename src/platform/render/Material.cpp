@@ -54,7 +54,9 @@ Color Material::getColor(const std::string& property) const {
     return Color{};
 }
 
-std::string Material::toString() const { return name + " (" + shader + ")"; }
+std::string Material::toString() const {
+    return name + " (" + shader + ")";
+}
 
 std::shared_ptr<Material> Material::fromJson(const Json& j) {
     if (!j.is_object()) throw FieldError(FieldCodec<std::shared_ptr<Material>>::kExpected);
@@ -69,7 +71,8 @@ std::shared_ptr<Material> Material::fromJson(const Json& j) {
             if (m->shader != "Standard" && m->shader != "Unlit" && m->shader != "Transparent" &&
                 m->shader != "Additive")
                 throw FieldError(
-                    "material 'shader': one of \"Standard\" \"Unlit\" \"Transparent\" \"Additive\"");
+                    "material 'shader': one of \"Standard\" \"Unlit\" \"Transparent\" "
+                    "\"Additive\"");
         } else if (key == "color") {
             m->color = readColor(v, "color");
         } else if (key == "tintColor") {
@@ -126,7 +129,9 @@ std::shared_ptr<Material> Material::find(const std::string& name) {
     return m;
 }
 
-void Material::clearCache() { cache().clear(); }
+void Material::clearCache() {
+    cache().clear();
+}
 
 void FieldCodec<std::shared_ptr<Material>>::read(std::shared_ptr<Material>& v, const Json& j,
                                                  RefResolver&) {

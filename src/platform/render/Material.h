@@ -27,10 +27,10 @@ namespace pf {
 struct Texture;  // platform/ui/Resources.h
 
 class Material {
-public:
-    std::string name;                       // e.g. "TruckBody"
-    std::string shader = "Standard";        // the kind
-    Color color{1, 1, 1, 1};                // "_Color"
+  public:
+    std::string name;                         // e.g. "TruckBody"
+    std::string shader = "Standard";          // the kind
+    Color color{1, 1, 1, 1};                  // "_Color"
     Color tintColor{0.5f, 0.5f, 0.5f, 0.5f};  // "_TintColor"
     std::shared_ptr<Texture> mainTexture;
     Vec2 mainTextureOffset{0, 0}, mainTextureScale{1, 1};

@@ -107,7 +107,8 @@ void disc(Mesh& m, float radius, float y, float facing, int segments) {
         vert(m, {std::sin(a) * radius, y, std::cos(a) * radius}, n,
              {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
     }
-    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) tri(m, c, first + s, first + s + 1, n);
+    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s)
+        tri(m, c, first + s, first + s + 1, n);
 }
 
 std::shared_ptr<Mesh> makeCylinder() {
@@ -118,15 +119,18 @@ std::shared_ptr<Mesh> makeCylinder() {
     return m;
 }
 
-std::vector<Ring> hemisphereRings(float radius, float centreY, bool top, int steps, float v0, float v1) {
+std::vector<Ring> hemisphereRings(float radius, float centreY, bool top, int steps, float v0,
+                                  float v1) {
     std::vector<Ring> rings;
     for (int k = 0; k <= steps; ++k) {
         // From the equator to the pole (top) or from the pole to the equator (bottom).
         const float t = static_cast<float>(k) / steps;
         const float a = top ? t * kPi / 2 : (1 - t) * kPi / 2;
         const float s = top ? 1.0f : -1.0f;
-        rings.push_back({std::cos(a) * radius, centreY + s * std::sin(a) * radius,
-                         {std::cos(a), s * std::sin(a)}, v0 + (v1 - v0) * t});
+        rings.push_back({std::cos(a) * radius,
+                         centreY + s * std::sin(a) * radius,
+                         {std::cos(a), s * std::sin(a)},
+                         v0 + (v1 - v0) * t});
     }
     return rings;
 }

@@ -13,7 +13,7 @@
 namespace pf {
 
 class Mesh {
-public:
+  public:
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
     std::vector<Vec2> uv;
@@ -35,14 +35,14 @@ public:
     /// Makes a mesh findable by name (generated ground, roads).
     static void add(const std::string& name, std::shared_ptr<Mesh> mesh);
 
-private:
+  private:
     uint64_t version_ = 1;
 };
 
 /// Holds a mesh built at run time for the MeshRenderer on the same object. Registered "MeshFilter"
 /// (scene field "mesh": a primitive or generated mesh name).
 class MeshFilter : public Component {
-public:
+  public:
     std::shared_ptr<Mesh> mesh;
     std::string meshName;  // scene field "mesh"
     std::shared_ptr<Mesh> resolved() const;

@@ -2,7 +2,8 @@
 // Draws a mesh with one or more materials. Registered as "MeshRenderer".
 //
 //   { "type": "MeshRenderer", "mesh": "box", "material": "TruckBody" }
-//   { "type": "MeshRenderer", "mesh": "cylinder", "materials": ["Tyre", { "color": [0.3,0.3,0.3] }] }
+//   { "type": "MeshRenderer", "mesh": "cylinder", "materials": ["Tyre", { "color": [0.3,0.3,0.3] }]
+//   }
 //
 // mesh: a primitive ("box" 1 m cube, "cylinder" radius 0.5 m and 2 m tall along y, "sphere"
 // radius 0.5 m, "plane" 10 x 10 m facing +y, "capsule" radius 0.5 m and 2 m tall along y, "quad"
@@ -22,12 +23,13 @@ namespace pf {
 class Mesh;
 
 class MeshRenderer : public Component {
-public:
+  public:
     std::string mesh = "box";
     bool castShadows = true;
     bool receiveShadows = true;
 
-    /// This renderer's own instance of its first material (copied from the shared one on first use).
+    /// This renderer's own instance of its first material (copied from the shared one on first
+    /// use).
     Material& material() { return materialAt(0); }
     /// Own instance of the material in slot `index` (slots past the end are added).
     Material& materialAt(int index);
@@ -45,7 +47,7 @@ public:
     std::shared_ptr<Material> materialField;
     std::vector<std::shared_ptr<Material>> materialsField;
 
-private:
+  private:
     void normalise();
     std::vector<bool> owned_;
 };

@@ -13,7 +13,9 @@
 
 namespace pf {
 
-void installRenderModule(Engine& engine) { (void)engine; }
+void installRenderModule(Engine& engine) {
+    (void)engine;
+}
 
 void registerRenderComponents(TypeRegistry& r) {
     r.add<MeshRenderer>("MeshRenderer")

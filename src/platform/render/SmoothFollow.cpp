@@ -35,7 +35,8 @@ void SmoothFollow::lateUpdate() {
     const float wantedHeight = targetPos.y + height;
     const float angle = lerpAngle(object().eulerAngles().y, wantedAngle, rotationDamping * dt);
     const float currentHeight = object().position().y;
-    const float h = currentHeight + (wantedHeight - currentHeight) * std::clamp(heightDamping * dt, 0.0f, 1.0f);
+    const float h =
+        currentHeight + (wantedHeight - currentHeight) * std::clamp(heightDamping * dt, 0.0f, 1.0f);
     Vec3 pos = targetPos - angleAxis(angle, {0, 1, 0}) * Vec3(0, 0, 1) * distance;
     pos.y = h;
     object().setPosition(pos);

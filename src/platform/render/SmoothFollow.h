@@ -8,7 +8,7 @@
 namespace pf {
 
 class SmoothFollow : public Component {
-public:
+  public:
     Object* target = nullptr;
     float distance = 10;        // metres behind the target, measured on the ground plane
     float height = 5;           // metres above the target

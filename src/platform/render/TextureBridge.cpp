@@ -4,7 +4,9 @@
 
 namespace pf {
 
-std::shared_ptr<Texture> materialTexture(const std::string&) { return nullptr; }
+std::shared_ptr<Texture> materialTexture(const std::string&) {
+    return nullptr;
+}
 const std::string& materialTextureName(const Texture&) {
     static const std::string none;
     return none;
