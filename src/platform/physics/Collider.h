@@ -22,6 +22,11 @@ class Collider : public Component {
     Rigidbody* attachedRigidbody() const { return nullptr; }
 };
 
+class BoxCollider : public Collider {
+  public:
+    Vec3 size{1, 1, 1};
+};
+
 struct ContactPoint {
     Vec3 point;
     Vec3 normal;
