@@ -72,10 +72,12 @@ public:
     void run(int n = 1) {
         for (int i = 0; i < n; ++i) engine->frame(kDt);
     }
-    /// Runs frames until `seconds` of game time have passed since now.
-    void runSeconds(double seconds) {
-        const double until = pf::Time::time() + seconds;
-        while (pf::Time::time() + 1e-9 < until) engine->frame(kDt);
+    /// Runs frames until `seconds` of game time have passed since now (the frame that gets there
+    /// included).
+    void runSeconds(double seconds) { runTo(pf::Time::time() + seconds); }
+    /// Runs frames until the game time reaches `t` (the frame that gets there included).
+    void runTo(double t) {
+        while (pf::Time::time() + 1e-6 < t) engine->frame(kDt);
     }
 
     /// A touch that begins at `p` in the next frame and ends in the one after.
@@ -107,6 +109,10 @@ public:
     bool active(const std::string& name) const {
         pf::Object* o = find(name);
         return o && o->activeInHierarchy();
+    }
+    bool activeSelf(const std::string& name) const {
+        pf::Object* o = find(name);
+        return o && o->activeSelf();
     }
 
     /// The collider of the object named `name` (a box collider is added when it has none).
