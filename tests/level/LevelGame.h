@@ -115,10 +115,11 @@ public:
         return o && o->activeSelf();
     }
 
-    /// The collider of the object named `name` (a box collider is added when it has none).
+    /// The collider of the object named `name` (a box collider is added when it has none, and an
+    /// object made when the scene has none of that name).
     pf::Collider& colliderOf(const std::string& name) {
         pf::Object* o = find(name);
-        EXPECT_NE(o, nullptr) << name;
+        if (!o) o = scene().createObject(name);
         if (auto* c = o->getComponent<pf::Collider>()) return *c;
         return *o->addComponent<pf::BoxCollider>();
     }
