@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
 #include "platform/ui/ScreenLabel.h"
