@@ -766,6 +766,15 @@ void resetState() {
     followScreenWidth();
 }
 
+void sceneChanged() {
+    GuiState& s = gs();
+    s.presses.clear();
+    s.focused.clear();
+    s.focusRequest.clear();
+    s.nextName.clear();
+    s.caret = std::string::npos;
+}
+
 ImDrawData* drawData() {
     if (!host().ctx || !host().drawn) return nullptr;
     ImGui::SetCurrentContext(host().ctx);

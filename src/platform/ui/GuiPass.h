@@ -35,6 +35,10 @@ bool inPass();
 /// screen size.
 void resetState();
 
+/// A new scene replaces the current one: presses held over from the old scene click nothing in
+/// the new one, and no field keeps the focus.
+void sceneChanged();
+
 /// Draws the scene's canvases (by sort order) under the GUI controls of this pass, and, with
 /// `spritesAndLabels`, its screen sprites and labels (by depth, higher on top) under those. Called
 /// by the ui module right after beginPass.

@@ -23,6 +23,11 @@ class UiModule : public EngineModule {
         CanvasInput::reset();
     }
     ~UiModule() override { CanvasInput::reset(); }
+    // Pointers held over a scene change act on nothing in the new scene.
+    void sceneCreated(Scene&) override {
+        Gui::sceneChanged();
+        CanvasInput::reset();
+    }
     // Canvas pointer events reach their handlers before the frame's updates.
     void beginFrame() override {
         if (Scene* s = engine_.scene()) CanvasInput::dispatch(*s);
