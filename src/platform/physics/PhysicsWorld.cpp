@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -866,6 +867,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit&
     const float reach = std::isinf(maxDistance) ? 1e5f : maxDistance;
     const btVector3 from = bt(origin), to = bt(origin + d * reach);
     MaskedRay cb(from, to, m, layerMask);
+    // Bullet's default convex ray cast is centimetres off on large boxes; the GJK cast is exact.
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m.world.rayTest(from, to, cb);
     if (!cb.hasHit() || !cb.hitCollider) return false;
     hit.point = vec(cb.m_hitPointWorld);
