@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kTouchDistance = 0.005f;  // m: closer than this counts as touching
 constexpr float kFriction = 0.6f;         // surface friction of solid colliders
+constexpr int kWheelPassesAfterSolve = 4;
 
 bool samePose(const Vec3& a, const Quat& qa, const Vec3& b, const Quat& qb) {
     return a == b && qa == qb;
@@ -62,6 +63,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
     impl_->world.setGravity(btVector3(0, 0, 0));
     impl_->world.setForceUpdateAllAabbs(false);
     impl_->world.getSolverInfo().m_numIterations = 10;
+    impl_->world.afterSolve = [m = impl_.get()] { m->iterateWheels(kWheelPassesAfterSolve); };
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -666,8 +668,9 @@ void PhysicsWorld::fixedStep(float dt) {
     if (m.structureDirty) m.rebuild();
     m.syncFromTransforms();
     m.integrateForces();
-    m.solveWheels();
+    m.prepareWheels();
     m.world.stepSimulation(dt, 0, dt);
+    m.finishWheels();
     m.writeBack();
     ++m.stepCount;
     m.collectAndDeliverEvents();

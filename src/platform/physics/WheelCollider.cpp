@@ -85,17 +85,6 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
-struct WheelWork {
-    WheelCollider* w = nullptr;
-    btRigidBody* chassis = nullptr;
-    btRigidBody* ground = nullptr;  // dynamic ground body, or null
-    Vec3 groundVelocity{0.0f};      // of a moving ground without a dynamic body
-    btVector3 p, n, f, s;           // contact point, normal, forward and sideways directions
-    float inertia = 1;
-    float limitF = 0, limitS = 0, limitB = 0;
-    float accF = 0, accS = 0, accB = 0;
-};
-
 float invMassAt(const btRigidBody& b, const btVector3& rel, const btVector3& dir) {
     const btVector3 c = rel.cross(dir);
     return b.getInvMass() + c.dot(b.getInvInertiaTensorWorld() * c);
@@ -114,10 +103,10 @@ void impulse(WheelWork& k, const btVector3& j) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::solveWheels() {
+void PhysicsWorld::Impl::prepareWheels() {
+    std::vector<WheelWork>& work = wheelWork;
+    work.clear();
     if (wheels.empty()) return;
-    std::vector<WheelWork> work;
-    work.reserve(wheels.size());
     // Wheels per chassis share its weight for the suspension's rest load.
     std::map<const Rigidbody::Handle*, int> perChassis;
     std::vector<Rigidbody::Handle*> chassisOf(wheels.size(), nullptr);
@@ -227,10 +216,14 @@ void PhysicsWorld::Impl::solveWheels() {
         work.push_back(k);
     }
 
+    iterateWheels(kIterations);
+}
+
+void PhysicsWorld::Impl::iterateWheels(int passes) {
     // Brake, rolling and side grip as clamped impulses, solved together over all wheels so
     // that a braked vehicle stops dead and stays put, also on a slope.
-    for (int it = 0; it < kIterations; ++it) {
-        for (WheelWork& k : work) {
+    for (int it = 0; it < passes; ++it) {
+        for (WheelWork& k : wheelWork) {
             WheelCollider& w = *k.w;
             const float r = std::max(w.radius, 1e-3f);
             const btVector3 rel = k.p - k.chassis->getCenterOfMassPosition();
@@ -266,8 +259,10 @@ void PhysicsWorld::Impl::solveWheels() {
             }
         }
     }
+}
 
-    for (WheelWork& k : work) {
+void PhysicsWorld::Impl::finishWheels() {
+    for (WheelWork& k : wheelWork) {
         WheelCollider& w = *k.w;
         const float r = std::max(w.radius, 1e-3f);
         // A brake that was not overcome holds the wheel still: no creeping rotation is left.
