@@ -47,7 +47,7 @@ struct Options {
 };
 
 class LevelGame {
-public:
+  public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     explicit LevelGame(const std::string& scene, Options o = {}) {
@@ -139,7 +139,9 @@ public:
         contact.collider = &colliderOf(other);
         scene().forEachLive(a, [&](pf::Component& comp) { comp.onContactBegin(contact); });
     }
-    void beginContact(const std::string& a, const std::string& other) { beginContact(*find(a), other); }
+    void beginContact(const std::string& a, const std::string& other) {
+        beginContact(*find(a), other);
+    }
 
     nlohmann::json dump() const { return engine->dump(); }
     pf::SettingsStore& store() const { return engine->settings(); }
