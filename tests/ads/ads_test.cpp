@@ -248,7 +248,9 @@ TEST(Placeholders, BannerAtTheBottomCentreAndInterstitialOverTheScreenInAWindow)
     EXPECT_EQ(cover->rect.height, 720);
     EXPECT_NE(find("X"), nullptr);
     EXPECT_GT(&pf::Gui::records().back() - cover, 0) << "drawn after the game's own controls";
-    pf::InterstitialSdk::close();
+    // The player closes it with the X in the top-right corner (90 pixels square, 10 from the
+    // edges: its middle is at 1225, 720 - 55 on the screen).
+    g.tap({1225, 665});
     g.run();
     EXPECT_EQ(find("Advertisement"), nullptr);
     EXPECT_EQ(calls(g, "interstitial.closed").size(), 1u);

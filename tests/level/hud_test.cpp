@@ -249,8 +249,6 @@ TEST(PauseOverlay, PauseExitCounterAttemptsAnInterstitialEveryThirdTime) {
 }
 
 TEST(PauseOverlay, ResumeByClickingTheOverlay) {
-    if (!leveltest::guiReportsClicks())
-        GTEST_SKIP() << "the immediate-mode GUI reports no clicks yet";
     LevelGame g("level_7", {pf::Platform::Desktop});
     g.run();
     g.tapSprite("PauseButton");
