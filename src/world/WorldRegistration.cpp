@@ -1,7 +1,22 @@
 #include "platform/core/Reflection.h"
+#include "world/destroyAfter.h"
+#include "world/etrafindadon.h"
+#include "world/takip.h"
+#include "world/waypointManager.h"
 
 // The world subsystem's components and their fields, one line per class.
 
 void registerWorldComponents(pf::TypeRegistry& r) {
-    (void)r;
+    r.add<takip>("takip")
+        .field("spawnPoints", &takip::spawnPoints)
+        .field("waypoint", &takip::waypoint)
+        .field("mesafe", &takip::mesafe)
+        .field("sayac", &takip::sayac)
+        .field("hizii", &takip::hizii)
+        .field("dur", &takip::dur);
+    r.add<waypointManager>("waypointManager");
+    r.add<etrafindadon>("etrafindadon").field("target", &etrafindadon::target);
+    r.add<destroyAfter>("destroyAfter")
+        .field("destroyTime", &destroyAfter::destroyTime)
+        .field("timer", &destroyAfter::timer);
 }
