@@ -1,5 +1,6 @@
 #include "platform/core/Reflection.h"
 #include "world/destroyAfter.h"
+#include "world/durdur.h"
 #include "world/etrafindadon.h"
 #include "world/takip.h"
 #include "world/waypointManager.h"
@@ -19,4 +20,5 @@ void registerWorldComponents(pf::TypeRegistry& r) {
     r.add<destroyAfter>("destroyAfter")
         .field("destroyTime", &destroyAfter::destroyTime)
         .field("timer", &destroyAfter::timer);
+    r.add<durdur>("durdur");
 }

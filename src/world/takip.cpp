@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
 #include "world/LookAt.h"
 
 void takip::start() {
@@ -24,4 +25,11 @@ void takip::update() {
     self.translate(self.forward() * (1.0f / hizii));
     if (mesafe <= 8.0f) ++sayac;
     if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;
+}
+
+void takip::onContactBegin(const pf::Contact& contact) {
+    if (contact.collider && contact.collider->name() == "durdur") {
+        pf::Log::info("dur !");
+        dur = true;
+    }
 }

@@ -20,4 +20,5 @@ class takip : public pf::Component {
 
     void start() override;
     void update() override;
+    void onContactBegin(const pf::Contact& contact) override;
 };
