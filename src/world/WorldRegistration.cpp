@@ -2,6 +2,7 @@
 #include "world/destroyAfter.h"
 #include "world/durdur.h"
 #include "world/etrafindadon.h"
+#include "world/k_Barrier.h"
 #include "world/takip.h"
 #include "world/waypointManager.h"
 
@@ -21,4 +22,11 @@ void registerWorldComponents(pf::TypeRegistry& r) {
         .field("destroyTime", &destroyAfter::destroyTime)
         .field("timer", &destroyAfter::timer);
     r.add<durdur>("durdur");
+    r.add<k_Barrier>("k_Barrier")
+        .field("barrierTube", &k_Barrier::barrierTube)
+        .field("timeUp", &k_Barrier::timeUp)
+        .field("timeDown", &k_Barrier::timeDown)
+        .field("waiting", &k_Barrier::waiting)
+        .field("barrierState", &k_Barrier::barrierState)
+        .field("gameEnded", &k_Barrier::gameEnded);
 }
