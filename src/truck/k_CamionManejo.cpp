@@ -8,6 +8,7 @@
 #include "level/k_LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/TextMesh.h"

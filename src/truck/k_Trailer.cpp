@@ -3,6 +3,7 @@
 #include "level/k_LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/scene/Scene.h"
 
 void k_Trailer::start() {

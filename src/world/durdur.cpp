@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "world/takip.h"
 
 void durdur::onContactBegin(const pf::Contact& contact) {

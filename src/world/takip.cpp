@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "world/LookAt.h"
 
 void takip::start() {

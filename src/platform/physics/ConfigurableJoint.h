@@ -1,6 +1,6 @@
 #pragma once
-// TEMPORARY stand-in with the physics layer's declared interface (ConfigurableJoint.h of branch
-// `physics` replaces this file). It only keeps its settings.
+// A joint between this object's Rigidbody and `connectedBody` (or the world where the body stands,
+// when null). Each linear and angular axis (the joint's local axes) is locked, limited or free.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -8,20 +8,33 @@
 namespace pf {
 
 class Rigidbody;
+class PhysicsWorld;
 
 enum class JointMotion { Locked, Limited, Free };
 
 class ConfigurableJoint : public Component {
   public:
     Rigidbody* connectedBody = nullptr;
-    Vec3 anchor{0.0f}, connectedAnchor{0.0f};
+    Vec3 anchor{0.0f};           // local to this body
+    Vec3 connectedAnchor{0.0f};  // local to the connected body (world point when none)
+    bool autoConfigureConnectedAnchor = true;
     JointMotion xMotion = JointMotion::Free, yMotion = JointMotion::Free,
                 zMotion = JointMotion::Free;
     JointMotion angularXMotion = JointMotion::Free, angularYMotion = JointMotion::Free,
                 angularZMotion = JointMotion::Free;
+    float linearLimit = 0;    // m, for Limited linear axes
+    float angularLimit = 45;  // degrees, for Limited angular axes
 
-    void setConnectedBody(Rigidbody* body) { connectedBody = body; }
-    void setZMotion(JointMotion m) { zMotion = m; }
+    /// Re-attaches at the current poses: nothing jumps.
+    void setConnectedBody(Rigidbody* body);
+    void setZMotion(JointMotion m);
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    bool dirty_ = true;
 };
 
 }  // namespace pf

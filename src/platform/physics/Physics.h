@@ -1,6 +1,5 @@
 #pragma once
-// TEMPORARY stand-in with the physics layer's declared interface (Physics.h of branch `physics`
-// replaces this file). Rays hit nothing here.
+// Queries on the current scene's physics world.
 
 #include <cstdint>
 
@@ -18,11 +17,10 @@ struct RaycastHit {
 
 class Physics {
   public:
-    static bool raycast(Vec3, Vec3, float, RaycastHit& hit, uint32_t = ~0u) {
-        hit = RaycastHit{};
-        return false;
-    }
-    static Vec3 gravity() { return Vec3(0, -9.81f, 0); }
+    /// Nearest collider (triggers excluded) whose object's layer is in `layerMask`.
+    static bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit,
+                        uint32_t layerMask = ~0u);
+    static Vec3 gravity();
 };
 
 }  // namespace pf
