@@ -26,10 +26,8 @@
 
 // The truck subsystem's components and their fields, in declaration order.
 
-void registerTruckStandIns(pf::TypeRegistry& r);  // TEMPORARY, until physics and render land
 
 void registerTruckComponents(pf::TypeRegistry& r) {
-    registerTruckStandIns(r);
     using C = k_CamionManejo;
     r.add<C>("k_CamionManejo")
         .field("levelManager", &C::levelManager)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "level/k_LevelManager.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/DumpRecords.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,6 +38,10 @@ struct Rig {
         fr = truck->FrontRightWheel;
         bl = truck->backLeftWheel;
         br = truck->backRightWheel;
+        truck->CrashSound = std::make_shared<pf::AudioClip>();
+        truck->CrashSound->name = "crash";
+        truck->CrashSound->length = 1;
+        soundsBefore = oneShots();
     }
     std::array<float, 4> motor() const {
         return {bl->motorTorque, br->motorTorque, fl->motorTorque, fr->motorTorque};
@@ -47,9 +53,16 @@ struct Rig {
         c.collider = o->addComponent<pf::BoxCollider>();
         return c;
     }
-    int crashSounds() const {
-        return static_cast<int>(truck->getComponent<pf::AudioSource>()->played.size());
+    static int oneShots() {
+        int n = 0;
+        const auto& all = pf::DumpRecords::all();
+        if (all.contains("audio"))
+            for (const auto& a : all["audio"])
+                if (a["kind"] == "oneShot" && a["clip"] == "crash") ++n;
+        return n;
     }
+    int crashSounds() const { return oneShots() - soundsBefore; }
+    int soundsBefore = 0;
 };
 
 }  // namespace

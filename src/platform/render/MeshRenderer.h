@@ -1,6 +1,15 @@
 #pragma once
-// TEMPORARY stand-in with the render layer's declared interface (MeshRenderer.h of branch `render`
-// replaces this file).
+// Draws a mesh with one or more materials. Registered as "MeshRenderer".
+//
+//   { "type": "MeshRenderer", "mesh": "box", "material": "TruckBody" }
+//   { "type": "MeshRenderer", "mesh": "cylinder", "materials": ["Tyre", { "color": [0.3,0.3,0.3] }]
+//   }
+//
+// mesh: a primitive ("box" 1 m cube, "cylinder" radius 0.5 m and 2 m tall along y, "sphere"
+// radius 0.5 m, "plane" 10 x 10 m facing +y, "capsule" radius 0.5 m and 2 m tall along y, "quad"
+// 1 x 1 m facing -z) or the name of a generated mesh (Mesh::add). A MeshFilter with a mesh on the
+// same object takes precedence (meshes built at run time). The object's scale stretches it.
+// Several materials draw the mesh once per material, in order.
 
 #include <memory>
 #include <string>
@@ -11,40 +20,35 @@
 
 namespace pf {
 
+class Mesh;
+
 class MeshRenderer : public Component {
   public:
     std::string mesh = "box";
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    /// This renderer's own instance of its first material (copied from the shared one on first
+    /// use).
+    Material& material() { return materialAt(0); }
+    /// Own instance of the material in slot `index` (slots past the end are added).
+    Material& materialAt(int index);
+    /// The first material as shared (nullptr when there is none).
+    std::shared_ptr<Material> sharedMaterial() const;
+    void setSharedMaterial(std::shared_ptr<Material> m);
+    /// Every material slot in order (empty slots draw with the default material).
+    std::vector<std::shared_ptr<Material>> sharedMaterials() const;
+    int materialCount() const { return static_cast<int>(sharedMaterials().size()); }
+
+    /// The mesh drawn: the MeshFilter's, else the named one (nullptr when the name is unknown).
+    std::shared_ptr<Mesh> resolvedMesh() const;
+
+    // Scene fields "material" (slot 0) and "materials" (every slot); "materials" wins when both.
     std::shared_ptr<Material> materialField;
     std::vector<std::shared_ptr<Material>> materialsField;
 
-    Material& material() { return materialAt(0); }
-    Material& materialAt(int index) {
-        normalise();
-        while (static_cast<int>(materialsField.size()) <= index)
-            materialsField.push_back(std::make_shared<Material>());
-        auto& slot = materialsField[static_cast<size_t>(index)];
-        if (owned_.size() < materialsField.size()) owned_.resize(materialsField.size(), false);
-        if (!owned_[static_cast<size_t>(index)]) {
-            slot = std::make_shared<Material>(*slot);
-            owned_[static_cast<size_t>(index)] = true;
-        }
-        return *slot;
-    }
-    std::shared_ptr<Material> sharedMaterial() const {
-        auto all = sharedMaterials();
-        return all.empty() ? nullptr : all[0];
-    }
-    std::vector<std::shared_ptr<Material>> sharedMaterials() const {
-        if (!materialsField.empty()) return materialsField;
-        if (materialField) return {materialField};
-        return {};
-    }
-    int materialCount() const { return static_cast<int>(sharedMaterials().size()); }
-
   private:
-    void normalise() {
-        if (materialsField.empty() && materialField) materialsField.push_back(materialField);
-    }
+    void normalise();
     std::vector<bool> owned_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// TEMPORARY stand-in with the render layer's declared interface (SmoothFollow.h of branch `render`
-// replaces this file). It keeps its settings and does not move the camera.
+// A chase camera: stays `distance` metres behind and `height` metres above its target, turns
+// toward the target's heading and follows its height with damping, and looks at the target.
+// Registered as "SmoothFollow"; runs after every update (lateUpdate).
 
 #include "platform/core/Component.h"
 
@@ -9,10 +10,12 @@ namespace pf {
 class SmoothFollow : public Component {
   public:
     Object* target = nullptr;
-    float distance = 10;
-    float height = 5;
-    float heightDamping = 2;
-    float rotationDamping = 3;
+    float distance = 10;        // metres behind the target, measured on the ground plane
+    float height = 5;           // metres above the target
+    float heightDamping = 2;    // per second; larger follows height changes faster
+    float rotationDamping = 3;  // per second; larger follows turns faster
+
+    void lateUpdate() override;
 };
 
 }  // namespace pf
