@@ -15,7 +15,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // Acts on its target in the update of frame `atFrame`.
 class Actor : public pf::Component {
-public:
+  public:
     enum class What { Activate, Destroy, Load };
     pf::Object* target = nullptr;
     What what = What::Activate;
@@ -23,8 +23,12 @@ public:
     void update() override {
         if (pf::Time::frameCount() != atFrame) return;
         switch (what) {
-            case What::Activate: target->setActive(true); break;
-            case What::Destroy: scene().destroy(target); break;
+            case What::Activate:
+                target->setActive(true);
+                break;
+            case What::Destroy:
+                scene().destroy(target);
+                break;
             case What::Load:
                 pf::SceneManager::load("other");
                 journal().push_back("after-request");  // code after the request still runs

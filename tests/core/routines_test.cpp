@@ -14,7 +14,7 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 class Ticker : public pf::Component {
-public:
+  public:
     std::vector<double> ticks;
     std::vector<std::string> steps;
     pf::Routine Steps() {

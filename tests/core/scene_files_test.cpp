@@ -1,0 +1,217 @@
+// Scene files: references, prefabs, the one-line refusal of broken files, and the transform
+// conventions the files rely on.
+
+#include <algorithm>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/Probe.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/RunGame.h"
+
+using namespace coretest;
+using ::testing::HasSubstr;
+
+namespace {
+
+bool near(const pf::Vec3& a, const pf::Vec3& b, float eps = 1e-4f) {
+    return glm::length(a - b) < eps;
+}
+
+TEST(SceneFiles, ReferencesResolveToObjectsAndComponentsInAnyOrder) {
+    auto e = makeEngine("refs");
+    pf::Object* r = e->scene()->findById("r");
+    pf::Object* t = e->scene()->findById("t");
+    auto* p = r->getComponent<Probe>();
+    EXPECT_EQ(p->label, "r");
+    EXPECT_EQ(p->count, 7);
+    EXPECT_FLOAT_EQ(p->speed, 2.5f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->kind, Kind::Large);
+    EXPECT_EQ(p->target, t);
+    EXPECT_EQ(p->other, t->getComponent<Probe>());
+    EXPECT_THAT(p->list, ::testing::ElementsAre(t, r));
+    EXPECT_EQ(e->scene()->findWithTag("Goal"), t);
+    EXPECT_EQ(e->scene()->find("Target/Inner"), e->scene()->findById("tc"));
+    EXPECT_TRUE(near(r->position(), {1, 2, 3}));
+}
+
+TEST(SceneFiles, PrefabInstancesAreSeparateCopiesWithOverrides) {
+    auto e = makeEngine("prefabs");
+    pf::Scene& s = *e->scene();
+    pf::Object* c1 = s.findById("c1");
+    pf::Object* c2 = s.findById("c2");
+    ASSERT_TRUE(c1 && c2);
+    EXPECT_EQ(c1->name, "Crate");
+    EXPECT_EQ(c2->name, "Crate2");
+    EXPECT_EQ(c1->tag, "Cargo");
+    // Each crate's probe points at its own lid, not at the other instance's.
+    pf::Object* lid1 = s.findById("c1/lid");
+    pf::Object* lid2 = s.findById("c2/lid");
+    ASSERT_TRUE(lid1 && lid2);
+    EXPECT_EQ(c1->getComponent<Probe>()->target, lid1);
+    EXPECT_EQ(c2->getComponent<Probe>()->target, lid2);
+    EXPECT_EQ(lid1->parent(), c1);
+    EXPECT_TRUE(near(lid1->position(), {5, 0.5f, 0}));
+    // The instance patches the prefab's component rather than adding a second one.
+    EXPECT_EQ(c2->getComponent<Probe>()->count, 3);
+    EXPECT_EQ(c2->getComponent<Probe>()->label, "crate");
+    EXPECT_EQ(lid2->name, "RedLid");
+    EXPECT_FALSE(lid2->activeSelf());
+    EXPECT_EQ(s.findById("watcher")->getComponent<Probe>()->target, lid2);
+
+    // A copy made while the scene runs lands where it is asked, with its own lid.
+    pf::Object* c3 = e->loader().instantiatePrefab(s, "crate", {0, 0, 9}, pf::Quat{1, 0, 0, 0});
+    ASSERT_NE(c3, nullptr);
+    EXPECT_TRUE(near(c3->position(), {0, 0, 9}));
+    ASSERT_EQ(c3->children().size(), 1u);
+    EXPECT_EQ(c3->getComponent<Probe>()->target, c3->children()[0]);
+}
+
+struct BadFile {
+    const char* what;
+    const char* json;
+    std::vector<const char*> mustName;
+};
+
+class SceneFileRefusals : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SceneFileRefusals, OneLineNamingFileObjectAndField) {
+    registerProbe();
+    pf::SceneLoader loader(std::string(TRUCKGAME_FIXTURES) + "/core");
+    pf::Scene scene("bad");
+    std::string message;
+    try {
+        const pf::Json doc = pf::Json::parse(GetParam().json);
+        loader.load(scene, doc, "bad.json");
+    } catch (const pf::SceneError& err) {
+        message = err.what();
+    }
+    ASSERT_FALSE(message.empty()) << GetParam().what << " was accepted";
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_THAT(message, HasSubstr("bad.json"));
+    for (const char* part : GetParam().mustName) EXPECT_THAT(message, HasSubstr(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneFileRefusals,
+    ::testing::Values(
+        BadFile{"unknown component",
+                R"({"objects":[{"name":"Box","components":[{"type":"Nope"}]}]})",
+                {"'Box'", "Nope"}},
+        BadFile{"unknown field",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","speeed":1}]}]})",
+                {"'Box'", "Probe", "speeed"}},
+        BadFile{"wrong value type",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":"lots"}]}]})",
+                {"'Box'", "count", "expected"}},
+        BadFile{"fraction for an integer",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":1.5}]}]})",
+                {"'Box'", "count"}},
+        BadFile{"unknown enum value",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","kind":"huge"}]}]})",
+                {"'Box'", "kind", "small"}},
+        BadFile{"dangling object reference",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","target":"#gone"}]}]})",
+                {"'Box'", "target", "#gone"}},
+        BadFile{
+            "reference to a missing component",
+            R"({"objects":[{"id":"b","name":"Box","components":[{"type":"Probe","other":"#b:Quiet"}]}]})",
+            {"'Box'", "other"}},
+        BadFile{"unknown prefab", R"({"objects":[{"id":"x","prefab":"nothing"}]})", {"nothing"}},
+        BadFile{"bad position",
+                R"({"objects":[{"name":"Box","position":[1,2]}]})",
+                {"'Box'", "position"}},
+        BadFile{"unknown object key",
+                R"({"objects":[{"name":"Box","colour":"red"}]})",
+                {"'Box'", "colour"}},
+        BadFile{"duplicate id",
+                R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})",
+                {"a"}}));
+
+TEST(SceneFiles, SyntaxErrorNamesFileAndLine) {
+    const auto dir = testsupport::tempDir();
+    std::ofstream(dir / "syntax.json") << "{\n  \"objects\": [\n    { \"name\": \"A\", }\n  ]\n}\n";
+    try {
+        pf::SceneLoader::readJson(dir / "syntax.json");
+        FAIL() << "accepted";
+    } catch (const pf::SceneError& err) {
+        EXPECT_THAT(err.what(), HasSubstr("syntax.json"));
+        EXPECT_THAT(err.what(), HasSubstr("line 3"));
+    }
+}
+
+TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
+    using testsupport::fixtures;
+    using testsupport::runGame;
+    auto broken = runGame({"--scenes", fixtures("core"), "--scene", "broken", "--frames", "1"});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_THAT(broken.err, HasSubstr("NoSuchComponent"));
+
+    auto badArg = runGame({"--frames", "many"});
+    EXPECT_EQ(badArg.status, 2);
+    EXPECT_THAT(badArg.err, HasSubstr("--frames"));
+
+    auto badInput = runGame({"--scenes", fixtures("core"), "--frames", "1"},
+                            {{"events", {{{"frame", 0}, {"type", "teleport"}}}}});
+    EXPECT_EQ(badInput.status, 2);
+    EXPECT_THAT(badInput.err, HasSubstr("teleport"));
+
+    // Broken files that need no test components, through the game binary itself.
+    const auto dir = testsupport::tempDir();
+    std::ofstream(dir / "manifest.json") << R"({"opening": "a", "scenes": ["a"]})";
+    for (const char* text :
+         {R"({"objects":[{"name":"Box","components":[{"type":"Nope"}]}]})",
+          R"({"objects":[{"id":"x","prefab":"nothing"}]})",
+          R"({"objects":[{"name":"Box","position":[1,2]}]})",
+          R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})"}) {
+        std::ofstream(dir / "a.json") << text;
+        auto r = runGame({"--scenes", dir.string(), "--frames", "1"});
+        EXPECT_EQ(r.status, 2) << text;
+        EXPECT_THAT(r.err, HasSubstr("a.json")) << text;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+
+    auto fine = runGame({"--scenes", fixtures("core"), "--scene", "empty", "--frames", "2"});
+    EXPECT_EQ(fine.status, 0) << fine.err;
+    EXPECT_EQ(fine.dump["scene"], "empty");
+    EXPECT_EQ(fine.dump["frame"], 2);
+}
+
+TEST(Transforms, EulerRotatesAboutZThenXThenY) {
+    // A point on +z turned by y = 90 lands on +x (clockwise seen from above).
+    pf::Quat y90 = pf::eulerToQuat({0, 90, 0});
+    EXPECT_TRUE(near(y90 * pf::Vec3(0, 0, 1), {1, 0, 0}));
+    // z first, then x: (0, 0, 90) takes +x to +y; adding x = 90 then takes +y to +z.
+    pf::Quat q = pf::eulerToQuat({90, 0, 90});
+    EXPECT_TRUE(near(q * pf::Vec3(1, 0, 0), {0, 0, 1}));
+    // Round trip in [0, 360).
+    for (pf::Vec3 e : {pf::Vec3{10, 20, 30}, pf::Vec3{350, 200, 5}, pf::Vec3{0, 270, 0}}) {
+        pf::Vec3 back = pf::quatToEuler(pf::eulerToQuat(e));
+        EXPECT_TRUE(near(pf::eulerToQuat(back) * pf::Vec3(1, 2, 3),
+                         pf::eulerToQuat(e) * pf::Vec3(1, 2, 3), 1e-3f));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(back[i], 0.0f);
+            EXPECT_LT(back[i], 360.0f);
+        }
+    }
+}
+
+TEST(Transforms, ChildFollowsParentAndReparentingKeepsTheWorldPose) {
+    pf::Scene s("t");
+    pf::Object* parent = s.createObject("P");
+    pf::Object* child = s.createObject("C", parent);
+    parent->localPosition = {10, 0, 0};
+    parent->setLocalEulerAngles({0, 90, 0});
+    parent->localScale = {2, 2, 2};
+    child->localPosition = {0, 0, 1};
+    EXPECT_TRUE(near(child->position(), {12, 0, 0}));
+    EXPECT_TRUE(near(child->forward(), {1, 0, 0}));
+    child->setParent(nullptr, true);
+    EXPECT_TRUE(near(child->position(), {12, 0, 0}));
+    EXPECT_TRUE(near(child->lossyScale(), {2, 2, 2}));
+}
+
+}  // namespace
