@@ -5,8 +5,12 @@
 
 namespace menus {
 
-int screenW() { return pf::Input::screenWidth(); }
-int screenH() { return pf::Input::screenHeight(); }
+int screenW() {
+    return pf::Input::screenWidth();
+}
+int screenH() {
+    return pf::Input::screenHeight();
+}
 
 int defaultFontSize() {
     return static_cast<int>(static_cast<float>(screenW()) / 800.0f * 25.0f);
@@ -30,6 +34,8 @@ size_t utf16Length(const std::string& utf8) {
     return n;
 }
 
-bool backKeyHeld() { return pf::Input::key("Escape") || pf::Input::key("Back"); }
+bool backKeyHeld() {
+    return pf::Input::key("Escape") || pf::Input::key("Back");
+}
 
 }  // namespace menus

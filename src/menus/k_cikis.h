@@ -8,10 +8,10 @@
 #include "platform/ui/Resources.h"
 
 class k_cikis : public pf::Component {
-public:
-    bool karar = false;  // the exit confirmation is open
-    bool durum = true;   // the icon is growing (true) or shrinking (false)
-    int say = 0;         // position in the pulse, 0 to 40
+  public:
+    bool karar = false;                  // the exit confirmation is open
+    bool durum = true;                   // the icon is growing (true) or shrinking (false)
+    int say = 0;                         // position in the pulse, 0 to 40
     std::shared_ptr<pf::Texture> iconn;  // the promotion icon
     std::shared_ptr<pf::Texture> face;   // the social-network button
     float genislik = 0;                  // side of the square icon in pixels

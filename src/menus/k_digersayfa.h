@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 
 class k_digersayfa : public pf::Component {
-public:
+  public:
     std::string hangisi;
 
     void update() override;

@@ -9,7 +9,7 @@
 #include "platform/ui/ScreenLabel.h"
 
 class k_dilsecimi : public pf::Component {
-public:
+  public:
     std::shared_ptr<pf::Texture> btnTexture_tr;
     pf::ScreenLabel* yazi = nullptr;  // gets the loading text after a choice
     std::shared_ptr<pf::Texture> btnTexture_eng;

@@ -10,7 +10,7 @@
 #include "platform/ui/ScreenLabel.h"
 
 class k_dilsecimiilk : public pf::Component {
-public:
+  public:
     pf::ScreenLabel* yazi = nullptr;     // neutral label; gets the loading text after a choice
     pf::ScreenLabel* yazieng = nullptr;  // shown when the choice is skipped and "dil" is "eng"
     pf::ScreenLabel* yazitr = nullptr;   // shown when the choice is skipped otherwise

@@ -23,7 +23,8 @@ void k_fps_goster::update() {
     ++frames;
     if (timeleft <= 0) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.2f", frames ? accum / static_cast<float>(frames) : 0.0f);
+        std::snprintf(text, sizeof text, "%.2f",
+                      frames ? accum / static_cast<float>(frames) : 0.0f);
         label_->text = text;
         accum = 0;
         frames = 0;

@@ -5,13 +5,13 @@
 #include "platform/ui/ScreenLabel.h"
 
 class k_fps_goster : public pf::Component {
-public:
+  public:
     float updateInterval = 0.5f;  // seconds per reading
 
     void start() override;
     void update() override;
 
-private:
+  private:
     friend void registerMenusComponents(pf::TypeRegistry& r);
     float accum = 0;     // sum of the per-frame rates in this interval
     int frames = 0;      // frames counted in this interval

@@ -43,8 +43,8 @@ void k_girissayfasi::onGui() {
     const int W = menus::screenW(), H = menus::screenH();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     pf::Gui::color() = pf::Color{1, 1, 1, 1};
-    const pf::Rect box{static_cast<float>(W / 2) + fW / -6.9f, static_cast<float>(H / 2) + fH / -4.4f,
-                       fW / 3.0f, fH / 2.3f};
+    const pf::Rect box{static_cast<float>(W / 2) + fW / -6.9f,
+                       static_cast<float>(H / 2) + fH / -4.4f, fW / 3.0f, fH / 2.3f};
     // Drawn four times over one rectangle for a denser background; the question goes on top.
     for (int i = 0; i < 3; ++i) pf::Gui::box(box);
     pf::Gui::box(box, english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"

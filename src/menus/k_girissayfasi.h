@@ -18,19 +18,20 @@ struct pf::EnumNames<Botonn> {
 };
 
 class k_girissayfasi : public pf::Component {
-public:
-    pf::Object* kamyon = nullptr;         // the truck shown on the page
-    pf::Object* menu = nullptr;           // the page's menu group
-    pf::ScreenSprite* yuklen = nullptr;   // the loading picture
+  public:
+    pf::Object* kamyon = nullptr;        // the truck shown on the page
+    pf::Object* menu = nullptr;          // the page's menu group
+    pf::ScreenSprite* yuklen = nullptr;  // the loading picture
     Botonn tipoBotonn = Botonn::oyna;
-    bool karar = false;                   // while true the exit dialog is drawn
+    bool karar = false;  // while true the exit dialog is drawn
 
-    /// Prepares the page for a scene change: hides the truck and the menu, shows the loading picture.
+    /// Prepares the page for a scene change: hides the truck and the menu, shows the loading
+    /// picture.
     void calis();
 
     void update() override;
     void onGui() override;
 
-private:
+  private:
     void act();
 };

@@ -8,7 +8,7 @@
 #include "platform/render/TextMesh.h"
 
 class k_yaziyaz : public pf::Component {
-public:
+  public:
     static constexpr size_t kMaxUnits = 13;  // 16-bit code units
 
     std::string login = "Baba Yorgun";  // the text being edited, also the field's content

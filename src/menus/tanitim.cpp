@@ -48,9 +48,9 @@ void tanitim::onGui() {
     const float pw = tanitimTexture ? tanitimTexture->pixelInset.width : 0;
     const float ph = tanitimTexture ? tanitimTexture->pixelInset.height : 0;
     // A square near the picture's top-right corner; it opens no link.
-    if (pf::Gui::button({(W + pw) * 0.5f + W / -25.0f, (H - ph) / 3.0f - 15.0f, W / 12.0f,
-                         W / 12.0f},
-                        btnTexture)) {
+    if (pf::Gui::button(
+            {(W + pw) * 0.5f + W / -25.0f, (H - ph) / 3.0f - 15.0f, W / 12.0f, W / 12.0f},
+            btnTexture)) {
         if (tanitimTexture) tanitimTexture->setEnabled(false);
         if (elemanlar) elemanlar->setActive(true);
         goster = 2;

@@ -9,7 +9,7 @@
 #include "platform/ui/ScreenSprite.h"
 
 class tanitim : public pf::Component {
-public:
+  public:
     std::shared_ptr<pf::Texture> btnTexture;     // the close button
     pf::ScreenSprite* tanitimTexture = nullptr;  // the promotion picture
     pf::ScreenSprite* dokunTexture = nullptr;    // the area that reacts to a tap

@@ -47,7 +47,8 @@ void z_anasayfa::onGui() {
         oyna = "LOADING..";
         pf::SceneManager::load("main_menu");
     }
-    if (pf::Gui::button({x, fH / 2.6f, w, h}, dil)) pf::Url::open(menus::storePage("promo_a_package"));
+    if (pf::Gui::button({x, fH / 2.6f, w, h}, dil))
+        pf::Url::open(menus::storePage("promo_a_package"));
     if (pf::Gui::button({x, fH / 1.35f, w, h}, cikis)) kararver = true;
     if (pf::Gui::button({x, fH / 1.77f, w, h}, more)) pf::Url::open(menus::developerPage());
 }

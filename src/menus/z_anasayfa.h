@@ -8,11 +8,11 @@
 #include "platform/core/Reflection.h"
 
 class z_anasayfa : public pf::Component {
-public:
+  public:
     void start() override;
     void onGui() override;
 
-private:
+  private:
     friend void registerMenusComponents(pf::TypeRegistry& r);
     std::string hangidil = "eng";  // the language read at start
     std::string oyna;              // label of the play button

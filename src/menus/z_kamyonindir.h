@@ -4,6 +4,6 @@
 #include "platform/core/Component.h"
 
 class z_kamyonindir : public pf::Component {
-public:
+  public:
     void update() override;
 };

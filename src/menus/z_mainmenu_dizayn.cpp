@@ -29,10 +29,17 @@ bool divisorsOf(level role, Divisors& d) {
         return true;
     }
     switch (role) {
-        case level::lsonraki: d = {10, 10, 6.0f, -45.0f}; return true;
-        case level::lgeri: d = {10, 10, -1.8f, 2.05f}; return true;
-        case level::lreklam: d = {5, 5, 12.0f, -10.0f}; return true;
-        default: return false;
+        case level::lsonraki:
+            d = {10, 10, 6.0f, -45.0f};
+            return true;
+        case level::lgeri:
+            d = {10, 10, -1.8f, 2.05f};
+            return true;
+        case level::lreklam:
+            d = {5, 5, 12.0f, -10.0f};
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -9,11 +9,53 @@
 
 /// The role of one grid sprite (stored as a 32-bit integer, in this order).
 enum class level : int32_t {
-    l1, l2, l3, l4, l5, l6, l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19, l20,
-    l21, l22, l23,
+    l1,
+    l2,
+    l3,
+    l4,
+    l5,
+    l6,
+    l7,
+    l8,
+    l9,
+    l10,
+    l11,
+    l12,
+    l13,
+    l14,
+    l15,
+    l16,
+    l17,
+    l18,
+    l19,
+    l20,
+    l21,
+    l22,
+    l23,
     lsonraki,
-    y1, y2, y3, y4, y5, y6, y7, y8, y9, y10, y11, y12, y13, y14, y15, y16, y17, y18, y19, y20,
-    y21, y22, y23,
+    y1,
+    y2,
+    y3,
+    y4,
+    y5,
+    y6,
+    y7,
+    y8,
+    y9,
+    y10,
+    y11,
+    y12,
+    y13,
+    y14,
+    y15,
+    y16,
+    y17,
+    y18,
+    y19,
+    y20,
+    y21,
+    y22,
+    y23,
     lgeri,
     lreklam,
 };
@@ -21,15 +63,15 @@ enum class level : int32_t {
 template <>
 struct pf::EnumNames<level> {
     static constexpr const char* names[] = {
-        "l1",  "l2",  "l3",  "l4",  "l5",  "l6",  "l7",  "l8",  "l9",  "l10",      "l11",
-        "l12", "l13", "l14", "l15", "l16", "l17", "l18", "l19", "l20", "l21",      "l22",
-        "l23", "lsonraki", "y1", "y2", "y3", "y4", "y5", "y6", "y7", "y8",      "y9",
-        "y10", "y11", "y12", "y13", "y14", "y15", "y16", "y17", "y18", "y19",      "y20",
-        "y21", "y22", "y23", "lgeri", "lreklam"};
+        "l1",  "l2",  "l3",  "l4",       "l5",  "l6",  "l7",  "l8",    "l9",     "l10",
+        "l11", "l12", "l13", "l14",      "l15", "l16", "l17", "l18",   "l19",    "l20",
+        "l21", "l22", "l23", "lsonraki", "y1",  "y2",  "y3",  "y4",    "y5",     "y6",
+        "y7",  "y8",  "y9",  "y10",      "y11", "y12", "y13", "y14",   "y15",    "y16",
+        "y17", "y18", "y19", "y20",      "y21", "y22", "y23", "lgeri", "lreklam"};
 };
 
 class z_mainmenu_dizayn : public pf::Component {
-public:
+  public:
     level tipoBoton = level::l1;
 
     void update() override;

@@ -5,6 +5,6 @@
 #include "platform/core/Component.h"
 
 class z_oncekki : public pf::Component {
-public:
+  public:
     void update() override;
 };

@@ -5,6 +5,6 @@
 #include "platform/core/Component.h"
 
 class z_sonraki : public pf::Component {
-public:
+  public:
     void update() override;
 };

@@ -5,6 +5,6 @@
 #include "platform/core/Component.h"
 
 class z_yazicozunurluk : public pf::Component {
-public:
+  public:
     void update() override;
 };
