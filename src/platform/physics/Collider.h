@@ -1,38 +1,81 @@
 #pragma once
-// TEMPORARY stand-in with the physics layer's declared interface, so the level code builds until
-// branch `physics` is merged (its Collider.h replaces this file).
+// Collision shapes. A collider belongs to the nearest Rigidbody on its object or a parent; without
+// one it is static (and follows its transform when code moves it). A trigger collider has no
+// physical response and reports enter/stay/exit instead of contacts.
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Object.h"
 
 namespace pf {
 
 class Rigidbody;
+class PhysicsWorld;
 
 class Collider : public Component {
   public:
     bool isTrigger = false;
-    Vec3 center{0, 0, 0};
-    const std::string& name() const { return object().name; }
-    const std::string& tag() const { return object().tag; }
-    Rigidbody* attachedRigidbody() const { return nullptr; }
+    Vec3 center{0.0f};  // local offset of the shape
+
+    /// Its object's name and tag.
+    const std::string& name() const;
+    const std::string& tag() const;
+    /// The body on this object or the nearest parent, or nullptr.
+    Rigidbody* attachedRigidbody() const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    struct Handle;
+    Handle* handle() const { return handle_; }
+
+  private:
+    friend class PhysicsWorld;
+    Handle* handle_ = nullptr;
 };
 
-struct ContactPoint {
-    Vec3 point;
-    Vec3 normal;
-    Collider* thisCollider;
-    Collider* otherCollider;
+class BoxCollider : public Collider {
+  public:
+    Vec3 size{1.0f, 1.0f, 1.0f};  // m
 };
-struct Contact {
-    Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;
-    Vec3 relativeVelocity{0.0f};
-    std::vector<ContactPoint> contacts;
+
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;  // m
+};
+
+class CapsuleCollider : public Collider {
+  public:
+    float radius = 0.5f;  // m
+    float height = 2;     // m, end to end
+    int direction = 1;    // axis: 0 = x, 1 = y, 2 = z
+};
+
+/// A cylinder along its local y axis.
+class CylinderCollider : public Collider {
+  public:
+    float radius = 0.5f;  // m
+    float height = 2;     // m
+};
+
+/// Triangle mesh for ground, roads and ramps: a named primitive ("plane", "cube", "ramp") or
+/// explicit triangles (vertices, local, three indices per triangle).
+class MeshCollider : public Collider {
+  public:
+    std::string mesh = "plane";
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+};
+
+/// Height field: `heights` holds resolution x resolution samples (row by row along z), each scaled
+/// by size.y; the field spans size.x by size.z from the object's position.
+class TerrainCollider : public Collider {
+  public:
+    Vec3 size{100.0f, 10.0f, 100.0f};  // m
+    int resolution = 2;
+    std::vector<float> heights;  // 0..1; empty: flat
 };
 
 }  // namespace pf

@@ -16,7 +16,7 @@ namespace pf {
 enum class TextAnchor;  // platform/ui/ScreenLabel.h
 
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     int fontSize = 0;
     float characterSize = 1;

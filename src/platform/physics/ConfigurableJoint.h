@@ -1,0 +1,40 @@
+#pragma once
+// A joint between this object's Rigidbody and `connectedBody` (or the world where the body stands,
+// when null). Each linear and angular axis (the joint's local axes) is locked, limited or free.
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace pf {
+
+class Rigidbody;
+class PhysicsWorld;
+
+enum class JointMotion { Locked, Limited, Free };
+
+class ConfigurableJoint : public Component {
+  public:
+    Rigidbody* connectedBody = nullptr;
+    Vec3 anchor{0.0f};           // local to this body
+    Vec3 connectedAnchor{0.0f};  // local to the connected body (world point when none)
+    bool autoConfigureConnectedAnchor = true;
+    JointMotion xMotion = JointMotion::Free, yMotion = JointMotion::Free,
+                zMotion = JointMotion::Free;
+    JointMotion angularXMotion = JointMotion::Free, angularYMotion = JointMotion::Free,
+                angularZMotion = JointMotion::Free;
+    float linearLimit = 0;    // m, for Limited linear axes
+    float angularLimit = 45;  // degrees, for Limited angular axes
+
+    /// Re-attaches at the current poses: nothing jumps.
+    void setConnectedBody(Rigidbody* body);
+    void setZMotion(JointMotion m);
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    bool dirty_ = true;
+};
+
+}  // namespace pf

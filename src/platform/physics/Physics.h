@@ -1,0 +1,26 @@
+#pragma once
+// Queries on the current scene's physics world.
+
+#include <cstdint>
+
+#include "platform/core/Math.h"
+
+namespace pf {
+
+class Collider;
+
+struct RaycastHit {
+    Vec3 point{0.0f}, normal{0.0f};
+    float distance = 0;
+    Collider* collider = nullptr;
+};
+
+class Physics {
+  public:
+    /// Nearest collider (triggers excluded) whose object's layer is in `layerMask`.
+    static bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit,
+                        uint32_t layerMask = ~0u);
+    static Vec3 gravity();
+};
+
+}  // namespace pf

@@ -1,0 +1,74 @@
+#pragma once
+// A torque-driven raycast wheel on the nearest Rigidbody above it (the chassis). Its ray points
+// down the object's -y from the wheel centre; the suspension, wheel spin and tyre friction are
+// solved in each physics step (see PhysicsWorld). Scripts write the torques and the steer angle;
+// they stay until written again.
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace pf {
+
+class Collider;
+class Rigidbody;
+class PhysicsWorld;
+
+/// Tyre force per unit slip: rises to the extremum, falls to the asymptote, flat beyond.
+struct WheelFrictionCurve {
+    float extremumSlip = 1;
+    float extremumValue = 20000;
+    float asymptoteSlip = 2;
+    float asymptoteValue = 10000;
+    float stiffness = 1;
+    /// Force at a slip (sign ignored), before stiffness.
+    float evaluate(float slip) const;
+};
+
+struct WheelHit {
+    Vec3 point{0.0f}, normal{0.0f}, forwardDir{0.0f}, sidewaysDir{0.0f};
+    float force = 0;         // suspension force, N
+    float forwardSlip = 0;   // m/s along forwardDir, tyre minus ground
+    float sidewaysSlip = 0;  // m/s along sidewaysDir
+    Collider* collider = nullptr;
+};
+
+class WheelCollider : public Component {
+  public:
+    float radius = 0.5f;              // m
+    float suspensionDistance = 0.3f;  // m of travel
+    float mass = 20;                  // kg; inertia = mass * radius^2 / 2
+    float spring = 35000;             // N/m
+    float damper = 4500;              // N*s/m
+    float targetPosition = 0.5f;      // rest point as a fraction of the travel from full extension
+    WheelFrictionCurve forwardFriction{1, 20000, 2, 10000, 1};
+    WheelFrictionCurve sidewaysFriction{1, 20000, 2, 10000, 1};
+    Vec3 center{0.0f};  // local
+
+    // Written by scripts.
+    float motorTorque = 0;  // N*m, signed; positive drives forward
+    float brakeTorque = 0;  // N*m, >= 0
+    float steerAngle = 0;   // degrees about the object's up, positive turns right
+
+    float rpm() const { return rpm_; }
+    bool isGrounded() const { return grounded_; }
+    /// False and a zeroed hit when airborne.
+    bool getGroundHit(WheelHit& hit) const;
+    /// Wheel centre after suspension travel; rotation with steer and spin.
+    void getWorldPose(Vec3& pos, Quat& rot) const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void describeInDump(nlohmann::json& objectEntry) const override;
+
+  private:
+    friend class PhysicsWorld;
+    float rpm_ = 0;
+    float omega_ = 0;        // rad/s
+    float spinAngle_ = 0;    // rad
+    float compression_ = 0;  // m from full extension
+    bool grounded_ = false;
+    WheelHit hit_;
+    bool registered_ = false;
+};
+
+}  // namespace pf
