@@ -2,9 +2,9 @@
 """Makes the menu screens' placeholder pictures under assets/textures/menus/.
 
 Plain PNGs drawn from rectangles and a 5x7 pixel font, so the menus are readable without any
-artwork: level buttons with their number, the padlock, star strips with 0-3 stars, the language
-buttons, page arrows, the promotion picture and its close button, the pulsing icon, the social
-button and the loading picture. Run it again after changing a picture; the output is committed.
+artwork: the language buttons, page arrows, the promotion picture and its close button, the
+pulsing icon, the social button and the loading picture (the level pictures, padlock and star
+strips are the level play's). Run it again after changing a picture; the output is committed.
 
     python3 tools/make_menu_textures.py [OUTPUT_DIR]
 """
@@ -116,25 +116,6 @@ def main():
 
     def save(p, name):
         p.save(os.path.join(out, name + ".png"))
-
-    for n in range(1, 31):  # level pictures, one per level number
-        p = Picture(64, 64, (40, 120, 200, 255))
-        p.frame(4, WHITE)
-        p.text(str(n), 32, 32, 4 if n < 10 else 3, WHITE)
-        save(p, "BotonLevel%d" % n)
-    p = Picture(64, 64, GREY)  # the padlock
-    p.frame(4, DARK)
-    p.rect(20, 14, 24, 6, DARK)
-    p.rect(20, 14, 6, 18, DARK)
-    p.rect(38, 14, 6, 18, DARK)
-    p.rect(14, 30, 36, 24, DARK)
-    p.rect(30, 36, 4, 10, GREY)
-    save(p, "BotonLevelCandado")
-    for s in range(4):  # star strips, 35:13
-        p = Picture(70, 26, (0, 0, 0, 0))
-        for k in range(3):
-            p.star(12 + k * 23, 13, 10, GOLD if k < s else (90, 90, 90, 200))
-        save(p, "Stars_%d" % s)
 
     for name, label, colour in (("DilEng", "ENG", (200, 40, 40, 255)),
                                 ("DilTr", "TR", (220, 20, 30, 255))):

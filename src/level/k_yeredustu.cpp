@@ -2,6 +2,7 @@
 
 #include "level/k_LevelManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "progress/SettingsKeys.h"
 
 void k_yeredustu::onContactBegin(const pf::Contact& contact) {

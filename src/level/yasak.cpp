@@ -2,6 +2,7 @@
 
 #include "level/k_LevelManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 
 void yasak::onContactBegin(const pf::Contact& contact) {
     if (!contact.collider || contact.collider->name() != "BoxCollider") return;

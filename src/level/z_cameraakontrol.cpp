@@ -27,28 +27,35 @@ void z_cameraakontrol::onGui() {
         pf::Gui::box(pf::Rect{0, 0, static_cast<float>(W), static_cast<float>(H)}, "");
         const float x = static_cast<float>(W / 4), width = static_cast<float>(W / 2),
                     height = static_cast<float>(H / 6);
-        if (pf::Gui::button(pf::Rect{x, static_cast<float>(H / 6), width, height}, "Resume Game")) {
-            pf::Time::setTimeScale(1);
-            pausemi = false;
-        }
+        if (pf::Gui::button(pf::Rect{x, static_cast<float>(H / 6), width, height}, "Resume Game"))
+            resumeGame();
         if (pf::Gui::button(pf::Rect{x, static_cast<float>((H / 12) * 5), width, height},
-                            "Restart Game")) {
-            attemptInterstitial();
-            countPauseExit(2);
-            pf::SceneManager::load(pf::SceneManager::currentName());
-            pf::Time::setTimeScale(1);
-            pausemi = false;
-        }
+                            "Restart Game"))
+            restartGame();
         if (pf::Gui::button(pf::Rect{x, static_cast<float>((H / 12) * 8), width, height},
-                            "Main Menu")) {
-            attemptInterstitial();
-            countPauseExit(1);
-            pf::SceneManager::load(scenes::kHome);
-            pf::Time::setTimeScale(1);
-            pausemi = false;
-        }
+                            "Main Menu"))
+            mainMenu();
     }
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 0};
+}
+
+void z_cameraakontrol::resumeGame() {
+    pf::Time::setTimeScale(1);
+    pausemi = false;
+}
+
+void z_cameraakontrol::restartGame() {
+    attemptInterstitial();
+    countPauseExit(2);
+    pf::SceneManager::load(pf::SceneManager::currentName());
+    resumeGame();
+}
+
+void z_cameraakontrol::mainMenu() {
+    attemptInterstitial();
+    countPauseExit(1);
+    pf::SceneManager::load(scenes::kHome);
+    resumeGame();
 }
 
 void z_cameraakontrol::attemptInterstitial() {

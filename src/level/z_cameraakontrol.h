@@ -17,6 +17,14 @@ public:
     void update() override;
     void onGui() override;
 
+    // The overlay's three buttons.
+    /// Time scale back to 1, overlay off.
+    void resumeGame();
+    /// Interstitial attempt, counts the exit, reloads the level by its name, resumes.
+    void restartGame();
+    /// Interstitial attempt, counts the exit, leaves for the home page, resumes.
+    void mainMenu();
+
     /// Checks at once and then every frame whether the shared interstitial has loaded; shows it.
     pf::Routine ReklamiGoster();
 

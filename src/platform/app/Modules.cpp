@@ -14,10 +14,12 @@ void installNetModule(Engine& engine);
 
 void installModules(Engine& engine) {
     installPhysicsModule(engine);
+    // Before the ui module: its placeholders are drawn inside the GUI pass that the ui module
+    // closes.
+    installAdsModule(engine);
     installUiModule(engine);
     installRenderModule(engine);
     installAudioModule(engine);
-    installAdsModule(engine);
     installNetModule(engine);
 }
 
