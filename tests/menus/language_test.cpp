@@ -158,3 +158,69 @@ TEST(EntryPage, StoreAndTruckTextButtons) {
         run("girissayfasieng", 4, events({touch(1, "began", ax, ay)}), {"--platform", "android"});
     EXPECT_EQ(sceneNames(arka.dump), (std::vector<std::string>{"girissayfasieng", "yaziyaz"}));
 }
+
+// The first start from an empty store: the Turkish button stores "tr" and "1" and opens the entry
+// page; a second run with the same data directory goes straight there.
+TEST(FirstStart, TurkishChoiceIsStoredAndNotAskedAgain) {
+    const json input = script({click(2, {778, 300, 288, 288})});
+    auto first = run("baslangic", 6, input);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(setting(first.dump, "dil"), "tr");
+    EXPECT_EQ(setting(first.dump, "dildurum"), "1");
+    EXPECT_EQ(sceneNames(first.dump), (std::vector<std::string>{"baslangic", "girissayfasieng"}));
+    EXPECT_EQ(first.dump["scenes"][1]["frame"], 4);  // after the frame of the release
+
+    auto again = run("baslangic", 3, nullptr, {"--data-dir", first.dataDir.string()});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(sceneNames(again.dump), (std::vector<std::string>{"baslangic", "girissayfasieng"}));
+    EXPECT_EQ(again.dump["scenes"][1]["frame"], 1);
+}
+
+// In the pass of the click the load is requested and then the neutral label gets the loading
+// text, English by touch on a phone and Turkish by mouse on a desktop.
+TEST(FirstStart, ChoiceWritesTheLoadingText) {
+    struct Case {
+        const char* platform;
+        json input;
+        const char* dil;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"android", events({touch(1, "began", 358, 276), touch(2, "ended", 358, 276)}), "eng",
+         "LOADING..."},
+        {"desktop", script({click(1, {778, 300, 288, 288})}), "tr", "YUKLENIYOR..."},
+    };
+    for (const Case& c : cases) {
+        auto r = alone("opening", 4, c.input, {"--platform", c.platform});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(setting(r.dump, "dil"), c.dil) << c.platform;
+        EXPECT_EQ(setting(r.dump, "dildurum"), "1") << c.platform;
+        EXPECT_EQ(label(r.dump, "Yazi")["text"], c.shown) << c.platform;
+        EXPECT_TRUE(logHas(r.dump, "'girissayfasieng'")) << c.platform;
+    }
+}
+
+// The language page stores the choice, leaves "dildurum" alone and goes to the home page, which
+// then writes "eng" again.
+TEST(LanguagePage, ChoiceLeadsToTheHomePage) {
+    for (const char* page : {"dilseceng", "dilsectr"}) {
+        auto r = run(page, 3, script({click(1, {778, 300, 288, 288})}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{page, "anasayfa"})) << page;
+        EXPECT_EQ(setting(r.dump, "dildurum"), "<absent>") << page;
+        EXPECT_EQ(setting(r.dump, "dil"), "tr") << page << ": written before the home page started";
+        const auto buttons = gui(r.dump, "imageButton");
+        ASSERT_EQ(buttons.size(), 2u);
+    }
+    auto home = run("dilsectr", 5, script({click(1, {214, 300, 288, 288})}));
+    EXPECT_EQ(setting(home.dump, "dil"), "eng");
+}
+
+TEST(EntryPage, DialogButtons) {
+    auto yes = run("entry_dialog", 4, script({click(1, {498, 300, 360.56f, 91.14f})}), {}, true);
+    EXPECT_EQ(yes.dump["quit"], true);
+    auto no = run("entry_dialog", 4, script({click(1, {498, 402, 360.56f, 91.14f})}), {}, true);
+    EXPECT_EQ(no.dump["quit"], false);
+    EXPECT_EQ(testsupport::fields(no.dump, "Oyna", "k_girissayfasi")["karar"], false);
+    EXPECT_TRUE(gui(no.dump, "box").empty());
+}
