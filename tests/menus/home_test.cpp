@@ -145,3 +145,95 @@ TEST(ExitConfirmation, BackKeyOpensItOnAndroidOnly) {
         EXPECT_EQ(gui(r.dump, "box").size(), c.open ? 4u : 0u) << c.platform;
     }
 }
+
+namespace {
+const GuiRect kPlay{800, 144, 378.95f, 90}, kPromoted{800, 276.92f, 378.95f, 90},
+    kExit{800, 533.33f, 378.95f, 90}, kMore{800, 406.78f, 378.95f, 90};
+const GuiRect kYes{498, 344, 360.56f, 91.14f}, kNo{498, 462, 360.56f, 91.14f};
+const GuiRect kSocial{0.5f, 464.52f, 284.44f, 284.44f};
+const GuiRect kConfirmYes{498, 300, 360.56f, 91.14f}, kConfirmNo{498, 402, 360.56f, 91.14f};
+}  // namespace
+
+TEST(HomePage, ButtonsOpenTheirPages) {
+    struct Case {
+        const char* name;
+        GuiRect button;
+        json urls;
+    };
+    const Case cases[] = {
+        {"promoted game", kPromoted,
+         json::array({"https://play.google.com/store/apps/details?id=com.example.othergame"})},
+        {"more", kMore,
+         json::array({"https://play.google.com/store/apps/developer?id=Example+Developer"})},
+    };
+    for (const Case& c : cases) {
+        auto r = run("anasayfa", 4, script({click(1, c.button)}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.dump["urls"], c.urls) << c.name;
+        EXPECT_EQ(sceneNames(r.dump), std::vector<std::string>{"anasayfa"}) << c.name;
+    }
+    auto play = run("anasayfa", 4, script({click(1, kPlay)}));
+    EXPECT_EQ(sceneNames(play.dump), (std::vector<std::string>{"anasayfa", "main_menu"}));
+    // Without the level-select page the request is refused and the label keeps its new text.
+    auto alone = runGame(
+        {"--scenes", testsupport::fixtures("menus_alone"), "--scene", "home", "--frames", "4"},
+        script({click(1, kPlay)}));
+    EXPECT_EQ(testsupport::fields(alone.dump, "AnaSayfa", "z_anasayfa")["oyna"], "LOADING..");
+    EXPECT_EQ(gui(alone.dump, "button").at(0)["text"], "LOADING..");
+}
+
+// Exit opens the dialog, which hides the four buttons; "Yes" opens promoted game B's page and
+// quits, "No" only quits.
+TEST(HomePage, BothDialogButtonsQuit) {
+    auto open = run("anasayfa", 4, script({click(1, kExit)}));
+    EXPECT_EQ(testsupport::fields(open.dump, "AnaSayfa", "z_anasayfa")["kararver"], true);
+    EXPECT_EQ(gui(open.dump, "button").size(), 2u);
+    EXPECT_EQ(open.dump["quit"], false);
+
+    auto yes = run("anasayfa", 8, script({click(1, kExit), click(4, kYes)}));
+    EXPECT_EQ(yes.dump["quit"], true);
+    EXPECT_EQ(yes.dump["urls"],
+              json::array({"https://play.google.com/store/apps/details?id=com.example.thirdgame"}));
+    EXPECT_EQ(testsupport::fields(yes.dump, "AnaSayfa", "z_anasayfa")["kararver"], false);
+
+    auto no = run("anasayfa", 8, script({click(1, kExit), click(4, kNo)}));
+    EXPECT_EQ(no.dump["quit"], true);
+    EXPECT_EQ(no.dump["urls"], json::array());
+}
+
+// The social button tries the app link first; it is refused on this platform (with a log line)
+// and the web address opens instead. The icon opens promoted game A's page.
+TEST(ExitConfirmation, IconAndSocialButton) {
+    auto social = run("anasayfa", 4, script({click(1, kSocial)}));
+    EXPECT_EQ(social.dump["urls"], json::array({"https://www.facebook.com/example"}));
+    bool refused = false;
+    for (auto& l : social.dump["log"])
+        refused |= l.get<std::string>().find("fb://page/000000000000000") != std::string::npos;
+    EXPECT_TRUE(refused);
+    auto icon = run("anasayfa", 4, script({click(1, {10, 10, 256, 256})}));
+    EXPECT_EQ(icon.dump["urls"],
+              json::array({"https://play.google.com/store/apps/details?id=com.example.othergame"}));
+}
+
+// "NO" closes the confirmation only once the back key is released: while it is held, every frame
+// opens it again. "YES" quits. A phone's GUI answers touches.
+TEST(ExitConfirmation, NoClosesOnlyAfterTheBackKeyIsReleased) {
+    auto tap = [](long long frame, GuiRect r) {
+        auto [x, y] = centreOnScreen(r);
+        return std::vector<json>{touch(frame, "began", x, y), touch(frame + 1, "ended", x, y)};
+    };
+    auto held = run("anasayfa", 8, script({{key(1, "Back", "down")}, tap(3, kConfirmNo)}),
+                    {"--platform", "android"});
+    EXPECT_EQ(testsupport::fields(held.dump, "Cikis", "k_cikis")["karar"], true);
+    EXPECT_EQ(gui(held.dump, "box").size(), 4u);
+    auto released = run(
+        "anasayfa", 8, script({{key(1, "Back", "down"), key(2, "Back", "up")}, tap(3, kConfirmNo)}),
+        {"--platform", "android"});
+    EXPECT_EQ(testsupport::fields(released.dump, "Cikis", "k_cikis")["karar"], false);
+    EXPECT_TRUE(gui(released.dump, "box").empty());
+    EXPECT_EQ(released.dump["quit"], false);
+    auto yes = run("anasayfa", 8,
+                   script({{key(1, "Back", "down"), key(2, "Back", "up")}, tap(3, kConfirmYes)}),
+                   {"--platform", "android"});
+    EXPECT_EQ(yes.dump["quit"], true);
+}

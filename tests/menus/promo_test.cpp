@@ -62,6 +62,32 @@ TEST(Promotion, TapDependsOnTheKeyAndThePlatform) {
     }
 }
 
+// The close button works on every platform and whatever "rtrtr42" holds; it leaves the tap area
+// enabled and opens no link.
+TEST(Promotion, CloseButtonDismissesWithoutALink) {
+    const GuiRect close{1157.69f, 25, 106.67f, 106.67f};
+    auto [x, y] = centreOnScreen(close);
+    struct Case {
+        const char* platform;
+        json input;
+    };
+    const Case cases[] = {
+        {"desktop", script({click(2, close)})},
+        {"android", events({touch(2, "began", x, y), touch(3, "ended", x, y)})},
+    };
+    for (const Case& c : cases) {
+        auto data = dataWith({{"rtrtr42", 0}});
+        auto r =
+            run("tanitim", 6, c.input, {"--platform", c.platform, "--data-dir", data.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(testsupport::fields(r.dump, "Tanitim", "tanitim")["goster"], 2) << c.platform;
+        EXPECT_EQ(sprite(r.dump, "TanitimResmi")["enabled"], false) << c.platform;
+        EXPECT_EQ(sprite(r.dump, "Dokun")["enabled"], true) << c.platform;
+        EXPECT_EQ(testsupport::object(r.dump, "Elemanlar")["active"], true) << c.platform;
+        EXPECT_EQ(r.dump["urls"], json::array()) << c.platform;
+    }
+}
+
 // The truck tile answers a touch that begins on it, on a phone only; a desktop's mouse (also
 // reported as touch 0 there) does nothing.
 TEST(Promotion, TruckTileOnAPhoneOnly) {
