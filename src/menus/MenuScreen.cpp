@@ -25,15 +25,6 @@ std::string developerPage() {
            "/store/apps/developer?id=" + pf::Config::get("developer_id", "Example+Developer");
 }
 
-size_t utf16Length(const std::string& utf8) {
-    size_t n = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += (c >= 0xF0) ? 2 : 1;          // four-byte sequences are surrogate pairs
-    }
-    return n;
-}
-
 bool backKeyHeld() {
     return pf::Input::key("Escape") || pf::Input::key("Back");
 }

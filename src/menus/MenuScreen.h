@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the menu screens share: screen size, the default font size rule, the store links,
-// lengths in 16-bit code units and the back key.
+// Small helpers the menu screens share: screen size, the default font size rule, the store links
+// and the back key.
 
 #include <string>
 
@@ -19,9 +19,6 @@ int defaultFontSize();
 std::string storePage(const std::string& packageKey);
 /// The developer's page on the store's web host: https://HOST/store/apps/developer?id=ID.
 std::string developerPage();
-
-/// Length of a UTF-8 string in 16-bit code units (a character outside the basic plane counts 2).
-size_t utf16Length(const std::string& utf8);
 
 /// The back key is held in this frame (Escape on a keyboard, the system back button on a phone).
 bool backKeyHeld();

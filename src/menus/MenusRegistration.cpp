@@ -13,18 +13,10 @@
 #include "menus/z_sonraki.h"
 #include "menus/z_yazicozunurluk.h"
 #include "platform/core/Reflection.h"
-#include "platform/render/TextMesh.h"
 
 // The menus subsystem's components and their fields, one line per class.
 
 void registerMenusComponents(pf::TypeRegistry& r) {
-    // TEMPORARY: the world text of the truck's sign, until the render module registers it (the
-    // same fields; registering a class twice is harmless).
-    r.add<pf::TextMesh>("TextMesh")
-        .field("text", &pf::TextMesh::text)
-        .field("fontSize", &pf::TextMesh::fontSize)
-        .field("characterSize", &pf::TextMesh::characterSize)
-        .field("color", &pf::TextMesh::color);
     r.add<z_mainmenu_dizayn>("z_mainmenu_dizayn").field("tipoBoton", &z_mainmenu_dizayn::tipoBoton);
     r.add<z_sonraki>("z_sonraki");
     r.add<z_oncekki>("z_oncekki");

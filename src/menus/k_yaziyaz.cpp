@@ -1,6 +1,7 @@
 #include "menus/k_yaziyaz.h"
 
 #include "menus/MenuScreen.h"
+#include "platform/core/Utf8.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
@@ -26,7 +27,7 @@ void k_yaziyaz::onGui() {
     pf::Gui::setNextControlName("user");
     login = pf::Gui::textField({x, static_cast<float>(H / 3), w, 60}, login);
 
-    const size_t n = menus::utf16Length(login);
+    const size_t n = pf::utf8::utf16Length(login);
     pf::Gui::label({x, fH / 2.4f, w, 40},
                    std::to_string(n) + (n <= kMaxUnits ? "/13" : "/13  En fazla 13 Karekter !"));
     if (pf::Gui::button({x, fH / 2.1f, w, 40}, "KAYDET") && n <= kMaxUnits) {
