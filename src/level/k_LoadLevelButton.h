@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "progress/SettingsKeys.h"
 
 namespace pf {
 class ScreenSprite;
@@ -17,8 +18,8 @@ public:
     std::string levelToLoad_star;            // its star key, "level" + N + "star"
     pf::ScreenSprite* levelStars = nullptr;  // the star picture, found at start
     bool nivelDesbloqueado = false;          // the level may be played
-    std::string levelReached = "unlocked";   // the unlock value read at start
-    std::string star = "0";                  // the star value read at start
+    std::string levelReached = keys::kUnlocked;  // the unlock value read at start
+    std::string star = keys::kNoStars;           // the star value read at start
 
     void start() override;
     void update() override;

@@ -2,6 +2,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 

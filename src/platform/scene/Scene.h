@@ -40,6 +40,8 @@ public:
     ~Scene();
 
     const std::string& name() const { return name_; }
+    /// True while the scene is being torn down (its components are going, no events are sent).
+    bool unloading() const { return unloading_; }
 
     // --- Objects ------------------------------------------------------------------------------
     Object* createObject(const std::string& name, Object* parent = nullptr);

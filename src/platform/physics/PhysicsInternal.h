@@ -1,0 +1,138 @@
+#pragma once
+// Bullet-side state of the physics world. Included only by the physics sources of the engine layer.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace pf {
+
+inline btVector3 bt(const Vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vec3 vec(const btVector3& v) {
+    return Vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion bt(const Quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quat quat(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+
+// Broadphase groups: statics never test against statics.
+enum : int { kGroupDynamic = 1, kGroupStatic = 2, kGroupKinematic = 4 };
+// What a Bullet object's user index says its user pointer is.
+enum : int { kObjBody = 1, kObjCollider = 2 };
+
+struct Rigidbody::Handle {
+    Rigidbody* rb = nullptr;
+    uint64_t seq = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> children;  // solid colliders, in compound child order; null when gone
+    bool shapeDirty = true;
+    Vec3 com{0.0f};  // centre of mass in use, local to the object
+    Vec3 writtenPos{0.0f};
+    Quat writtenRot{1, 0, 0, 0};
+    Vec3 force{0.0f}, torque{0.0f};  // accumulated until the next step
+    Vec3 preVelocity{0.0f};          // at the start of the step, for contact reports
+    int vehicle = 0;  // bodies joined by joints share a number (wheel rays skip them)
+    bool inWorld = false;
+};
+
+struct Collider::Handle {
+    Collider* c = nullptr;
+    uint64_t seq = 0;
+    Rigidbody::Handle* owner = nullptr;  // body it belongs to (solid child or attached trigger)
+    bool resolved = false;               // owner worked out since the last structural change
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::vector<float> heights;
+    btTransform offset = btTransform::getIdentity();  // shape inside its object's scaled frame
+    // Standalone Bullet object: body-less colliders, and triggers (also when on a body).
+    std::unique_ptr<btRigidBody> object;
+    bool moved = false;  // has been moved by code: kinematic from then on
+    Vec3 lastPos{0.0f};
+    Quat lastRot{1, 0, 0, 0};
+    Vec3 velocity{0.0f};                           // of the last move
+    btTransform rel = btTransform::getIdentity();  // relative to the owner's body frame
+};
+
+struct PairState {
+    Collider* a = nullptr;  // lower sequence number
+    Collider* b = nullptr;
+};
+
+struct WorldImplBase {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+};
+
+struct JointState {
+    ConfigurableJoint* j = nullptr;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    Rigidbody::Handle* a = nullptr;
+    Rigidbody::Handle* b = nullptr;
+    bool dirty = true;
+};
+
+struct PhysicsWorld::Impl : WorldImplBase {
+    explicit Impl(Scene& s) : scene(s) {}
+    Scene& scene;
+    uint64_t nextSeq = 1;
+    bool structureDirty = true;
+    long long stepCount = 0;
+    float dt = 0.02f;
+
+    std::vector<std::unique_ptr<Rigidbody::Handle>> bodies;    // registration order
+    std::vector<std::unique_ptr<Collider::Handle>> colliders;  // registration order
+    std::vector<WheelCollider*> wheels;
+    std::vector<std::unique_ptr<JointState>> joints;
+
+    std::map<std::pair<uint64_t, uint64_t>, PairState> triggerPairs, contactPairs;
+
+    // Structure
+    void rebuild();
+    void buildShape(Collider::Handle& h);
+    void rebuildBody(Rigidbody::Handle& b);
+    void attachStandalone(Collider::Handle& h);
+    void detachStandalone(Collider::Handle& h);
+    void removeBody(Rigidbody::Handle& b);
+    void buildJoint(JointState& js);
+    void assignVehicles();
+    Rigidbody::Handle* liveBodyFor(const Collider& c) const;
+    btTransform objectFrame(const Object& o) const;
+    btTransform bodyFrame(const Rigidbody::Handle& b) const;
+    btTransform shapeWorld(const Collider::Handle& h) const;
+
+    // Step
+    void syncFromTransforms();
+    void integrateForces();
+    void solveWheels();
+    void writeBack();
+    void collectAndDeliverEvents();
+    void deliverExitFor(Collider& gone);
+
+    // Lookup from a Bullet object and a compound child index to the collider.
+    Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
+    Rigidbody::Handle* bodyOf(const btCollisionObject* o) const;
+    Vec3 linearVelocityOf(const btCollisionObject* o, bool preStep) const;
+};
+
+}  // namespace pf

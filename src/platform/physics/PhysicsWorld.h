@@ -1,0 +1,81 @@
+#pragma once
+// The physics world of one scene, on Bullet. It is a scene system: the frame loop calls fixedStep
+// once per 0.02 s of game time, after every component's fixedUpdate.
+//
+// One step, in this order:
+//   1. structural changes since the last step (bodies, colliders, joints enabled, disabled or
+//      re-parented) are applied;
+//   2. transforms moved by code are taken over: kinematic bodies and body-less colliders follow
+//      their objects (with the velocity of the move, so they push and report contacts), a dynamic
+//      body whose object was moved is teleported;
+//   3. forces added by scripts and gravity change the velocities;
+//   4. the raycast wheels solve suspension, spin, brake and tyre friction as impulses;
+//   5. Bullet integrates and resolves contacts and joints;
+//   6. dynamic bodies write their poses back to their objects;
+//   7. trigger enter/stay/exit and contact-begin events are delivered, in a fixed order.
+// The same inputs give the same results bit for bit: every list is kept in creation order.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Scene.h"
+
+namespace pf {
+
+class Collider;
+class ConfigurableJoint;
+class Rigidbody;
+class WheelCollider;
+struct RaycastHit;
+
+class PhysicsWorld : public SceneSystem {
+  public:
+    static constexpr float kGravity = 9.81f;  // m/s^2, along -y
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    /// The scene's world, made on first use.
+    static PhysicsWorld& of(Scene& scene);
+    /// The world of the engine's current scene, or nullptr.
+    static PhysicsWorld* current();
+
+    Vec3 gravity() const { return Vec3(0, -kGravity, 0); }
+    bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask);
+
+    // --- Registration by the components (onEnable / onDisable) ----------------------------------
+    void add(Rigidbody& b);
+    void remove(Rigidbody& b);
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(WheelCollider& w);
+    void remove(WheelCollider& w);
+    void add(ConfigurableJoint& j);
+    void remove(ConfigurableJoint& j);
+    /// A joint's connected body or axis motions changed: re-anchored at the next step.
+    void jointChanged(ConfigurableJoint& j);
+
+    // --- Body state for Rigidbody's methods ---------------------------------------------------
+    Vec3 velocity(const Rigidbody& b) const;
+    void setVelocity(Rigidbody& b, Vec3 v);
+    Vec3 angularVelocity(const Rigidbody& b) const;
+    void setAngularVelocity(Rigidbody& b, Vec3 w);
+    void centerOfMassChanged(Rigidbody& b);
+    void addForce(Rigidbody& b, Vec3 force, Vec3 torque);
+    void addVelocityChange(Rigidbody& b, Vec3 dv, Vec3 dw);
+    Vec3 pointVelocity(const Rigidbody& b, Vec3 worldPoint) const;
+    float inverseMass(const Rigidbody& b) const;
+
+    // SceneSystem
+    void fixedStep(float dt) override;
+    void objectActiveChanged(Object& o) override;
+    void parentChanged(Object& o) override;
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pf

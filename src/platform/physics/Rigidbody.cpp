@@ -1,0 +1,85 @@
+#include "platform/physics/Rigidbody.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace pf {
+
+namespace {
+PhysicsWorld* worldOf(const Component& c) {
+    return c.scene().system<PhysicsWorld>();
+}
+}  // namespace
+
+Vec3 Rigidbody::velocity() const {
+    PhysicsWorld* w = worldOf(*this);
+    return w ? w->velocity(*this) : pendingVelocity_;
+}
+void Rigidbody::setVelocity(Vec3 v) {
+    if (PhysicsWorld* w = worldOf(*this))
+        w->setVelocity(*this, v);
+    else
+        pendingVelocity_ = v;
+}
+Vec3 Rigidbody::angularVelocity() const {
+    PhysicsWorld* w = worldOf(*this);
+    return w ? w->angularVelocity(*this) : pendingAngular_;
+}
+void Rigidbody::setAngularVelocity(Vec3 v) {
+    if (PhysicsWorld* w = worldOf(*this))
+        w->setAngularVelocity(*this, v);
+    else
+        pendingAngular_ = v;
+}
+void Rigidbody::setCenterOfMass(Vec3 local) {
+    centerOfMass = local;
+    if (PhysicsWorld* w = worldOf(*this)) w->centerOfMassChanged(*this);
+}
+Vec3 Rigidbody::worldCenterOfMass() const {
+    return object().transformPoint(centerOfMass);
+}
+
+void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+    PhysicsWorld* w = worldOf(*this);
+    if (!w) return;
+    switch (mode) {
+        case ForceMode::Force:
+            w->addForce(*this, force, Vec3(0.0f));
+            break;
+        case ForceMode::Acceleration:
+            w->addForce(*this, force * mass, Vec3(0.0f));
+            break;
+        case ForceMode::Impulse:
+            w->addVelocityChange(*this, force * w->inverseMass(*this), Vec3(0.0f));
+            break;
+        case ForceMode::VelocityChange:
+            w->addVelocityChange(*this, force, Vec3(0.0f));
+            break;
+    }
+}
+void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPoint) {
+    if (PhysicsWorld* w = worldOf(*this))
+        w->addForce(*this, force, glm::cross(worldPoint - worldCenterOfMass(), force));
+}
+void Rigidbody::addTorque(Vec3 torque) {
+    if (PhysicsWorld* w = worldOf(*this)) w->addForce(*this, Vec3(0.0f), torque);
+}
+Vec3 Rigidbody::pointVelocity(Vec3 worldPoint) const {
+    PhysicsWorld* w = worldOf(*this);
+    return w ? w->pointVelocity(*this, worldPoint) : pendingVelocity_;
+}
+
+void Rigidbody::onEnable() {
+    PhysicsWorld::of(scene()).add(*this);
+}
+void Rigidbody::onDisable() {
+    if (PhysicsWorld* w = worldOf(*this)) w->remove(*this);
+}
+
+void Rigidbody::describeInDump(nlohmann::json& e) const {
+    const Vec3 v = velocity(), a = angularVelocity();
+    e["rigidbody"] = {{"velocity", {v.x, v.y, v.z}}, {"angularVelocity", {a.x, a.y, a.z}}};
+}
+
+}  // namespace pf
