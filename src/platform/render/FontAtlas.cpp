@@ -50,7 +50,8 @@ FontAtlas::Baked& FontAtlas::size(int pixelSize) {
     b.pixelSize = pixelSize;
     if (data_.empty()) {
         b.width = b.height = 1;
-        b.rgba = {255, 255, 255, 0};
+        b.rgba = {255, 255, 255, 255};
+        b.whiteU = b.whiteV = 0.5f;
         b.lineHeight = static_cast<float>(pixelSize);
         return b;
     }
@@ -86,10 +87,14 @@ FontAtlas::Baked& FontAtlas::size(int pixelSize) {
                                             static_cast<int>(ranges.size()));
         stbtt_PackEnd(&pc);
         if (!ok && w < 4096) continue;
+        // Four extra rows below the glyphs hold a solid block, so plain rectangles drawn between
+        // texts need no texture change.
         b.width = w;
-        b.height = h;
-        b.rgba.assign(alpha.size() * 4, 255);
+        b.height = h + 4;
+        b.rgba.assign(static_cast<size_t>(b.width) * b.height * 4, 255);
         for (size_t i = 0; i < alpha.size(); ++i) b.rgba[i * 4 + 3] = alpha[i];
+        b.whiteU = 2.0f / static_cast<float>(b.width);
+        b.whiteV = (static_cast<float>(h) + 2.0f) / static_cast<float>(b.height);
         break;
     }
     int index = 0;

@@ -24,7 +24,8 @@ class FontAtlas {
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;  // white with the glyph coverage in alpha
         float ascent = 0, lineHeight = 0;
-        uintptr_t gpu = 0;  // the renderer's texture
+        float whiteU = 0, whiteV = 0;  // a fully covered texel, for plain rectangles between texts
+        uintptr_t gpu = 0;             // the renderer's texture
         struct Glyph {
             float x0, y0, x1, y1;  // offsets from the pen, y down from the baseline
             float u0, v0, u1, v1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <tuple>
 
@@ -224,6 +225,13 @@ uint32_t makeTexture(int w, int h, const uint8_t* rgba, bool mipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
     return t;
+}
+
+// CPU time of this thread: what the renderer itself costs, without time spent waiting for the GL.
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 Color times2(Color c) {
@@ -592,8 +600,9 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
 }
 
 void Renderer::drawScene(Scene& scene) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     collect(scene);
+    stats_.buildSeconds += threadSeconds() - t0;
     Camera* cam = Camera::main();
     const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
     if (cam) {
@@ -663,7 +672,7 @@ void Renderer::drawScene(Scene& scene) {
     }
     glDisable(GL_DEPTH_TEST);
     drawOverlay(scene);
-    cpuSoFar_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpuSoFar_ += threadSeconds() - t0;
     stats_.cpuSeconds = cpuSoFar_;
 }
 
@@ -860,13 +869,17 @@ void Renderer::drawGuiRecords() {
         const Rect up{r.rect.x, H - r.rect.y - r.rect.height, r.rect.width, r.rect.height};
         const int size = r.fontSize > 0 ? r.fontSize : Gui::kFallbackFontSize;
         const Color ink{1, 1, 1, 1};
+        // Plain rectangles sample the font picture's solid block: one texture for the whole pass.
+        FontAtlas::Baked& fb = font_.size(size);
+        const GLuint solid = font_.loaded() ? fontTexture(fb) : white_;
+        const Vec2 su{fb.whiteU, fb.whiteV};
         if (r.kind == "box") {
-            batch_.rect(white_, up, {0, 0}, {1, 1}, {0.05f, 0.06f, 0.08f, 0.45f});
+            batch_.rect(solid, up, su, su, {0.05f, 0.06f, 0.08f, 0.45f});
             drawText2D(r.text, size, {up.x + up.width * 0.5f, up.y + up.height - 4},
                        TextAnchor::UpperCenter, ink);
         } else if (r.kind == "button" || r.kind == "imageButton") {
-            batch_.rect(white_, up, {0, 0}, {1, 1}, {0.16f, 0.19f, 0.25f, 0.92f});
-            batch_.rect(white_, {up.x + 2, up.y + 2, up.width - 4, up.height - 4}, {0, 0}, {1, 1},
+            batch_.rect(solid, up, su, su, {0.16f, 0.19f, 0.25f, 0.92f});
+            batch_.rect(solid, {up.x + 2, up.y + 2, up.width - 4, up.height - 4}, su, su,
                         {0.28f, 0.33f, 0.42f, 0.95f});
             if (!r.texture.empty())
                 if (auto t = Resources::texture(r.texture))
@@ -874,7 +887,7 @@ void Renderer::drawGuiRecords() {
             drawText2D(r.text, size, {up.x + up.width * 0.5f, up.y + up.height * 0.5f},
                        TextAnchor::MiddleCenter, ink);
         } else if (r.kind == "textField") {
-            batch_.rect(white_, up, {0, 0}, {1, 1}, {0.02f, 0.02f, 0.03f, 0.8f});
+            batch_.rect(solid, up, su, su, {0.02f, 0.02f, 0.03f, 0.8f});
             drawText2D(r.text, size, {up.x + 4, up.y + up.height * 0.5f}, TextAnchor::MiddleLeft,
                        ink);
         } else if (r.kind == "texture") {
@@ -889,11 +902,15 @@ void Renderer::drawGuiRecords() {
 }
 
 void Renderer::drawGui() {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     // The ImGui pass when the GUI layer drew through ImGui, else its recorded controls.
     if (!drawImGui()) drawGuiRecords();
-    cpuSoFar_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpuSoFar_ += threadSeconds() - t0;
     stats_.cpuSeconds = cpuSoFar_;
+}
+
+void Renderer::finish() {
+    glFinish();
 }
 
 std::vector<uint8_t> Renderer::readPixels() const {

@@ -29,9 +29,10 @@ struct Texture;
 class Renderer {
   public:
     struct Stats {
-        int drawCalls = 0;      // this frame, every pass
-        int instances = 0;      // meshes drawn (each material slot counts)
-        double cpuSeconds = 0;  // building and submitting this frame's draws (no GL wait)
+        int drawCalls = 0;        // this frame, every pass
+        int instances = 0;        // meshes drawn (each material slot counts)
+        double cpuSeconds = 0;    // building and submitting this frame's draws (no GL wait)
+        double buildSeconds = 0;  // of which walking the scene and building the draw lists
     };
 
     Renderer();
@@ -51,6 +52,8 @@ class Renderer {
     /// The immediate-mode GUI pass just finished.
     void drawGui();
     const Stats& stats() const { return stats_; }
+    /// Waits until the GL has drawn everything submitted (benchmarks).
+    void finish();
 
     /// The picture drawn so far this frame, RGBA rows from the top down.
     std::vector<uint8_t> readPixels() const;

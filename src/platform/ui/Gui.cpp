@@ -10,6 +10,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <stb_image_write.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -72,6 +73,8 @@ constexpr int kMinBaked = 6, kMaxBaked = 128;
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0};
 
 using FontKey = std::pair<int, bool>;  // pixel size, bold
+
+const ImTextureID kHeadlessFontTexture = reinterpret_cast<ImTextureID>(~uintptr_t{0});
 
 struct Press {
     int pointer = 0;
@@ -173,6 +176,8 @@ void bakeFonts() {
     unsigned char* px = nullptr;
     int w = 0, hgt = 0;
     atlas->GetTexDataAsRGBA32(&px, &w, &hgt);
+    // Without a renderer the atlas gets an id of its own, apart from the pictures' ids.
+    if (!atlas->TexID) atlas->SetTexID(kHeadlessFontTexture);
     ++h.generation;
 }
 
@@ -271,10 +276,23 @@ Rect inset(const Rect& r, float p) {
     return {r.x + p, r.y + p, std::max(0.0f, r.width - 2 * p), std::max(0.0f, r.height - 2 * p)};
 }
 
+std::vector<const Texture*>& passTextures() {
+    static std::vector<const Texture*> v;
+    return v;
+}
+
+// The renderer's texture name; without a renderer, the texture's own address, so that
+// rasterize() can find its pixels.
+ImTextureID textureId(const Texture& t) {
+    if (t.gpu || Resources::hasUploader()) return reinterpret_cast<ImTextureID>(t.gpu);
+    auto& seen = passTextures();
+    if (std::find(seen.begin(), seen.end(), &t) == seen.end()) seen.push_back(&t);
+    return const_cast<Texture*>(&t);
+}
+
 void drawImage(const Rect& r, const Texture& t, const Color& tint) {
-    drawList()->AddImage(reinterpret_cast<ImTextureID>(t.gpu), ImVec2(r.x, r.y),
-                         ImVec2(r.x + r.width, r.y + r.height), ImVec2(0, 0), ImVec2(1, 1),
-                         rgba(tint));
+    drawList()->AddImage(textureId(t), ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height),
+                         ImVec2(0, 0), ImVec2(1, 1), rgba(tint));
 }
 
 // The picture scaled to fit inside `r`, keeping its shape, centred.
@@ -326,7 +344,9 @@ PointerResult pointers(int index, const Rect& r, bool field) {
             p.fieldClaim = field;
             out.newPress = true;
         }
-        if (p.claim != index || !(p.claimRect == r) || !(p.claimMatrix == s.matrix)) continue;
+        // A control keeps its press while its rectangle changes (a pulsing icon grows every
+        // frame); the release is tested against the rectangle of the pass it happens in.
+        if (p.claim != index || !(p.claimMatrix == s.matrix)) continue;
         if (p.canceled) continue;
         if (p.released) {
             if (hits(r, s.matrix, p.releasePos)) out.clicked = true;
@@ -347,9 +367,9 @@ bool drawButton(const char* kind, const Rect& r, const std::string& text, const 
                 const Texture* image, const std::string& imageName) {
     GuiState& s = gs();
     const int index = static_cast<int>(s.records.size());
+    if (!s.inPass) return false;
     GuiRecord& rec = record(kind, r, text, st);
     rec.texture = imageName;
-    if (!s.inPass) return false;
     const PointerResult pr = pointers(index, r, false);
     const int v0 = drawList()->VtxBuffer.Size;
     const Color bgTint = mul(s.background, s.color);
@@ -463,8 +483,8 @@ void label(const Rect& r, const std::string& text) {
 
 void label(const Rect& r, const std::string& text, const GuiStyle& style) {
     GuiState& s = gs();
-    record("label", r, text, style);
     if (!s.inPass) return;
+    record("label", r, text, style);
     const int v0 = drawList()->VtxBuffer.Size;
     drawText(inset(r, kPadLabel), r, text, style, s.color);
     transformSince(v0, s.matrix);
@@ -476,8 +496,8 @@ void box(const Rect& r, const std::string& text) {
 
 void box(const Rect& r, const std::string& text, const GuiStyle& style) {
     GuiState& s = gs();
-    record("box", r, text, style);
     if (!s.inPass) return;
+    record("box", r, text, style);
     const int v0 = drawList()->VtxBuffer.Size;
     fillRect(r, mul(kBoxFill, mul(s.background, s.color)), kRounding);
     drawText(inset(r, kPadBox), r, text, style, s.color);
@@ -500,8 +520,8 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
     GuiState& s = gs();
     const GuiStyle& st = skin().textField;
     const int index = static_cast<int>(s.records.size());
-    GuiRecord& rec0 = record("textField", r, text, st);
     if (!s.inPass) return text;
+    GuiRecord& rec0 = record("textField", r, text, st);
     const std::string id =
         rec0.name.empty() ? "#field" + std::to_string(s.textFieldIndex) : rec0.name;
     ++s.textFieldIndex;
@@ -511,6 +531,13 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
         s.focused = id;
         s.caret = std::string::npos;
     }
+    // A press in this frame anywhere else takes the focus away before this pass's typing.
+    if (s.focused == id)
+        for (const Press& p : s.presses)
+            if (p.fresh && !hits(r, s.matrix, p.pos)) {
+                s.focused.clear();
+                s.caret = std::string::npos;
+            }
     if (pr.newPress && s.focused != id) {
         s.focused = id;
         s.caret = std::string::npos;  // the caret goes to the end
@@ -550,9 +577,10 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
 
 void drawTexture(const Rect& r, const std::shared_ptr<Texture>& image) {
     GuiState& s = gs();
+    if (!s.inPass) return;
     GuiRecord& rec = record("texture", r, "", GuiStyle{});
     rec.texture = image ? image->name : "";
-    if (!s.inPass || !image) return;
+    if (!image) return;
     const int v0 = drawList()->VtxBuffer.Size;
     drawImage(r, *image, s.color);
     transformSince(v0, s.matrix);
@@ -607,6 +635,21 @@ int defaultFontSize() {
     return static_cast<int>(static_cast<float>(Input::screenWidth()) / 800.0f * 25.0f);
 }
 
+void dialogBox(const Rect& r, const std::string& question) {
+    for (int i = 0; i < 3; ++i) box(r, "");
+    box(r, question);
+}
+
+Vec2 dialogButtonSize() {
+    return {static_cast<float>(Input::screenWidth()) / 3.55f,
+            static_cast<float>(Input::screenHeight()) / 7.9f};
+}
+
+float dialogButtonX() {
+    const int w = Input::screenWidth();
+    return static_cast<float>(w / 2 - w / 9);
+}
+
 uint64_t fontAtlasGeneration() {
     return host().generation;
 }
@@ -625,6 +668,7 @@ void beginPass() {
                             static_cast<float>(std::max(1, Input::screenHeight())));
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
     ImGui::NewFrame();
+    passTextures().clear();
     s.inPass = true;
     s.records.clear();
     s.matrix = GuiMatrix{};
@@ -689,6 +733,17 @@ ImDrawData* drawData() {
     return ImGui::GetDrawData();
 }
 
+std::vector<std::pair<int, bool>> bakedFonts() {
+    std::vector<std::pair<int, bool>> out;
+    for (auto& [k, f] : host().fonts) out.push_back(k);
+    return out;
+}
+
+int drawnVertexCount() {
+    ImDrawData* d = drawData();
+    return d ? d->TotalVtxCount : 0;
+}
+
 void setDrawScreenOverlay(bool on) {
     gs().overlay = on;
 }
@@ -733,8 +788,7 @@ void drawSprite(const ScreenSprite& sp, float h) {
     const ImVec2 uv1(x0 <= x1 ? 1.0f : 0.0f, y0 <= y1 ? 1.0f : 0.0f);
     // A tint of 0.5 grey with alpha 0.5 shows the picture as it is.
     const Color c = sp.color;
-    drawList()->AddImage(reinterpret_cast<ImTextureID>(sp.texture->gpu),
-                         ImVec2(std::min(x0, x1), std::min(y0, y1)),
+    drawList()->AddImage(textureId(*sp.texture), ImVec2(std::min(x0, x1), std::min(y0, y1)),
                          ImVec2(std::max(x0, x1), std::max(y0, y1)), uv0, uv1,
                          rgba({c.r * 2, c.g * 2, c.b * 2, c.a * 2}));
 }
@@ -825,6 +879,132 @@ void drawScreenOverlay(const Scene& scene) {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (const Canvas* cv : canvases) drawCanvasTree(cv->object(), h);
 }
+}  // namespace Gui
+
+namespace {
+
+struct Sampler {
+    const unsigned char* px = nullptr;
+    int w = 0, h = 0;
+    // Nearest texel, RGBA 0..1.
+    void sample(float u, float v, float out[4]) const {
+        if (!px || w <= 0 || h <= 0) {
+            out[0] = out[1] = out[2] = out[3] = 1;
+            return;
+        }
+        const int x = std::clamp(static_cast<int>(u * static_cast<float>(w)), 0, w - 1);
+        const int y = std::clamp(static_cast<int>(v * static_cast<float>(h)), 0, h - 1);
+        const unsigned char* p =
+            px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        for (int i = 0; i < 4; ++i) out[i] = static_cast<float>(p[i]) / 255.0f;
+    }
+};
+
+Sampler samplerFor(ImTextureID id) {
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    if (id == atlas->TexID)
+        return {reinterpret_cast<const unsigned char*>(atlas->TexPixelsRGBA32), atlas->TexWidth,
+                atlas->TexHeight};
+    for (const Texture* t : passTextures())
+        if (const_cast<Texture*>(t) == id && !t->pixels.empty())
+            return {t->pixels.data(), t->width, t->height};
+    return {};
+}
+
+}  // namespace
+
+namespace Gui {
+
+std::vector<uint8_t> rasterize(int width, int height, const Color& bg) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::vector<float> img(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < img.size(); i += 4) {
+        img[i] = bg.r;
+        img[i + 1] = bg.g;
+        img[i + 2] = bg.b;
+        img[i + 3] = bg.a;
+    }
+    if (ImDrawData* dd = drawData()) {
+        for (int n = 0; n < dd->CmdListsCount; ++n) {
+            const ImDrawList* list = dd->CmdLists[n];
+            for (const ImDrawCmd& cmd : list->CmdBuffer) {
+                if (cmd.UserCallback) continue;
+                const Sampler tex = samplerFor(cmd.GetTexID());
+                const int cx0 = std::max(0, static_cast<int>(cmd.ClipRect.x)),
+                          cy0 = std::max(0, static_cast<int>(cmd.ClipRect.y));
+                const int cx1 = std::min(width, static_cast<int>(std::ceil(cmd.ClipRect.z)));
+                const int cy1 = std::min(height, static_cast<int>(std::ceil(cmd.ClipRect.w)));
+                for (unsigned e = 0; e + 2 < cmd.ElemCount; e += 3) {
+                    const ImDrawVert* v[3];
+                    for (int k = 0; k < 3; ++k)
+                        v[k] = &list->VtxBuffer[static_cast<int>(
+                            cmd.VtxOffset +
+                            list->IdxBuffer[static_cast<int>(cmd.IdxOffset + e) + k])];
+                    const float area = (v[1]->pos.x - v[0]->pos.x) * (v[2]->pos.y - v[0]->pos.y) -
+                                       (v[2]->pos.x - v[0]->pos.x) * (v[1]->pos.y - v[0]->pos.y);
+                    if (std::fabs(area) < 1e-12f) continue;
+                    const int x0 = std::max(cx0, static_cast<int>(std::floor(std::min(
+                                                     {v[0]->pos.x, v[1]->pos.x, v[2]->pos.x}))));
+                    const int x1 = std::min(cx1, static_cast<int>(std::ceil(std::max(
+                                                     {v[0]->pos.x, v[1]->pos.x, v[2]->pos.x}))));
+                    const int y0 = std::max(cy0, static_cast<int>(std::floor(std::min(
+                                                     {v[0]->pos.y, v[1]->pos.y, v[2]->pos.y}))));
+                    const int y1 = std::min(cy1, static_cast<int>(std::ceil(std::max(
+                                                     {v[0]->pos.y, v[1]->pos.y, v[2]->pos.y}))));
+                    for (int y = y0; y < y1; ++y)
+                        for (int x = x0; x < x1; ++x) {
+                            // Pixel centre in barycentric coordinates.
+                            const float px = static_cast<float>(x) + 0.5f,
+                                        py = static_cast<float>(y) + 0.5f;
+                            float w[3];
+                            for (int k = 0; k < 3; ++k) {
+                                const ImDrawVert* a = v[(k + 1) % 3];
+                                const ImDrawVert* b = v[(k + 2) % 3];
+                                w[k] = ((b->pos.x - a->pos.x) * (py - a->pos.y) -
+                                        (px - a->pos.x) * (b->pos.y - a->pos.y)) /
+                                       area;
+                            }
+                            if (w[0] < 0 || w[1] < 0 || w[2] < 0) continue;
+                            float col[4] = {0, 0, 0, 0}, texel[4];
+                            float u = 0, vv = 0;
+                            for (int k = 0; k < 3; ++k) {
+                                const ImVec4 c = ImGui::ColorConvertU32ToFloat4(v[k]->col);
+                                col[0] += w[k] * c.x;
+                                col[1] += w[k] * c.y;
+                                col[2] += w[k] * c.z;
+                                col[3] += w[k] * c.w;
+                                u += w[k] * v[k]->uv.x;
+                                vv += w[k] * v[k]->uv.y;
+                            }
+                            tex.sample(u, vv, texel);
+                            for (int k = 0; k < 4; ++k) col[k] *= texel[k];
+                            float* d = &img[(static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                             static_cast<size_t>(x)) *
+                                            4];
+                            for (int k = 0; k < 3; ++k)
+                                d[k] = col[k] * col[3] + d[k] * (1 - col[3]);
+                            d[3] = col[3] + d[3] * (1 - col[3]);
+                        }
+                }
+            }
+        }
+    }
+    std::vector<uint8_t> out(img.size());
+    for (size_t i = 0; i < img.size(); ++i)
+        out[i] = static_cast<uint8_t>(std::lround(std::clamp(img[i], 0.0f, 1.0f) * 255.0f));
+    return out;
+}
+
+bool writeSnapshot(const std::string& pngFile, const Color& background) {
+    const int w = Input::screenWidth(), h = Input::screenHeight();
+    const auto px = rasterize(w, h, background);
+    return stbi_write_png(pngFile.c_str(), w, h, 4, px.data(), w * 4) != 0;
+}
+
+}  // namespace Gui
+
+namespace Gui {
 
 void dump(Json& out) {
     Json gui = Json::array();

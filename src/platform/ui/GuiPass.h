@@ -8,7 +8,14 @@
 // whatever the renderer sets on ImGui's font atlas. When fontAtlasGeneration() (Gui.h) changes,
 // the atlas was rebuilt with new sizes and must be uploaded again before drawing.
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Math.h"
 
 struct ImDrawData;
 
@@ -38,6 +45,19 @@ bool drawScreenOverlayOn();
 
 /// The last finished pass's draw data, or nullptr before the first pass.
 ImDrawData* drawData();
+/// Vertices in the last finished pass's draw data (0 before the first pass): tests see from it
+/// whether anything was drawn.
+int drawnVertexCount();
+/// The font sizes (pixels) and weights (bold) baked in the atlas now.
+std::vector<std::pair<int, bool>> bakedFonts();
+
+/// Draws the last pass's draw data in software into RGBA pixels (rows from the top) over a plain
+/// background: a picture of the GUI and the overlay without a window, for tests and snapshots.
+/// Call it right after the frame (the pictures drawn are read from their textures then). Pictures
+/// without pixels come out in their tint.
+std::vector<uint8_t> rasterize(int width, int height, const Color& background);
+/// rasterize() at the screen size, written as a PNG file; false when it cannot be written.
+bool writeSnapshot(const std::string& pngFile, const Color& background);
 
 /// Writes "gui" (the last pass's controls) and "guiState" (skin, colours, focus) into the dump.
 void dump(nlohmann::json& out);

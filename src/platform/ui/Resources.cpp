@@ -148,6 +148,10 @@ void Resources::setUploader(std::function<void(Texture&)> uploader) {
         for (auto& [_, t] : s.textures) s.uploader(*t);
 }
 
+bool Resources::hasUploader() {
+    return static_cast<bool>(store().uploader);
+}
+
 void Resources::setAssetsDir(const std::filesystem::path& dir) {
     auto& s = store();
     if (s.dir == dir) return;

@@ -1,0 +1,200 @@
+// Bodies at rest, trigger enter/stay/exit, contact begins and raycasts on small fixture scenes.
+
+#include <algorithm>
+#include <cmath>
+
+#include "PhysicsTest.h"
+
+using namespace physicstest;
+
+namespace {
+
+/// Collapses runs of the same entry: {"a","b","b","c"} -> {"a","b*","c"}.
+std::vector<std::string> runs(const std::vector<std::string>& in) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (i > 0 && in[i] == in[i - 1]) {
+            if (out.back().back() != '*') out.back() += "*";
+            continue;
+        }
+        out.push_back(in[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(PhysicsBodies, DroppedBoxesComeToRestWithOneBeginPerTouchDown) {
+    auto e = makeEngine("drop");
+    steps(*e, 200);  // 4 s: both boxes have landed and settled
+    auto* box = find<pf::Rigidbody>(*e, "Box");
+    auto* top = find<pf::Rigidbody>(*e, "Top");
+    EXPECT_NEAR(box->object().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(top->object().position().y, 1.3f, 0.03f);
+    EXPECT_LT(glm::length(box->velocity()), 0.01f);
+    EXPECT_LT(glm::length(top->velocity()), 0.01f);
+    EXPECT_EQ(entries("box:"), (std::vector<std::string>{"box:begin:Ground", "box:begin:Top"}));
+    EXPECT_EQ(entries("top:"), (std::vector<std::string>{"top:begin:Box"}));
+
+    journal().clear();
+    steps(*e, 150);  // resting on each other: no new begins
+    EXPECT_TRUE(journal().empty());
+}
+
+// The landing contact names both colliders, carries the impact speed (about 6.3 m/s after a 2 m
+// fall) and a normal pointing from the ground up to the box.
+TEST(PhysicsBodies, ContactReportsOtherColliderRelativeVelocityAndPoints) {
+    auto e = makeEngine("drop");
+    auto* rec = find<Recorder>(*e, "Box");
+    for (int i = 0; i < 200 && rec->begins == 0; ++i) steps(*e, 1);
+    ASSERT_EQ(rec->begins, 1);
+    const pf::Contact& c = rec->last;
+    ASSERT_NE(c.collider, nullptr);
+    EXPECT_EQ(c.collider->name(), "Ground");
+    EXPECT_EQ(c.rigidbody, nullptr);        // the ground is static
+    EXPECT_GT(c.relativeVelocity.y, 5.5f);  // the ground rises towards the falling box
+    EXPECT_LT(c.relativeVelocity.y, 7.0f);
+    ASSERT_FALSE(c.contacts.empty());
+    for (const pf::ContactPoint& p : c.contacts) {
+        EXPECT_EQ(p.thisCollider, rec->object().getComponent<pf::BoxCollider>());
+        EXPECT_EQ(p.otherCollider, c.collider);
+        EXPECT_GT(p.normal.y, 0.9f);
+        EXPECT_NEAR(p.point.y, 0.0f, 0.05f);
+    }
+}
+
+TEST(PhysicsTriggers, PassingBodyGetsEnterStaysExitOnBothSides) {
+    auto e = makeEngine("trigger");
+    find<pf::Rigidbody>(*e, "Ball")->setVelocity(pf::Vec3(5, 0, 0));
+    steps(*e, 100);  // in at x = 3.75 (0.75 s), out at 6.25 (1.25 s)
+    EXPECT_EQ(runs(entries("zone:enter:Ball")).size(), 1u);
+    std::vector<std::string> zoneBall, ballSide;
+    for (auto& s : journal()) {
+        if (s.find(":Ball") != std::string::npos && s.rfind("zone:", 0) == 0) zoneBall.push_back(s);
+        if (s.rfind("ball:", 0) == 0) ballSide.push_back(s);
+    }
+    EXPECT_EQ(runs(zoneBall),
+              (std::vector<std::string>{"zone:enter:Ball", "zone:stay:Ball*", "zone:exit:Ball"}));
+    EXPECT_EQ(runs(ballSide),
+              (std::vector<std::string>{"ball:enter:Zone", "ball:stay:Zone*", "ball:exit:Zone"}));
+    // Stays come every step while inside: about 0.5 s of 0.02 s steps.
+    const size_t stays = entries("zone:stay:Ball").size();
+    EXPECT_GE(stays, 22u);
+    EXPECT_LE(stays, 28u);
+    // The ball resting inside from the start keeps staying.
+    EXPECT_EQ(runs(entries("sitter:")),
+              (std::vector<std::string>{"sitter:enter:Zone", "sitter:stay:Zone*"}));
+}
+
+TEST(PhysicsTriggers, ExitWhenEitherSideIsDestroyedOrDeactivated) {
+    struct Case {
+        const char* name;
+        const char* gone;
+        bool destroy;
+        const char* expect;  // the exit the other side hears
+    };
+    const Case cases[] = {
+        {"body destroyed", "Sitter", true, "zone:exit:Sitter"},
+        {"body deactivated", "Sitter", false, "zone:exit:Sitter"},
+        {"zone destroyed", "Zone", true, "sitter:exit:Zone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = makeEngine("trigger");
+        steps(*e, 5);
+        ASSERT_FALSE(entries("zone:stay:Sitter").empty());
+        pf::Object* gone = e->scene()->find(c.gone);
+        ASSERT_NE(gone, nullptr);
+        journal().clear();
+        if (c.destroy)
+            e->scene()->destroy(gone);
+        else
+            gone->setActive(false);
+        steps(*e, 3);
+        EXPECT_EQ(entries(c.expect).size(), 1u);
+        // Destruction waits for the end of the frame, so that frame's step still reports a stay;
+        // after the exit nothing more is heard about the pair, from either side.
+        auto& j = journal();
+        const auto exitAt = std::find(j.begin(), j.end(), std::string(c.expect));
+        ASSERT_NE(exitAt, j.end());
+        for (auto it = exitAt + 1; it != j.end(); ++it)
+            EXPECT_EQ(it->find("Sitter"), std::string::npos) << *it;
+        for (auto it = exitAt + 1; it != j.end(); ++it)
+            EXPECT_NE(it->rfind("sitter:", 0), 0u) << *it;
+    }
+}
+
+TEST(PhysicsTriggers, HandlerMayDestroyAndDeactivateDuringDelivery) {
+    // On its first stay the zone destroys the body inside and switches itself off: the body
+    // hears one exit at once, the zone nothing more, and the next steps run cleanly.
+    class Killer : public pf::Component {
+      public:
+        void onTriggerStay(pf::Collider& other) override {
+            scene().destroy(&other.object());
+            object().setActive(false);
+        }
+    };
+    auto e = makeEngine("trigger");
+    e->scene()->find("Zone")->addComponent<Killer>();
+    steps(*e, 10);
+    EXPECT_FALSE(e->scene()->find("Zone"));
+    EXPECT_FALSE(e->scene()->find("Sitter"));
+    EXPECT_TRUE(e->scene()->find("Ball"));
+    EXPECT_EQ(entries("sitter:exit:Zone").size(), 1u);
+    EXPECT_EQ(entries("zone:stay:Sitter").size(), 1u);
+}
+
+TEST(PhysicsRaycast, LayerMaskAndTriggersAndCompoundChildren) {
+    struct Case {
+        uint32_t mask;
+        float maxDistance;
+        const char* hit;  // nullptr: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {~0u, 100, "Layer3", 3.5f},         // the trigger in front is not hit
+        {~(1u << 3), 100, "Layer5", 5.5f},  // layer 3 masked out
+        {1u << 7, 100, "Ball7", 7.5f},      // a body's child collider by its own layer
+        {1u << 0, 100, nullptr, 0},         // nothing on layer 0 but the trigger
+        {~0u, 3.0f, nullptr, 0},            // out of reach
+    };
+    auto e = makeEngine("raycast");
+    steps(*e, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mask " << c.mask << " reach " << c.maxDistance);
+        pf::RaycastHit hit;
+        const bool got =
+            pf::Physics::raycast(pf::Vec3(0), pf::Vec3(1, 0, 0), c.maxDistance, hit, c.mask);
+        EXPECT_EQ(got, c.hit != nullptr);
+        if (!got) continue;
+        ASSERT_NE(hit.collider, nullptr);
+        EXPECT_EQ(hit.collider->name(), c.hit);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+        EXPECT_NEAR(hit.point.x, c.distance, 1e-3f);
+    }
+}
+
+TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
+    // A body-less box moved by code every frame (as traffic is) pushes the resting box and both
+    // hear one contact begin.
+    auto e = makeEngine("drop");
+    steps(*e, 150);
+    pf::Object* pusher = e->scene()->createObject("Pusher");
+    pusher->localPosition = pf::Vec3(-3, 0.5, 0);
+    pusher->addComponent<pf::BoxCollider>();
+    auto* rec = pusher->addComponent<Recorder>();
+    rec->label = "pusher";
+    journal().clear();
+    for (int i = 0; i < 100; ++i) {
+        pusher->localPosition.x += 0.04f;  // 2 m/s
+        steps(*e, 1);
+    }
+    EXPECT_EQ(entries("pusher:begin:Box").size(), 1u);
+    EXPECT_EQ(entries("box:begin:Pusher").size(), 1u);
+    EXPECT_GT(e->scene()->find("Box")->position().x, 0.5f);
+    pf::RaycastHit hit;
+    ASSERT_TRUE(
+        pf::Physics::raycast(pf::Vec3(pusher->position().x, 3, 0), pf::Vec3(0, -1, 0), 10, hit));
+    EXPECT_EQ(hit.collider->name(), "Pusher");
+}
