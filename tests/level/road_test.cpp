@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelGame.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/RunGame.h"
 
 using leveltest::LevelGame;
@@ -42,11 +43,14 @@ TEST(TypicalEvent, LevelSevenToLevelEight) {
     EXPECT_TRUE(g.active("GUIGameControls"));
     EXPECT_FALSE(g.active("GUIResults"));
 
-    // The truck's body enters the goal zone.
-    g.enterTrigger("WinPoint", "BoxCollider");
-    EXPECT_TRUE(k_LevelManager::gameEnded);
+    // The truck drives into the goal zone 20 m ahead at 10 m/s; the physics world reports the
+    // body's collider entering the trigger.
+    g.comp<pf::Rigidbody>("Truck")->setVelocity({0, 0, 10});
+    for (int i = 0; i < 300 && !k_LevelManager::gameEnded; ++i) g.run();
+    ASSERT_TRUE(k_LevelManager::gameEnded);
+    EXPECT_NEAR(g.find("Truck")->position().z, 20 - 2 - 3.5, 0.5) << "won as the front entered";
     EXPECT_EQ(k_LevelManager::nextLevel, 8);
-    EXPECT_EQ(g.store().getString("level7star"), "3");  // 42 s left >= 25
+    EXPECT_EQ(g.store().getString("level7star"), "3");  // 41 s left >= 25
     EXPECT_EQ(g.store().getString("level8"), "unlocked");
     EXPECT_FALSE(g.active("GUIGameControls"));
     EXPECT_FALSE(g.active("PauseButton"));
@@ -57,7 +61,7 @@ TEST(TypicalEvent, LevelSevenToLevelEight) {
     EXPECT_EQ(g.sprite("ResultStars")->texture->name, "Stars_3");
     EXPECT_EQ(g.label("ResultLabel")->text, "Mukemmel!");  // "dil" absent: Turkish
     g.runSeconds(2.0);
-    EXPECT_EQ(lm->time, 42) << "the countdown stopped with the win";
+    EXPECT_EQ(lm->time, 41) << "the countdown stopped with the win";
 
     const long long tapFrame = pf::Time::frameCount() + 1;
     g.tapSprite("NextButton");
@@ -70,6 +74,7 @@ TEST(TypicalEvent, LevelSevenToLevelEight) {
     EXPECT_EQ(d["statics"]["k_LevelManager.nextLevel"], 8);
     EXPECT_EQ(d["statics"]["k_LevelManager.gameEnded"], false);
     EXPECT_EQ(d["settings"]["level7star"]["value"], "3");
+    EXPECT_EQ(d["settings"]["level7star"]["type"], "string");
     EXPECT_EQ(d["settings"]["level8"]["value"], "unlocked");
     EXPECT_EQ(d["settings"]["carpma"]["type"], "int");
     EXPECT_EQ(d["settings"]["carpma"]["value"], 1);
@@ -89,14 +94,18 @@ TEST(TypicalEvent, LevelSevenToLevelEight) {
 // The first half of the road through the game binary itself: a tap on the always-playable
 // level-1 button of the fixture page opens level 1 through "loading".
 TEST(TypicalEvent, BinaryOpensALevelThroughLoading) {
-    const nlohmann::json input = {{"events",
-                                   {{{"frame", 1}, {"type", "touch"}, {"id", 0}, {"phase", "began"},
-                                     {"x", 149}, {"y", 449}},
-                                    {{"frame", 2}, {"type", "touch"}, {"id", 0}, {"phase", "ended"},
-                                     {"x", 149}, {"y", 449}}}}};
-    auto r = testsupport::runGame({"--scenes", testsupport::fixtures("level"), "--platform",
-                                   "android", "--frames", "130"},
-                                  input);
+    const nlohmann::json input = {
+        {"events",
+         {{{"frame", 1}, {"type", "touch"}, {"id", 0}, {"phase", "began"}, {"x", 149}, {"y", 449}},
+          {{"frame", 2},
+           {"type", "touch"},
+           {"id", 0},
+           {"phase", "ended"},
+           {"x", 149},
+           {"y", 449}}}}};
+    auto r = testsupport::runGame(
+        {"--scenes", testsupport::fixtures("level"), "--platform", "android", "--frames", "130"},
+        input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["scene"], "level_1");
     EXPECT_EQ(r.dump["statics"]["k_GameManager.levelToLoad"], "level_1");

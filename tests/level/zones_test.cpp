@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelGame.h"
+#include "platform/physics/Rigidbody.h"
 
 using leveltest::LevelGame;
 
@@ -21,6 +22,16 @@ TEST(Finish, OnlyTheTruckBodyWinsAndOnlyWhileTheLevelRuns) {
     EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !");
     EXPECT_EQ(k_LevelManager::nextLevel, 0);
     EXPECT_TRUE(g.dump()["settings"].empty());
+    EXPECT_FALSE(g.activeSelf("NextButton"));
+}
+
+TEST(Hazards, TheTruckDrivingIntoTheObstacleCrashes) {
+    LevelGame g("level_7");
+    g.run();
+    g.comp<pf::Rigidbody>("Truck")->setVelocity({5, 0, 10});
+    for (int i = 0; i < 120 && !k_LevelManager::gameEnded; ++i) g.run();
+    ASSERT_TRUE(k_LevelManager::gameEnded);
+    EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !");
     EXPECT_FALSE(g.activeSelf("NextButton"));
 }
 

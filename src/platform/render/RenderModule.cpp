@@ -5,16 +5,31 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SmoothFollow.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/TextAnchor.h"
 
 // The render subsystem's hooks into the frame loop and its components. The drawing itself is done
 // by the window back end's renderer; headless runs keep the same components and draw nothing.
 
 namespace pf {
 
+namespace {
+class RenderModule : public EngineModule {
+  public:
+    void render(Scene& scene) override {
+        if (Renderer* r = Renderer::current()) r->drawScene(scene);
+    }
+    // Installed after the ui module, so its pass is closed when this runs: the GUI draws last.
+    void guiEnd() override {
+        if (Renderer* r = Renderer::current()) r->drawGui();
+    }
+};
+}  // namespace
+
 void installRenderModule(Engine& engine) {
-    (void)engine;
+    engine.addModule(std::make_unique<RenderModule>());
 }
 
 void registerRenderComponents(TypeRegistry& r) {
@@ -35,7 +50,8 @@ void registerRenderComponents(TypeRegistry& r) {
         .field("text", &TextMesh::text)
         .field("fontSize", &TextMesh::fontSize)
         .field("characterSize", &TextMesh::characterSize)
-        .field("color", &TextMesh::color);
+        .field("color", &TextMesh::color)
+        .field("anchor", &TextMesh::anchor);
     r.add<SmoothFollow>("SmoothFollow")
         .field("target", &SmoothFollow::target)
         .field("distance", &SmoothFollow::distance)

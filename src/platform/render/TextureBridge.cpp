@@ -1,15 +1,16 @@
 #include "platform/render/TextureBridge.h"
 
-// Until the ui layer's resources are part of the build, no texture is found.
+#include "platform/ui/Resources.h"
+
+// Materials name their textures like sprites do; the ui layer's resources own the pictures.
 
 namespace pf {
 
-std::shared_ptr<Texture> materialTexture(const std::string&) {
-    return nullptr;
+std::shared_ptr<Texture> materialTexture(const std::string& name) {
+    return Resources::texture(name);
 }
-const std::string& materialTextureName(const Texture&) {
-    static const std::string none;
-    return none;
+const std::string& materialTextureName(const Texture& t) {
+    return t.name;
 }
 
 }  // namespace pf

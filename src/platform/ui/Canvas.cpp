@@ -1,9 +1,12 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 
 namespace pf {
 
@@ -99,5 +102,114 @@ void UIImage::describeInDump(nlohmann::json& e) const {
                     {"color", Json::array({color.r, color.g, color.b, color.a})},
                     {"enabled", enabled()}};
 }
+
+}  // namespace pf
+
+// --- Pointer events ---------------------------------------------------------------------------
+
+namespace pf {
+
+namespace {
+
+struct Held {
+    const Scene* scene = nullptr;
+    Object* target = nullptr;  // the object whose handlers got the press
+    Vec2 last{0.0f};
+};
+
+std::map<int, Held>& held() {
+    static std::map<int, Held> h;
+    return h;
+}
+
+// The topmost element under the point: canvases of higher sort order first, and within a
+// canvas the element drawn last (later in the hierarchy) first.
+void collect(Object& o, std::vector<UIElement*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* e = o.getComponent<UIElement>(); e && e->isActiveAndEnabled()) out.push_back(e);
+    for (Object* c : o.children()) collect(*c, out);
+}
+
+std::vector<PointerHandler*> handlersOf(Object& o) {
+    std::vector<PointerHandler*> out;
+    for (auto& c : o.components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled())
+            out.push_back(h);
+    return out;
+}
+
+Object* pressTarget(Scene& scene, Vec2 p) {
+    std::vector<Canvas*> canvases;
+    for (auto& o : scene.objects())
+        if (o->activeInHierarchy())
+            if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+    for (Canvas* c : canvases) {
+        std::vector<UIElement*> elements;
+        collect(c->object(), elements);
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+            UIElement* e = *it;
+            if (!e->raycastTarget || !e->hitTest(p)) continue;
+            // The element's own handlers, or those of its nearest parent that has some.
+            for (Object* o = &e->object(); o; o = o->parent()) {
+                if (!handlersOf(*o).empty()) return o;
+                if (o->getComponent<Canvas>()) break;
+            }
+            return nullptr;  // the topmost element takes the press even without handlers
+        }
+    }
+    return nullptr;
+}
+
+bool alive(const Scene& scene, const Object* o) {
+    for (auto& x : scene.objects())
+        if (x.get() == o) return !o->destroyPending();
+    return false;
+}
+
+}  // namespace
+
+namespace CanvasInput {
+
+void dispatch(Scene& scene) {
+    auto& h = held();
+    for (auto it = h.begin(); it != h.end();)
+        it = it->second.scene == &scene ? std::next(it) : h.erase(it);
+    for (const PointerSample& s : Input::uiPointerSamples()) {
+        if (s.kind == PointerSample::Kind::Down) {
+            Object* target = pressTarget(scene, s.position);
+            h.erase(s.pointerId);
+            if (!target) continue;
+            h[s.pointerId] = {&scene, target, s.position};
+            const PointerEvent e{s.position, Vec2(0.0f), s.pointerId};
+            for (PointerHandler* ph : handlersOf(*target)) ph->onPointerDown(e);
+            continue;
+        }
+        auto it = h.find(s.pointerId);
+        if (it == h.end()) continue;
+        Held& hd = it->second;
+        if (!alive(scene, hd.target)) {
+            h.erase(it);
+            continue;
+        }
+        const PointerEvent e{s.position, s.position - hd.last, s.pointerId};
+        hd.last = s.position;
+        if (s.kind == PointerSample::Kind::Move) {
+            if (e.delta != Vec2(0.0f))
+                for (PointerHandler* ph : handlersOf(*hd.target)) ph->onDrag(e);
+        } else {
+            Object* target = hd.target;
+            h.erase(it);
+            for (PointerHandler* ph : handlersOf(*target)) ph->onPointerUp(e);
+        }
+    }
+}
+
+void reset() {
+    held().clear();
+}
+
+}  // namespace CanvasInput
 
 }  // namespace pf

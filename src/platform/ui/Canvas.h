@@ -98,4 +98,12 @@ class UIImage : public Component {
     void describeInDump(nlohmann::json& objectEntry) const override;
 };
 
+/// Engine side of the pointer events: the ui module delivers each frame's pointer samples of
+/// Input::uiPointerSamples() to the current scene's canvases at the start of the frame.
+namespace CanvasInput {
+void dispatch(Scene& scene);
+/// Forgets the pointers being held (scene changes, tests).
+void reset();
+}  // namespace CanvasInput
+
 }  // namespace pf

@@ -11,8 +11,14 @@
 // pressing anywhere else takes the focus away. Typed text and Backspace/Delete/Left/Right/Home/
 // End go to the focused field.
 //
-// Every control drawn in a pass is recorded (kind, rect, text, name, font size) and printed in the
-// headless dump under "gui".
+// Every control drawn in a pass is recorded (kind, rect, text, name, font size, result) and printed
+// in the headless dump under "gui"; the skin and colours in force go under "guiState".
+//
+// The skin, the GUI colour and the background colour keep what is set in them from pass to pass
+// (and across scenes); the transform starts every pass as none.
+//
+// Drawing goes through Dear ImGui's draw lists (text from a TrueType font baked at the sizes the
+// screens ask for), so the window's renderer draws it last, over everything else.
 
 #include <cstdint>
 #include <memory>
@@ -58,9 +64,11 @@ struct GuiRecord {
     std::string texture;  // image name, or ""
     int fontSize = 0;     // the style's font size
     bool bold = false;
-    float rotation = 0;    // degrees of the transform in force (0 without one)
-    bool clicked = false;  // a button that reported a click in this pass
-    bool focused = false;  // a text field with the keyboard focus
+    float rotation = 0;            // degrees of the transform in force (0 without one)
+    bool clicked = false;          // a button that reported a click in this pass
+    bool focused = false;          // a text field with the keyboard focus (after this pass)
+    Color color{1, 1, 1, 1};       // GUI colour in force
+    Color background{1, 1, 1, 1};  // background colour in force
 };
 
 namespace Gui {
@@ -95,6 +103,15 @@ void focusControl(const std::string& name);
 std::string focusedControlName();
 
 int defaultFontSize();  // (W / 800) * 25 truncated: 40 at W = 1280, 25 at W = 800
+
+// --- Yes/no dialogs ---------------------------------------------------------------------------
+/// The dialog's box: drawn four times over one rectangle, three times empty and then with the
+/// question, so the see-through box comes out darker than a single one.
+void dialogBox(const Rect& r, const std::string& question);
+/// The dialog buttons' size: W / 3.55 wide and H / 7.9 high (single precision).
+Vec2 dialogButtonSize();
+/// The dialog buttons' x: (W div 2) - (W div 9), integer division of the screen width.
+float dialogButtonX();
 
 /// Increases each time the font atlas is rebuilt (new sizes baked), so the renderer re-uploads
 /// ImGui's font texture.

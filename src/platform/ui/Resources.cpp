@@ -8,6 +8,10 @@
 
 #include "platform/core/Log.h"
 
+#ifndef TRUCKGAME_GENERATED_ASSETS
+#define TRUCKGAME_GENERATED_ASSETS ""
+#endif
+
 namespace pf {
 
 namespace {
@@ -41,13 +45,23 @@ void buildIndex() {
     s.indexed = true;
     s.files.clear();
     std::error_code ec;
-    if (s.dir.empty() || !std::filesystem::is_directory(s.dir, ec)) return;
     std::vector<std::filesystem::path> all;
-    for (auto it = std::filesystem::recursive_directory_iterator(s.dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) all.push_back(it->path());
+    if (!s.dir.empty() && std::filesystem::is_directory(s.dir, ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(s.dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) all.push_back(it->path());
     std::sort(all.begin(), all.end());
     for (auto& p : all) s.files[p.stem().string()].push_back(p);
+    // The defaults made at build time (tools/artgen) come after the game's own files, so that a
+    // designer's picture of the same name replaces the generated one.
+    const std::filesystem::path generated = TRUCKGAME_GENERATED_ASSETS;
+    std::vector<std::filesystem::path> defaults;
+    if (!generated.empty() && std::filesystem::is_directory(generated, ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(generated, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) defaults.push_back(it->path());
+    std::sort(defaults.begin(), defaults.end());
+    for (auto& p : defaults) s.files[p.stem().string()].push_back(p);
 }
 
 std::shared_ptr<Texture> fromPixels(const std::string& name, int w, int h, const uint8_t* rgba) {
@@ -132,6 +146,10 @@ void Resources::setUploader(std::function<void(Texture&)> uploader) {
     s.uploader = std::move(uploader);
     if (s.uploader)
         for (auto& [_, t] : s.textures) s.uploader(*t);
+}
+
+bool Resources::hasUploader() {
+    return static_cast<bool>(store().uploader);
 }
 
 void Resources::setAssetsDir(const std::filesystem::path& dir) {

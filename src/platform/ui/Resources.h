@@ -53,6 +53,7 @@ class Resources {
     /// Called once for every texture as it is loaded or made (the renderer uploads it and sets
     /// `gpu`). Headless runs have none. Setting it uploads the textures already loaded.
     static void setUploader(std::function<void(Texture&)> uploader);
+    static bool hasUploader();
 
     /// The assets folder (the engine sets it at start). Changing it forgets the cache.
     static void setAssetsDir(const std::filesystem::path& dir);

@@ -24,7 +24,11 @@ void ScreenLabel::describeInDump(nlohmann::json& e) const {
                   {"position", Json::array({p.x, p.y})},
                   {"screenPosition", Json::array({s.x, s.y})},
                   {"anchor", EnumNames<TextAnchor>::names[static_cast<int>(anchor)]},
-                  {"color", Json::array({color.r, color.g, color.b, color.a})}};
+                  {"alignment", EnumNames<TextAlignment>::names[static_cast<int>(alignment)]},
+                  {"pixelOffset", Json::array({pixelOffset.x, pixelOffset.y})},
+                  {"bold", bold},
+                  {"color", Json::array({color.r, color.g, color.b, color.a})},
+                  {"depth", p.z}};
 }
 
 }  // namespace pf

@@ -24,6 +24,18 @@ struct EnumNames<TextAnchor> {
                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
 };
 
+/// How the lines of a text of several lines line up with each other.
+enum class TextAlignment { Left, Center, Right };
+
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr const char* names[] = {"Left", "Center", "Right"};
+};
+
+inline float alignmentX(TextAlignment a) {
+    return static_cast<float>(static_cast<int>(a)) * 0.5f;
+}
+
 /// 0, 0.5 or 1: the anchor's horizontal place (left, centre, right).
 inline float anchorX(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;

@@ -1,6 +1,7 @@
 #include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
 #include "platform/ui/Resources.h"
@@ -15,21 +16,25 @@ namespace {
 
 class UiModule : public EngineModule {
   public:
-    explicit UiModule(Engine& engine) { Resources::setAssetsDir(engine.options().assetsDir); }
-    void guiBegin() override { Gui::beginPass(); }
-    void guiEnd() override { Gui::endPass(); }
-    void dump(nlohmann::json& out) override {
-        Json gui = Json::array();
-        for (const GuiRecord& r : Gui::records()) {
-            Json e = {{"kind", r.kind},
-                      {"rect", Json::array({r.rect.x, r.rect.y, r.rect.width, r.rect.height})},
-                      {"text", r.text},
-                      {"name", r.name},
-                      {"fontSize", r.fontSize}};
-            gui.push_back(std::move(e));
-        }
-        out["gui"] = gui;
+    explicit UiModule(Engine& engine) : engine_(engine) {
+        Resources::setAssetsDir(engine.options().assetsDir);
+        Gui::resetState();
+        CanvasInput::reset();
     }
+    ~UiModule() override { CanvasInput::reset(); }
+    // Canvas pointer events reach their handlers before the frame's updates.
+    void beginFrame() override {
+        if (Scene* s = engine_.scene()) CanvasInput::dispatch(*s);
+    }
+    void guiBegin() override {
+        Gui::beginPass();
+        if (Scene* s = engine_.scene(); s && Gui::drawScreenOverlayOn()) Gui::drawScreenOverlay(*s);
+    }
+    void guiEnd() override { Gui::endPass(); }
+    void dump(nlohmann::json& out) override { Gui::dump(out); }
+
+  private:
+    Engine& engine_;
 };
 
 }  // namespace
@@ -47,7 +52,10 @@ void registerUiComponents(TypeRegistry& r) {
         .field("text", &ScreenLabel::text)
         .field("fontSize", &ScreenLabel::fontSize)
         .field("color", &ScreenLabel::color)
-        .field("anchor", &ScreenLabel::anchor);
+        .field("anchor", &ScreenLabel::anchor)
+        .field("alignment", &ScreenLabel::alignment)
+        .field("pixelOffset", &ScreenLabel::pixelOffset)
+        .field("bold", &ScreenLabel::bold);
     r.add<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder);
     r.add<UIElement>("UIElement")
         .field("anchor", &UIElement::anchor)
@@ -62,6 +70,7 @@ void registerUiComponents(TypeRegistry& r) {
         .field("alignment", &UIText::alignment)
         .field("bold", &UIText::bold);
     r.add<UIImage>("UIImage").field("texture", &UIImage::texture).field("color", &UIImage::color);
+    r.add<EventTrigger>("EventTrigger");
 }
 
 }  // namespace pf
