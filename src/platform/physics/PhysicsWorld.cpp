@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kTouchDistance = 0.005f;  // m: closer than this counts as touching
 constexpr float kFriction = 0.6f;         // surface friction of solid colliders
+constexpr int kWheelPassesAfterSolve = 4;
 
 bool samePose(const Vec3& a, const Quat& qa, const Vec3& b, const Quat& qb) {
     return a == b && qa == qb;
@@ -61,6 +63,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
     impl_->world.setGravity(btVector3(0, 0, 0));
     impl_->world.setForceUpdateAllAabbs(false);
     impl_->world.getSolverInfo().m_numIterations = 10;
+    impl_->world.afterSolve = [m = impl_.get()] { m->iterateWheels(kWheelPassesAfterSolve); };
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -665,8 +668,9 @@ void PhysicsWorld::fixedStep(float dt) {
     if (m.structureDirty) m.rebuild();
     m.syncFromTransforms();
     m.integrateForces();
-    m.solveWheels();
+    m.prepareWheels();
     m.world.stepSimulation(dt, 0, dt);
+    m.finishWheels();
     m.writeBack();
     ++m.stepCount;
     m.collectAndDeliverEvents();
@@ -866,6 +870,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit&
     const float reach = std::isinf(maxDistance) ? 1e5f : maxDistance;
     const btVector3 from = bt(origin), to = bt(origin + d * reach);
     MaskedRay cb(from, to, m, layerMask);
+    // Bullet's default convex ray cast is centimetres off on large boxes; the GJK cast is exact.
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m.world.rayTest(from, to, cb);
     if (!cb.hasHit() || !cb.hitCollider) return false;
     hit.point = vec(cb.m_hitPointWorld);

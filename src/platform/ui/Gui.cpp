@@ -367,9 +367,9 @@ bool drawButton(const char* kind, const Rect& r, const std::string& text, const 
                 const Texture* image, const std::string& imageName) {
     GuiState& s = gs();
     const int index = static_cast<int>(s.records.size());
+    if (!s.inPass) return false;
     GuiRecord& rec = record(kind, r, text, st);
     rec.texture = imageName;
-    if (!s.inPass) return false;
     const PointerResult pr = pointers(index, r, false);
     const int v0 = drawList()->VtxBuffer.Size;
     const Color bgTint = mul(s.background, s.color);
@@ -483,8 +483,8 @@ void label(const Rect& r, const std::string& text) {
 
 void label(const Rect& r, const std::string& text, const GuiStyle& style) {
     GuiState& s = gs();
-    record("label", r, text, style);
     if (!s.inPass) return;
+    record("label", r, text, style);
     const int v0 = drawList()->VtxBuffer.Size;
     drawText(inset(r, kPadLabel), r, text, style, s.color);
     transformSince(v0, s.matrix);
@@ -496,8 +496,8 @@ void box(const Rect& r, const std::string& text) {
 
 void box(const Rect& r, const std::string& text, const GuiStyle& style) {
     GuiState& s = gs();
-    record("box", r, text, style);
     if (!s.inPass) return;
+    record("box", r, text, style);
     const int v0 = drawList()->VtxBuffer.Size;
     fillRect(r, mul(kBoxFill, mul(s.background, s.color)), kRounding);
     drawText(inset(r, kPadBox), r, text, style, s.color);
@@ -520,8 +520,8 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
     GuiState& s = gs();
     const GuiStyle& st = skin().textField;
     const int index = static_cast<int>(s.records.size());
-    GuiRecord& rec0 = record("textField", r, text, st);
     if (!s.inPass) return text;
+    GuiRecord& rec0 = record("textField", r, text, st);
     const std::string id =
         rec0.name.empty() ? "#field" + std::to_string(s.textFieldIndex) : rec0.name;
     ++s.textFieldIndex;
@@ -577,9 +577,10 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
 
 void drawTexture(const Rect& r, const std::shared_ptr<Texture>& image) {
     GuiState& s = gs();
+    if (!s.inPass) return;
     GuiRecord& rec = record("texture", r, "", GuiStyle{});
     rec.texture = image ? image->name : "";
-    if (!s.inPass || !image) return;
+    if (!image) return;
     const int v0 = drawList()->VtxBuffer.Size;
     drawImage(r, *image, s.color);
     transformSince(v0, s.matrix);
