@@ -387,7 +387,9 @@ PointerResult pointers(int index, const Rect& r, bool field) {
             p.fieldClaim = field;
             out.newPress = true;
         }
-        if (p.claim != index || !(p.claimRect == r) || !(p.claimMatrix == s.matrix)) continue;
+        // A control keeps its press while its rectangle changes (a pulsing icon grows every
+        // frame); the release is tested against the rectangle of the pass it happens in.
+        if (p.claim != index || !(p.claimMatrix == s.matrix)) continue;
         if (p.canceled) continue;
         if (p.released) {
             if (hits(r, s.matrix, p.releasePos)) out.clicked = true;
