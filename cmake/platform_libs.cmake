@@ -14,3 +14,4 @@ endforeach()
 target_link_libraries(platform PRIVATE
     PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::OPENAL PkgConfig::IMGUI
     PkgConfig::CURL)
+include(${CMAKE_CURRENT_LIST_DIR}/default_assets.cmake)

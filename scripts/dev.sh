@@ -46,13 +46,13 @@ case "$cmd" in
     test)
         install_missing
         build build
-        # The engine core's and the physics tests once more under address and undefined-behaviour sanitizers.
+        # The engine core's, the UI layer's and the physics tests once more under address and undefined-behaviour sanitizers.
         if [ ! -f build-asan/build.ninja ]; then
             cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                 -DTRUCKGAME_SANITIZE=ON -DTRUCKGAME_BENCH=OFF >/dev/null
         fi
-        cmake --build build-asan --parallel "$(nproc)" --target test_core test_store test_physics truckgame
-        for t in test_core test_store test_physics; do
+        cmake --build build-asan --parallel "$(nproc)" --target test_core test_store test_ui test_physics truckgame
+        for t in test_core test_store test_ui test_physics; do
             ./build-asan/$t --gtest_brief=1 | tail -n 3
         done
         ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,6 +1,7 @@
 // Scene files: references, prefabs, the one-line refusal of broken files, and the transform
 // conventions the files rely on.
 
+#include <cctype>
 #include <algorithm>
 #include <fstream>
 
@@ -76,6 +77,18 @@ struct BadFile {
     std::vector<const char*> mustName;
 };
 
+static void PrintTo(const BadFile& b, std::ostream* os) {
+    *os << b.what;
+}
+
+// Test names read as the case they check ("unknown component" -> unknown_component).
+static std::string caseName(const ::testing::TestParamInfo<BadFile>& info) {
+    std::string n = info.param.what;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
 class SceneFileRefusals : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SceneFileRefusals, OneLineNamingFileObjectAndField) {
@@ -127,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown object key",
                 R"({"objects":[{"name":"Box","colour":"red"}]})",
                 {"'Box'", "colour"}},
-        BadFile{"duplicate id",
-                R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})",
-                {"a"}}));
+        BadFile{
+            "duplicate id", R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", {"a"}}),
+    caseName);
 
 TEST(SceneFiles, SyntaxErrorNamesFileAndLine) {
     const auto dir = testsupport::tempDir();

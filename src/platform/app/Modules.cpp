@@ -11,14 +11,18 @@ void installRenderModule(Engine& engine);
 void installAudioModule(Engine& engine);
 void installAdsModule(Engine& engine);
 void installNetModule(Engine& engine);
+void installAnimModule(Engine& engine);
 
 void installModules(Engine& engine) {
     installPhysicsModule(engine);
+    // Before the ui module: its placeholders are drawn inside the GUI pass that the ui module
+    // closes.
+    installAdsModule(engine);
     installUiModule(engine);
     installRenderModule(engine);
     installAudioModule(engine);
-    installAdsModule(engine);
     installNetModule(engine);
+    installAnimModule(engine);
 }
 
 }  // namespace pf

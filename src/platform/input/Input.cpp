@@ -14,7 +14,7 @@ constexpr int kMouseTouchId = 0;
 
 struct RawTouch {
     int id;
-    TouchPhase phase;  // last event's phase this frame
+    TouchPhase phase;
     Vec2 position;
 };
 
@@ -37,6 +37,8 @@ struct State {
 
     std::unordered_set<std::string> held, down, up, pendingKeyDown, pendingKeyUp;
     std::string pendingText, text;
+    std::vector<KeyStroke> pendingStrokes, strokes;
+    std::vector<PointerSample> pendingSamples, samples;
     std::unordered_map<std::string, float> axes;
 };
 
@@ -47,24 +49,33 @@ State& st() {
 
 }  // namespace
 
-Platform Input::platform() { return st().platform; }
-void Input::setPlatform(Platform p) { st().platform = p; }
+Platform Input::platform() {
+    return st().platform;
+}
+void Input::setPlatform(Platform p) {
+    st().platform = p;
+}
 bool Input::isPhone() {
     return st().platform == Platform::Android || st().platform == Platform::IPhone;
 }
 
 const char* Input::platformName(Platform p) {
     switch (p) {
-        case Platform::Android: return "android";
-        case Platform::IPhone: return "iphone";
-        case Platform::Desktop: return "desktop";
-        case Platform::EditorWindows: return "editor-windows";
+        case Platform::Android:
+            return "android";
+        case Platform::IPhone:
+            return "iphone";
+        case Platform::Desktop:
+            return "desktop";
+        case Platform::EditorWindows:
+            return "editor-windows";
     }
     return "desktop";
 }
 
 bool Input::parsePlatform(const std::string& name, Platform& out) {
-    for (Platform p : {Platform::Android, Platform::IPhone, Platform::Desktop, Platform::EditorWindows})
+    for (Platform p :
+         {Platform::Android, Platform::IPhone, Platform::Desktop, Platform::EditorWindows})
         if (name == platformName(p)) {
             out = p;
             return true;
@@ -72,36 +83,93 @@ bool Input::parsePlatform(const std::string& name, Platform& out) {
     return false;
 }
 
-int Input::screenWidth() { return st().width; }
-int Input::screenHeight() { return st().height; }
+int Input::screenWidth() {
+    return st().width;
+}
+int Input::screenHeight() {
+    return st().height;
+}
 void Input::setScreenSize(int w, int h) {
     st().width = w;
     st().height = h;
 }
 
-const std::vector<Touch>& Input::touches() { return st().touches; }
+const std::vector<Touch>& Input::touches() {
+    return st().touches;
+}
 
-bool Input::mouseButton(int b) { return b >= 0 && b < 3 && st().mouseHeld[b]; }
-bool Input::mouseButtonDown(int b) { return b >= 0 && b < 3 && st().mouseDown[b]; }
-bool Input::mouseButtonUp(int b) { return b >= 0 && b < 3 && st().mouseUp[b]; }
-Vec2 Input::mousePosition() { return st().mousePos; }
-Vec2 Input::mouseDelta() { return st().mouseDelta; }
-void Input::setMouseAsTouch(bool on) { st().mouseAsTouch = on; }
-bool Input::mouseAsTouch() { return st().mouseAsTouch; }
+bool Input::mouseButton(int b) {
+    return b >= 0 && b < 3 && st().mouseHeld[b];
+}
+bool Input::mouseButtonDown(int b) {
+    return b >= 0 && b < 3 && st().mouseDown[b];
+}
+bool Input::mouseButtonUp(int b) {
+    return b >= 0 && b < 3 && st().mouseUp[b];
+}
+Vec2 Input::mousePosition() {
+    return st().mousePos;
+}
+Vec2 Input::mouseDelta() {
+    return st().mouseDelta;
+}
+void Input::setMouseAsTouch(bool on) {
+    st().mouseAsTouch = on;
+}
+bool Input::mouseAsTouch() {
+    return st().mouseAsTouch;
+}
 
-bool Input::key(const std::string& n) { return st().held.count(n) > 0; }
-bool Input::keyDown(const std::string& n) { return st().down.count(n) > 0; }
-bool Input::keyUp(const std::string& n) { return st().up.count(n) > 0; }
-bool Input::backKeyDown() { return keyDown("Escape") || keyDown("Back"); }
-const std::string& Input::typedText() { return st().text; }
+bool Input::key(const std::string& n) {
+    return st().held.count(n) > 0;
+}
+bool Input::keyDown(const std::string& n) {
+    return st().down.count(n) > 0;
+}
+bool Input::keyUp(const std::string& n) {
+    return st().up.count(n) > 0;
+}
+std::vector<std::string> Input::keysHeld() {
+    std::vector<std::string> v(st().held.begin(), st().held.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+bool Input::backKeyDown() {
+    return keyDown("Escape") || keyDown("Back");
+}
+const std::string& Input::typedText() {
+    return st().text;
+}
+const std::vector<KeyStroke>& Input::keyStrokes() {
+    return st().strokes;
+}
+const std::vector<PointerSample>& Input::uiPointerSamples() {
+    return st().samples;
+}
 
 float Input::axis(const std::string& name) {
     auto it = st().axes.find(name);
     return it == st().axes.end() ? 0.0f : it->second;
 }
 
+namespace {
+PointerSample::Kind sampleKind(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began:
+            return PointerSample::Kind::Down;
+        case TouchPhase::Ended:
+            return PointerSample::Kind::Up;
+        case TouchPhase::Canceled:
+            return PointerSample::Kind::Cancel;
+        default:
+            return PointerSample::Kind::Move;
+    }
+}
+}  // namespace
+
 void Input::touchEvent(int id, TouchPhase phase, Vec2 position) {
     st().pendingTouches.push_back({id, phase, position});
+    st().pendingSamples.push_back({sampleKind(phase), id, position});
 }
 
 void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
@@ -113,21 +181,30 @@ void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
         s.mouseHeld[b] = true;
     else
         s.mouseHeld[b] = false;
-    // Mouse button 0 doubles as touch 0 on desktop, so touch-only controls play with a mouse.
-    if (b == 0 && s.mouseAsTouch && !isPhone())
-        touchEvent(kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, position);
+    if (b != 0 || isPhone()) return;  // phones have no mouse; the UI reads button 0 only
+    s.pendingSamples.push_back({down ? PointerSample::Kind::Down : PointerSample::Kind::Up,
+                                PointerSample::kMouse, position});
+    // Mouse button 0 doubles as touch 0 on desktop, so touch-only controls play with a mouse. The
+    // UI layers already have the mouse itself, so this touch is not given to them a second time.
+    if (s.mouseAsTouch)
+        s.pendingTouches.push_back(
+            {kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, position});
 }
 
 void Input::mouseMoveEvent(Vec2 position) {
     auto& s = st();
     s.mousePos = position;
-    if (s.mouseHeld[0] && s.mouseAsTouch && !isPhone())
-        touchEvent(kMouseTouchId, TouchPhase::Moved, position);
+    if (isPhone()) return;
+    s.pendingSamples.push_back({PointerSample::Kind::Move, PointerSample::kMouse, position});
+    if (s.mouseHeld[0] && s.mouseAsTouch)
+        s.pendingTouches.push_back({kMouseTouchId, TouchPhase::Moved, position});
 }
 
-void Input::keyEvent(const std::string& name, bool down) {
+void Input::keyEvent(const std::string& name, bool down, bool repeat) {
     auto& s = st();
     if (down) {
+        if (repeat || !s.held.count(name)) s.pendingStrokes.push_back({name, ""});
+        if (repeat) return;
         if (!s.held.count(name)) s.pendingKeyDown.insert(name);
         s.held.insert(name);
     } else {
@@ -136,7 +213,10 @@ void Input::keyEvent(const std::string& name, bool down) {
     }
 }
 
-void Input::textEvent(const std::string& utf8) { st().pendingText += utf8; }
+void Input::textEvent(const std::string& utf8) {
+    st().pendingText += utf8;
+    if (!utf8.empty()) st().pendingStrokes.push_back({"", utf8});
+}
 
 void Input::beginFrame(float dt) {
     auto& s = st();
@@ -155,6 +235,10 @@ void Input::beginFrame(float dt) {
     s.pendingKeyUp.clear();
     s.text.swap(s.pendingText);
     s.pendingText.clear();
+    s.strokes.swap(s.pendingStrokes);
+    s.pendingStrokes.clear();
+    s.samples.swap(s.pendingSamples);
+    s.pendingSamples.clear();
 
     // Touches: a touch that has begun is reported every later frame as stationary, or moved when
     // an event changed its position, until the frame of its ended or canceled event.

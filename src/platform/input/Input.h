@@ -25,8 +25,26 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+/// One pointer event of this frame as the UI layers see it (immediate-mode GUI, canvas): a press,
+/// move, release or cancel of one pointer, in the order the platform reported them, so that a
+/// press and a release within one frame keep their own positions.
+struct PointerSample {
+    enum class Kind { Down, Move, Up, Cancel };
+    static constexpr int kMouse = -1;  // pointer id of mouse button 0
+    Kind kind = Kind::Down;
+    int pointerId = kMouse;  // a finger id, or kMouse
+    Vec2 position{0.0f};     // screen pixels, origin bottom-left
+};
+
+/// One keyboard event of this frame for text editing, in order: a key that went down (or
+/// repeated while held), or typed text.
+struct KeyStroke {
+    std::string key;   // key name, or "" for typed text
+    std::string text;  // UTF-8 typed text, or ""
+};
+
 class Input {
-public:
+  public:
     // --- Platform ---------------------------------------------------------------------------
     static Platform platform();
     static void setPlatform(Platform p);
@@ -63,6 +81,8 @@ public:
     static bool key(const std::string& name);
     static bool keyDown(const std::string& name);
     static bool keyUp(const std::string& name);
+    /// Names of the keys held now, sorted (the dump).
+    static std::vector<std::string> keysHeld();
     /// The back key: Escape on a desktop keyboard, the system back button on a phone.
     static bool backKeyDown();
     /// "Vertical" (W/S, Up/Down) and "Horizontal" (D/A, Right/Left): ramp toward +-1 while held,
@@ -70,12 +90,20 @@ public:
     static float axis(const std::string& name);
     /// Text typed this frame (UTF-8), for the focused text field.
     static const std::string& typedText();
+    /// This frame's key-downs, key repeats and typed text in the order they came.
+    static const std::vector<KeyStroke>& keyStrokes();
+
+    // --- What the UI layers read ------------------------------------------------------------
+    /// This frame's pointer events that the GUI and the canvas act on: on a phone the touches
+    /// only; elsewhere mouse button 0 and the touches that were not made from the mouse.
+    static const std::vector<PointerSample>& uiPointerSamples();
 
     // --- Fed by the back ends, between frames ---------------------------------------------------
     static void touchEvent(int fingerId, TouchPhase phase, Vec2 position);
     static void mouseButtonEvent(int button, bool down, Vec2 position);
     static void mouseMoveEvent(Vec2 position);
-    static void keyEvent(const std::string& name, bool down);
+    /// `repeat`: the platform's auto-repeat of a held key (text editing only).
+    static void keyEvent(const std::string& name, bool down, bool repeat = false);
     static void textEvent(const std::string& utf8);
     /// Makes the fed events this frame's state; `dt` (real seconds) drives the axis ramps.
     static void beginFrame(float dt);

@@ -1,15 +1,77 @@
 #include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SmoothFollow.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/TextAnchor.h"
 
-// The render subsystem's hooks into the frame loop and its components.
+// The render subsystem's hooks into the frame loop and its components. The drawing itself is done
+// by the window back end's renderer; headless runs keep the same components and draw nothing.
 
 namespace pf {
 
+namespace {
+class RenderModule : public EngineModule {
+  public:
+    void render(Scene& scene) override {
+        if (Renderer* r = Renderer::current()) r->drawScene(scene);
+    }
+    // Installed after the ui module, so its pass is closed when this runs: the GUI draws last.
+    void guiEnd() override {
+        if (Renderer* r = Renderer::current()) r->drawGui();
+    }
+};
+}  // namespace
+
 void installRenderModule(Engine& engine) {
-    (void)engine;
+    engine.addModule(std::make_unique<RenderModule>());
 }
+
 void registerRenderComponents(TypeRegistry& r) {
-    (void)r;
+    r.add<MeshRenderer>("MeshRenderer")
+        .field("mesh", &MeshRenderer::mesh)
+        .field("material", &MeshRenderer::materialField)
+        .field("materials", &MeshRenderer::materialsField)
+        .field("castShadows", &MeshRenderer::castShadows)
+        .field("receiveShadows", &MeshRenderer::receiveShadows);
+    r.add<MeshFilter>("MeshFilter").field("mesh", &MeshFilter::meshName);
+    r.add<Camera>("Camera")
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("depth", &Camera::depth);
+    r.add<TextMesh>("TextMesh")
+        .field("text", &TextMesh::text)
+        .field("fontSize", &TextMesh::fontSize)
+        .field("characterSize", &TextMesh::characterSize)
+        .field("color", &TextMesh::color)
+        .field("anchor", &TextMesh::anchor);
+    r.add<SmoothFollow>("SmoothFollow")
+        .field("target", &SmoothFollow::target)
+        .field("distance", &SmoothFollow::distance)
+        .field("height", &SmoothFollow::height)
+        .field("heightDamping", &SmoothFollow::heightDamping)
+        .field("rotationDamping", &SmoothFollow::rotationDamping);
+    r.add<Light>("Light")
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("shadows", &Light::shadows)
+        .field("shadowStrength", &Light::shadowStrength)
+        .field("shadowDistance", &Light::shadowDistance);
+    r.add<Environment>("Environment")
+        .field("skyColor", &Environment::skyColor)
+        .field("horizonColor", &Environment::horizonColor)
+        .field("ambientColor", &Environment::ambientColor)
+        .field("fog", &Environment::fog)
+        .field("fogColor", &Environment::fogColor)
+        .field("fogStart", &Environment::fogStart)
+        .field("fogEnd", &Environment::fogEnd);
 }
 
 }  // namespace pf

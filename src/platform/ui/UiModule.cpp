@@ -1,15 +1,76 @@
 #include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/GuiPass.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+#include "platform/ui/ScreenSprite.h"
 
 // The ui subsystem's hooks into the frame loop and its components.
 
 namespace pf {
 
+namespace {
+
+class UiModule : public EngineModule {
+  public:
+    explicit UiModule(Engine& engine) : engine_(engine) {
+        Resources::setAssetsDir(engine.options().assetsDir);
+        Gui::resetState();
+        CanvasInput::reset();
+    }
+    ~UiModule() override { CanvasInput::reset(); }
+    // Canvas pointer events reach their handlers before the frame's updates.
+    void beginFrame() override {
+        if (Scene* s = engine_.scene()) CanvasInput::dispatch(*s);
+    }
+    void guiBegin() override {
+        Gui::beginPass();
+        if (Scene* s = engine_.scene(); s && Gui::drawScreenOverlayOn()) Gui::drawScreenOverlay(*s);
+    }
+    void guiEnd() override { Gui::endPass(); }
+    void dump(nlohmann::json& out) override { Gui::dump(out); }
+
+  private:
+    Engine& engine_;
+};
+
+}  // namespace
+
 void installUiModule(Engine& engine) {
-    (void)engine;
+    engine.addModule(std::make_unique<UiModule>(engine));
 }
+
 void registerUiComponents(TypeRegistry& r) {
-    (void)r;
+    r.add<ScreenSprite>("ScreenSprite")
+        .field("pixelInset", &ScreenSprite::pixelInset)
+        .field("color", &ScreenSprite::color)
+        .field("texture", &ScreenSprite::texture);
+    r.add<ScreenLabel>("ScreenLabel")
+        .field("text", &ScreenLabel::text)
+        .field("fontSize", &ScreenLabel::fontSize)
+        .field("color", &ScreenLabel::color)
+        .field("anchor", &ScreenLabel::anchor)
+        .field("alignment", &ScreenLabel::alignment)
+        .field("pixelOffset", &ScreenLabel::pixelOffset)
+        .field("bold", &ScreenLabel::bold);
+    r.add<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder);
+    r.add<UIElement>("UIElement")
+        .field("anchor", &UIElement::anchor)
+        .field("position", &UIElement::position)
+        .field("size", &UIElement::size)
+        .field("pivot", &UIElement::pivot)
+        .field("raycastTarget", &UIElement::raycastTarget);
+    r.add<UIText>("UIText")
+        .field("text", &UIText::text)
+        .field("fontSize", &UIText::fontSize)
+        .field("color", &UIText::color)
+        .field("alignment", &UIText::alignment)
+        .field("bold", &UIText::bold);
+    r.add<UIImage>("UIImage").field("texture", &UIImage::texture).field("color", &UIImage::color);
+    r.add<EventTrigger>("EventTrigger");
 }
 
 }  // namespace pf

@@ -1,0 +1,232 @@
+// Renderer speed at 1280x720 on this machine's GL (Mesa's software rasteriser under SDL's
+// offscreen driver unless a display is set): a level-sized scene (300 boxes, a truck and trailer
+// on 8 wheels, 30 screen sprites, a GUI pass of 20 buttons) beside an empty clear-and-swap loop
+// on the same back end, plus start-up to the first frame.
+//   build/render_bench
+// Targets: <= 100 draw calls a frame, renderer CPU < 1 ms a frame, start-up < 0.5 s, RSS < 200 MB.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "game/Registration.h"
+#include "platform/app/Engine.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+#include "platform/ui/ScreenSprite.h"
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+
+// The 20 buttons and 5 labels of a level's pause and results screens, drawn every frame.
+class MenuGui : public pf::Component {
+  public:
+    void onGui() override {
+        for (int i = 0; i < 20; ++i)
+            pf::Gui::button({20.0f + (i % 5) * 160.0f, 300.0f + (i / 5) * 60.0f, 150, 50},
+                            "Button " + std::to_string(i));
+        for (int i = 0; i < 5; ++i) pf::Gui::label({900, 300.0f + i * 40.0f, 300, 40}, "Label");
+    }
+};
+
+double rssMegabytes() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024.0;
+        }
+        std::getline(in, key);
+    }
+    return 0;
+}
+
+struct Backend {
+    pf::Window window;
+    pf::Renderer renderer;
+    bool ok = false;
+    Backend() {
+        setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
+        std::string error;
+        pf::Window::Options o;
+        o.width = kW;
+        o.height = kH;
+        o.vsync = false;
+        ok = window.open(o, error) && renderer.init(error);
+        if (!ok) std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+    }
+};
+
+Backend& backend() {
+    static Backend b;
+    return b;
+}
+
+std::shared_ptr<pf::Material> material(const std::string& name, pf::Color c) {
+    auto m = std::make_shared<pf::Material>();
+    m->name = name;
+    m->color = c;
+    return m;
+}
+
+pf::Object* part(pf::Scene& s, const char* name, pf::Object* parent, pf::Vec3 pos, pf::Vec3 scale,
+                 const char* mesh, std::shared_ptr<pf::Material> m) {
+    pf::Object* o = s.createObject(name, parent);
+    o->localPosition = pos;
+    o->localScale = scale;
+    auto* r = o->addComponent<pf::MeshRenderer>();
+    r->mesh = mesh;
+    r->setSharedMaterial(std::move(m));
+    return o;
+}
+
+void buildLevel(pf::Scene& s) {
+    pf::Object* cam = s.createObject("Camera");
+    cam->localPosition = {0, 6, -14};
+    cam->setEulerAngles({18, 0, 0});
+    cam->addComponent<pf::Camera>();
+    s.createObject("Sun")->addComponent<pf::Light>()->object().setEulerAngles({50, -30, 0});
+    s.createObject("Sky")->addComponent<pf::Environment>();
+    auto ground = material("Ground", {0.35f, 0.55f, 0.3f, 1});
+    ground->mainTexture = pf::Resources::texture("ground");
+    ground->mainTextureScale = {20, 20};
+    part(s, "Ground", nullptr, {0, 0, 0}, {40, 1, 40}, "plane", ground);
+    // 300 crates and barriers along the road, in three colours.
+    auto crate = material("Crate", {0.7f, 0.5f, 0.3f, 1});
+    auto cone = material("Barrier", {0.9f, 0.3f, 0.1f, 1});
+    for (int i = 0; i < 300; ++i) {
+        const float x = static_cast<float>((i % 20) - 10) * 4.0f,
+                    z = static_cast<float>(i / 20) * 6.0f - 20;
+        part(s, "Box", nullptr, {x, 0.5f, z}, {1, 1, 1}, "box", i % 3 ? crate : cone);
+    }
+    // Truck and trailer, composed of parts, on 8 wheels.
+    auto body = material("TruckBody", {0.85f, 0.1f, 0.1f, 1});
+    auto tyre = material("Tyre", {0.1f, 0.1f, 0.1f, 1});
+    pf::Object* truck = s.createObject("Truck");
+    part(s, "Chassis", truck, {0, 0.9f, 0}, {2.4f, 0.5f, 6}, "box", body);
+    part(s, "Cab", truck, {0, 2, 2}, {2.4f, 1.8f, 2}, "box", body);
+    pf::Object* trailer = s.createObject("Trailer");
+    trailer->localPosition = {0, 0, -7};
+    part(s, "Bed", trailer, {0, 1.6f, 0}, {2.5f, 2.2f, 8}, "box",
+         material("Cargo", {0.9f, 0.9f, 0.9f, 1}));
+    for (int w = 0; w < 8; ++w) {
+        pf::Object* parent = w < 4 ? truck : trailer;
+        const float z = (w % 4 < 2 ? 2.0f : -2.0f), x = (w % 2 ? 1.3f : -1.3f);
+        pf::Object* o = part(s, "Wheel", parent, {x, 0.5f, z}, {1, 0.2f, 1}, "cylinder", tyre);
+        o->setEulerAngles({0, 0, 90});
+    }
+    // 30 screen sprites (the HUD: pedals, lever, wheel, buttons) in a few pictures.
+    const char* pictures[] = {"pedal_accelerator", "pedal_brake",    "button_pause",
+                              "button_camera",     "steering_wheel", "BotonLevel1"};
+    for (int i = 0; i < 30; ++i) {
+        pf::Object* o = s.createObject("Sprite");
+        o->localPosition = {0, 0, static_cast<float>(i % 3)};
+        auto* sp = o->addComponent<pf::ScreenSprite>();
+        sp->pixelInset = {static_cast<float>(20 + (i % 10) * 120),
+                          static_cast<float>(20 + (i / 10) * 100), 96, 96};
+        sp->texture = pf::Resources::texture(pictures[i % 6]);
+    }
+    s.createObject("Timer")->addComponent<pf::ScreenLabel>()->text = "45";
+    s.createObject("Menu")->addComponent<MenuGui>();
+}
+
+std::unique_ptr<pf::Engine> makeEngine() {
+    static bool registered = false;
+    if (!registered) {
+        registerGameComponents();
+        registered = true;
+    }
+    pf::Log::setEcho(false);
+    pf::EngineOptions o;
+    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/render";
+    o.assetsDir = std::string(TRUCKGAME_SOURCE_DIR) + "/assets";
+    o.width = kW;
+    o.height = kH;
+    o.headless = false;
+    auto e = std::make_unique<pf::Engine>(o);
+    pf::installModules(*e);
+    e->loadManifest();
+    e->loadSceneNow("empty");
+    return e;
+}
+
+void BM_ClearAndSwapFloor(benchmark::State& state) {
+    Backend& b = backend();
+    if (!b.ok) return state.SkipWithError("no GL");
+    for (auto _ : state) {
+        b.renderer.beginFrame(kW, kH);
+        b.renderer.finish();
+        b.window.swap();
+    }
+}
+BENCHMARK(BM_ClearAndSwapFloor)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrame(benchmark::State& state) {
+    Backend& b = backend();
+    if (!b.ok) return state.SkipWithError("no GL");
+    auto engine = makeEngine();
+    buildLevel(*engine->scene());
+    double cpu = 0, build = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        b.renderer.beginFrame(kW, kH);
+        engine->frame(1.0f / 60);
+        cpu += b.renderer.stats().cpuSeconds;
+        build += b.renderer.stats().buildSeconds;
+        ++frames;
+        b.renderer.finish();
+        b.window.swap();
+    }
+    state.counters["drawCalls"] = b.renderer.stats().drawCalls;
+    state.counters["meshesDrawn"] = b.renderer.stats().instances;
+    state.counters["rendererCpu_us"] = frames ? cpu / frames * 1e6 : 0;
+    state.counters["collect_us"] = frames ? build / frames * 1e6 : 0;
+    state.counters["rss_MB"] = rssMegabytes();
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond);
+
+// A fresh window, renderer and engine, a scene loaded and its first frame on screen.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        pf::Window window;
+        pf::Renderer renderer;
+        std::string error;
+        pf::Window::Options o;
+        o.width = kW;
+        o.height = kH;
+        o.vsync = false;
+        if (!window.open(o, error) || !renderer.init(error))
+            return state.SkipWithError(error.c_str());
+        auto engine = makeEngine();
+        engine->loadSceneNow("window");
+        renderer.beginFrame(kW, kH);
+        engine->frame(1.0f / 60);
+        renderer.finish();
+        window.swap();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

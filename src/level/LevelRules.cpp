@@ -1,0 +1,55 @@
+#include "level/LevelRules.h"
+
+#include <charconv>
+
+#include "platform/core/Object.h"
+#include "progress/SettingsKeys.h"
+
+namespace level {
+
+int starsFor(int secondsLeft, int for3, int for2) {
+    if (secondsLeft >= for3) return 3;
+    if (secondsLeft >= for2) return 2;
+    return 1;
+}
+
+std::string starMessage(int stars) {
+    const bool en = keys::english();
+    switch (stars) {
+        case 3:
+            return en ? "Excellent!" : "Mukemmel!";
+        case 2:
+            return en ? "Good job!" : "Guzel! Fena degil";
+        default:
+            return en ? "Could be better..." : "Daha iyisini yapabilirsiniz...";
+    }
+}
+
+std::string allLevelsMessage() {
+    return keys::english() ? "You've unlocked all levels!" : "Tebrikler! Tum leveleri bitirdiniz..";
+}
+
+std::string secondPiece(const std::string& name) {
+    const auto first = name.find('_');
+    if (first == std::string::npos) return "";
+    const auto second = name.find('_', first + 1);
+    return name.substr(first + 1,
+                       second == std::string::npos ? std::string::npos : second - first - 1);
+}
+
+std::optional<int> levelNumber(const std::string& name) {
+    const std::string piece = secondPiece(name);
+    const char* b = piece.data();
+    const char* e = b + piece.size();
+    if (b != e && *b == '+') ++b;  // a decimal number may carry its sign
+    int v = 0;
+    auto [end, ec] = std::from_chars(b, e, v);
+    if (b == e || ec != std::errc() || end != e) return std::nullopt;
+    return v;
+}
+
+void setActive(pf::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace level

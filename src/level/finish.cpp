@@ -1,0 +1,10 @@
+#include "level/finish.h"
+
+#include "level/k_LevelManager.h"
+#include "platform/physics/Collider.h"
+
+void finish::onTriggerEnter(pf::Collider& other) {
+    if (other.name() != "BoxCollider") return;
+    if (k_LevelManager::gameEnded) return;
+    if (levelManager) levelManager->Win();
+}

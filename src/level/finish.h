@@ -1,0 +1,13 @@
+#pragma once
+// A goal zone: the truck's body collider ("BoxCollider") entering its trigger wins the level.
+
+#include "platform/core/Component.h"
+
+class k_LevelManager;
+
+class finish : public pf::Component {
+  public:
+    k_LevelManager* levelManager = nullptr;
+
+    void onTriggerEnter(pf::Collider& other) override;
+};

@@ -1,0 +1,81 @@
+#include "level/k_LevelManager.h"
+
+#include "level/LevelRules.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+#include "platform/ui/ScreenSprite.h"
+#include "progress/SettingsKeys.h"
+#include "progress/k_GameManager.h"
+
+void k_LevelManager::start() {
+    StartClock();
+    gameEnded = false;
+}
+
+void k_LevelManager::StartClock() {
+    invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); });
+}
+
+void k_LevelManager::StopClock() {
+    cancelInvoke("Clock");
+}
+
+void k_LevelManager::Clock() {
+    --time;
+    if (TimerLabel) TimerLabel->text = std::to_string(time);
+    if (time <= 0) {
+        StopClock();
+        GameOver("Time Out!");
+    }
+}
+
+void k_LevelManager::GameOver(const std::string& reason) {
+    // Stopped first, so that the panel keeps the reason that ended the level.
+    StopClock();
+    if (resultLabel) resultLabel->text = reason;
+    level::setActive(tpause, false);
+    level::setActive(tcamera, false);
+    level::setActive(GUIGameControls, false);
+    level::setActive(GUIResults, true);
+    level::setActive(GUIButtonNextLevel, false);
+    gameEnded = true;
+}
+
+void k_LevelManager::Win() {
+    StopClock();
+    level::setActive(tpause, false);
+    level::setActive(tcamera, false);
+    level::setActive(GUIGameControls, false);
+    level::setActive(GUIResults, true);
+
+    const std::string sceneName = pf::SceneManager::currentName();
+    const std::optional<int> id = level::levelNumber(sceneName);
+    if (id)
+        nextLevel = *id + 1;
+    else
+        pf::Log::info("k_LevelManager: scene '" + sceneName +
+                      "' has no level number; nothing is stored");
+    gameEnded = true;
+
+    const int stars = level::starsFor(time, timeFor3Stars, timeFor2Stars);
+    if (id && *id >= keys::kFirstKeyedLevel && *id <= keys::kLastKeyedLevel)
+        pf::Settings::setString(keys::levelStar(*id), std::to_string(stars));
+
+    if (starsResult)
+        starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
+    if (resultLabel) resultLabel->text = level::starMessage(stars);
+
+    if (!id) return;
+    if (*id == k_GameManager::totalLevels) {
+        if (resultLabel) resultLabel->text = level::allLevelsMessage();
+        level::setActive(GUIButtonNextLevel, false);
+    } else if (nextLevel >= keys::kFirstKeyedLevel && nextLevel <= keys::kLastKeyedLevel) {
+        pf::Settings::setString(keys::level(nextLevel), keys::kUnlocked);
+    }
+}
+
+std::string k_LevelManager::LevelId(const std::string& name) {
+    return level::secondPiece(name);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The rules of one level: the countdown, the win with one to three stars by the seconds left and
+// the unlocking of the next level, and the game over with its message. Sits on the object tagged
+// "LevelManager" of every level scene.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class ScreenLabel;
+class ScreenSprite;
+}  // namespace pf
+
+class k_LevelManager : public pf::Component {
+  public:
+    pf::Object* GUIGameControls = nullptr;     // hidden when the level ends
+    pf::Object* GUIResults = nullptr;          // shown when the level ends
+    pf::Object* GUIButtonNextLevel = nullptr;  // hidden on a game over and after the last level
+    pf::ScreenLabel* TimerLabel = nullptr;     // the seconds left
+    int time = 30;                             // seconds left; one tick a second of game time
+    int timeFor3Stars = 0;                     // seconds that must be left for three stars
+    int timeFor2Stars = 0;                     // ... for two stars
+    pf::ScreenSprite* starsResult = nullptr;   // the star picture of the result
+    pf::ScreenLabel* resultLabel = nullptr;    // the result message
+    pf::Object* tcamera = nullptr;             // camera button; hidden when the level ends
+    pf::Object* tpause = nullptr;              // pause button; hidden when the level ends
+
+    /// The number of the level after the one last won; kept for the whole run.
+    static inline int nextLevel = 0;
+    /// The level is over: zones, the truck and the barriers stop reacting. Kept across loads.
+    static inline bool gameEnded = false;
+
+    void start() override;
+
+    void Win();
+    void GameOver(const std::string& reason);
+    void StartClock();
+    void StopClock();
+    void Clock();
+    /// The second piece of `name` split at "_" ("7" for "level_7"); "" when there is none.
+    static std::string LevelId(const std::string& name);
+};

@@ -1,0 +1,22 @@
+#include "level/watchadstime.h"
+
+#include "platform/ui/Canvas.h"
+
+void watchadstime::GameOver(const std::string& reason) {
+    (void)reason;
+    StartClock();
+}
+
+void watchadstime::StartClock() {
+    invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); });
+}
+
+void watchadstime::StopClock() {
+    cancelInvoke("Clock");
+}
+
+void watchadstime::Clock() {
+    --time;
+    if (timer) timer->text = std::to_string(time);
+    if (time <= 0) StopClock();
+}

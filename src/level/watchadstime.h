@@ -1,0 +1,22 @@
+#pragma once
+// A five-second countdown on a text element of the scene's canvas, started by the scene.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class UIText;
+}
+
+class watchadstime : public pf::Component {
+  public:
+    pf::UIText* timer = nullptr;
+    int time = 5;
+
+    /// Starts the countdown; `reason` is not used.
+    void GameOver(const std::string& reason);
+    void StartClock();
+    void StopClock();
+    void Clock();
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A forbidden obstacle: the truck's body collider ("BoxCollider") touching it ends the level.
+
+#include "platform/core/Component.h"
+
+class k_LevelManager;
+
+class yasak : public pf::Component {
+  public:
+    k_LevelManager* levelManager = nullptr;
+
+    void onContactBegin(const pf::Contact& contact) override;
+};

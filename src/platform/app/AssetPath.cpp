@@ -1,0 +1,34 @@
+#include "platform/app/AssetPath.h"
+
+#include "platform/app/Engine.h"
+
+#ifndef TRUCKGAME_GENERATED_ASSETS
+#define TRUCKGAME_GENERATED_ASSETS ""
+#endif
+
+namespace pf {
+
+std::vector<std::filesystem::path> assetDirs() {
+    std::vector<std::filesystem::path> dirs;
+    if (Engine* e = Engine::current(); e && !e->options().assetsDir.empty())
+        dirs.push_back(e->options().assetsDir);
+    const std::filesystem::path generated = TRUCKGAME_GENERATED_ASSETS;
+    if (!generated.empty()) dirs.push_back(generated);
+    return dirs;
+}
+
+std::filesystem::path findAsset(const std::string& sub, const std::string& name,
+                                std::initializer_list<const char*> extensions) {
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name == "." || name == "..")
+        return {};
+    std::error_code ec;
+    for (const auto& dir : assetDirs())
+        for (const char* ext : extensions) {
+            auto p = dir / sub / (name + ext);
+            if (std::filesystem::is_regular_file(p, ec)) return p;
+        }
+    return {};
+}
+
+}  // namespace pf

@@ -1,0 +1,311 @@
+#include "platform/app/Window.h"
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+
+#include <SDL.h>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/Engine.h"
+#include "platform/app/InputScript.h"
+#include "platform/app/Runner.h"
+#include "platform/app/Screenshot.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+
+namespace pf {
+
+namespace {
+
+std::string keyName(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
+    if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_UP:
+            return "Up";
+        case SDLK_DOWN:
+            return "Down";
+        case SDLK_LEFT:
+            return "Left";
+        case SDLK_RIGHT:
+            return "Right";
+        case SDLK_ESCAPE:
+            return "Escape";
+        case SDLK_AC_BACK:
+            return "Back";
+        case SDLK_SPACE:
+            return "Space";
+        case SDLK_BACKSPACE:
+            return "Backspace";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return "Enter";
+        case SDLK_TAB:
+            return "Tab";
+        case SDLK_DELETE:
+            return "Delete";
+        case SDLK_HOME:
+            return "Home";
+        case SDLK_END:
+            return "End";
+        case SDLK_LSHIFT:
+            return "LeftShift";
+        case SDLK_RSHIFT:
+            return "RightShift";
+        case SDLK_LCTRL:
+            return "LeftControl";
+        case SDLK_RCTRL:
+            return "RightControl";
+        case SDLK_LALT:
+            return "LeftAlt";
+        case SDLK_RALT:
+            return "RightAlt";
+        default:
+            break;
+    }
+    std::string n = SDL_GetKeyName(k);
+    n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+    return n;
+}
+
+}  // namespace
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::open(const Options& o, std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen_ = o.fullscreen;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Desktop OpenGL 3.3 core first; OpenGL ES 3.0 where that is all there is (phones, some ARM
+    // boards). The renderer uses only what both have.
+    const int profiles[2] = {SDL_GL_CONTEXT_PROFILE_CORE, SDL_GL_CONTEXT_PROFILE_ES};
+    const int majors[2] = {3, 3}, minors[2] = {3, 0};
+    for (int i = 0; i < 2 && !context_; ++i) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profiles[i]);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, majors[i]);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minors[i]);
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = SDL_CreateWindow("Truck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                   o.height, flags);
+        if (!window_) continue;
+        context_ = SDL_GL_CreateContext(window_);
+    }
+    if (!window_ || !context_) {
+        error =
+            std::string("cannot open a window with OpenGL 3.3 or OpenGL ES 3.0: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!o.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_StartTextInput();
+    refreshSize();
+    return true;
+}
+
+void Window::refreshSize() {
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+    if (drawW_ <= 0 || drawH_ <= 0) {
+        drawW_ = winW_;
+        drawH_ = winH_;
+    }
+    Input::setScreenSize(drawW_, drawH_);
+}
+
+bool Window::consumeResumed() {
+    return std::exchange(resumed_, false);
+}
+
+void Window::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    refreshSize();
+}
+
+void Window::handle(const SDL_Event& e) {
+    // Window points to drawable pixels, origin bottom-left.
+    const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1;
+    const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1;
+    auto toScreen = [&](int x, int y) {
+        return Vec2(static_cast<float>(x) * sx,
+                    static_cast<float>(drawH_) - static_cast<float>(y) * sy);
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    closeRequested_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    refreshSize();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimised_) resumed_ = true;
+                    minimised_ = false;
+                    refreshSize();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            minimised_ = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (minimised_) resumed_ = true;
+            minimised_ = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                          : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                 : -1;
+            if (b >= 0)
+                Input::mouseButtonEvent(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                        toScreen(e.button.x, e.button.y));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::mouseMoveEvent(toScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (down && !e.key.repeat &&
+                (k == SDLK_F11 ||
+                 ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))))
+                toggleFullscreen();
+            if (!e.key.repeat) Input::keyEvent(keyName(k), down);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::textEvent(e.text.text);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const long long finger = static_cast<long long>(e.tfinger.fingerId);
+            auto it = fingers_.find(finger);
+            if (it == fingers_.end()) {
+                if (e.type != SDL_FINGERDOWN) break;
+                // The lowest id no other finger holds, as phones number their touches.
+                int id = 0;
+                for (bool taken = true; taken; ++id) {
+                    taken = false;
+                    for (auto& [_, v] : fingers_) taken = taken || v == id;
+                    if (!taken) break;
+                }
+                it = fingers_.emplace(finger, id).first;
+            }
+            const Vec2 p{e.tfinger.x * static_cast<float>(drawW_),
+                         (1.0f - e.tfinger.y) * static_cast<float>(drawH_)};
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            Input::touchEvent(it->second, phase, p);
+            if (e.type == SDL_FINGERUP) fingers_.erase(it);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Window::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    // Minimised: no frames at all, so game time stands still as on a phone in the background.
+    while (minimised_ && !closeRequested_ && SDL_WaitEvent(&e)) {
+        handle(e);
+        if (!minimised_)
+            while (SDL_PollEvent(&e)) handle(e);
+    }
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+bool windowAvailable() {
+    return true;
+}
+
+int runWindowed(Engine& engine, const CommandLine& cl) {
+    Window window;
+    std::string error;
+    Window::Options wo;
+    wo.width = cl.width;
+    wo.height = cl.height;
+    wo.fullscreen = cl.fullscreen;
+    if (!window.open(wo, error)) {
+        std::cerr << "truckgame: " << error << '\n';
+        return 1;
+    }
+    Renderer renderer;
+    if (!renderer.init(error)) {
+        std::cerr << "truckgame: " << error << '\n';
+        return 1;
+    }
+    InputScript script;
+    if (!cl.inputFile.empty()) script = InputScript::fromFile(cl.inputFile);
+
+    // With a screenshot to take, frames advance by the fixed --dt so the picture is repeatable.
+    const bool fixedStep = !cl.screenshot.empty();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long long frame = 0;
+    for (; !cl.frames || frame < *cl.frames; ++frame) {
+        window.pumpEvents();
+        if (window.closeRequested()) break;
+        if (window.consumeResumed()) last = Clock::now();
+        const auto now = Clock::now();
+        float dt = fixedStep ? cl.dt : std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A stall (a debugger, a dragged window) counts as a short frame, not a leap in time.
+        dt = std::min(std::max(dt, 1e-4f), 0.1f);
+        script.feed(frame);
+        renderer.beginFrame(window.drawableWidth(), window.drawableHeight());
+        engine.frame(dt);
+        const bool lastFrame = engine.quitRequested() || (cl.frames && frame + 1 >= *cl.frames);
+        if (lastFrame && !cl.screenshot.empty()) {
+            if (!writePng(cl.screenshot, renderer.width(), renderer.height(), renderer.readPixels(),
+                          error)) {
+                std::cerr << "truckgame: screenshot: " << error << '\n';
+                return 1;
+            }
+        }
+        window.swap();
+        if (engine.quitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace pf

@@ -1,0 +1,36 @@
+#include "platform/render/Light.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pf {
+
+namespace {
+std::vector<Light*>& lights() {
+    static std::vector<Light*> l;
+    return l;
+}
+void forget(Light* l) {
+    auto& v = lights();
+    v.erase(std::remove(v.begin(), v.end(), l), v.end());
+}
+}  // namespace
+
+Light* Light::main() {
+    return lights().empty() ? nullptr : lights().front();
+}
+Vec3 Light::direction() const {
+    return glm::normalize(object().forward());
+}
+void Light::onEnable() {
+    forget(this);
+    lights().push_back(this);
+}
+void Light::onDisable() {
+    forget(this);
+}
+void Light::onDestroy() {
+    forget(this);
+}
+
+}  // namespace pf

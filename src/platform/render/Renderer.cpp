@@ -1,0 +1,930 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <tuple>
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+#include "platform/ui/ScreenSprite.h"
+
+namespace pf {
+
+namespace {
+
+Renderer* g_current = nullptr;
+
+// Per-instance attributes: model matrix (4 columns), colour, uv offset and scale.
+constexpr int kInstanceFloats = 24;
+constexpr int kWorldTextBake = 64;  // pixel size world text is baked at, then scaled
+
+enum Kind { kStandard, kUnlit, kTransparent, kAdditive };
+
+Kind kindOf(const Material& m) {
+    if (m.shader == "Unlit") return kUnlit;
+    if (m.shader == "Transparent") return kTransparent;
+    if (m.shader == "Additive") return kAdditive;
+    return kStandard;
+}
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aUvST;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    mat3 m = mat3(model);
+    // Inverse transpose of rotation * scale without a matrix inverse.
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vUv = aUv * aUvST.zw + aUvST.xy;
+    vColor = aColor;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLight;
+uniform sampler2D uTex;
+uniform highp sampler2DShadow uShadow;
+uniform int uKind;
+uniform int uReceive;
+uniform int uShadowOn;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform vec3 uCameraPos;
+uniform vec3 uFog;  // start, end, on
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+float sunVisible() {
+    if (uShadowOn == 0 || uReceive == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float z = p.z - 0.0015;
+    float s = 0.0;
+    s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
+    s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
+    s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
+    s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
+    return s * 0.25;
+}
+
+void main() {
+    vec4 base = texture(uTex, vUv) * vColor;
+    vec3 rgb = base.rgb;
+    if (uKind == 0 || uKind == 2) {
+        vec3 n = normalize(vNormal);
+        float direct = max(dot(n, -uLightDir), 0.0);
+        float visible = direct > 0.0 ? sunVisible() : 1.0;
+        direct *= 1.0 - uShadowStrength * (1.0 - visible);
+        rgb *= uAmbient + uLightColor * direct;
+    }
+    if (uFog.z > 0.5) {
+        float d = length(vWorld - uCameraPos);
+        float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        rgb = mix(rgb, uKind == 3 ? vec3(0.0) : uFogColor, f);
+    }
+    if (uKind == 3) fragColor = vec4(rgb * base.a, 1.0);
+    else fragColor = vec4(rgb, uKind == 2 ? base.a : 1.0);
+}
+)";
+
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uLightViewProj;
+void main() {
+    gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(p.xyz / p.w - uCameraPos);
+    float t = clamp(dir.y, 0.0, 1.0);
+    fragColor = vec4(mix(uHorizon, uSky, sqrt(t)), 1.0);
+}
+)";
+
+const char* kText3dVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kText3dFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+const char* kGuiVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProj * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+uint32_t makeTexture(int w, int h, const uint8_t* rgba, bool mipmaps) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return t;
+}
+
+// CPU time of this thread: what the renderer itself costs, without time spent waiting for the GL.
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+Color times2(Color c) {
+    return {c.r * 2, c.g * 2, c.b * 2, c.a * 2};
+}
+
+}  // namespace
+
+struct Renderer::GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    uint64_t version = 0;
+    std::weak_ptr<Mesh> source;
+};
+
+struct Renderer::Group {
+    std::shared_ptr<Mesh> mesh;
+    GLuint texture = 0;
+    int kind = kStandard;
+    bool receive = true, cast = true;
+    size_t first = 0, count = 0;  // instances in instanceData_
+    float distance = 0;           // from the camera, for blended groups
+    std::vector<float> data;      // instance floats while collecting
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (g_current == this) g_current = nullptr;
+    Resources::setUploader(nullptr);
+    for (auto& [_, m] : meshes_) {
+        glDeleteVertexArrays(1, &m->vao);
+        glDeleteBuffers(1, &m->vbo);
+        glDeleteBuffers(1, &m->ibo);
+    }
+    GLuint buffers[] = {instanceVbo_, textVbo_, guiVbo_, guiIbo_};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {skyVao_, textVao_, guiVao_};
+    glDeleteVertexArrays(3, arrays);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    if (white_) glDeleteTextures(1, &white_);
+    if (!ownedTextures_.empty())
+        glDeleteTextures(static_cast<GLsizei>(ownedTextures_.size()), ownedTextures_.data());
+}
+
+Renderer* Renderer::current() {
+    return g_current;
+}
+
+bool Renderer::init(std::string& error) {
+    if (!lit_.build("lit", kLitVertex, kLitFragment, error) ||
+        !depth_.build("depth", kDepthVertex, kDepthFragment, error) ||
+        !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
+        !text3d_.build("text", kText3dVertex, kText3dFragment, error) ||
+        !gui_.build("gui", kGuiVertex, kText3dFragment, error) || !batch_.init(error))
+        return false;
+    lit_.use();
+    glUniform1i(lit_.uniform("uTex"), 0);
+    glUniform1i(lit_.uniform("uShadow"), 1);
+    text3d_.use();
+    glUniform1i(text3d_.uniform("uTex"), 0);
+    gui_.use();
+    glUniform1i(gui_.uniform("uTex"), 0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = makeTexture(1, 1, white, false);
+
+    // The sun's shadow map: a depth texture compared in the shader (GLES 3 has both).
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        error = "the shadow map's framebuffer is incomplete";
+        return false;
+    }
+
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &skyVao_);
+
+    glGenVertexArrays(1, &textVao_);
+    glGenBuffers(1, &textVbo_);
+    glBindVertexArray(textVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 9 * 4, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 9 * 4, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 9 * 4, reinterpret_cast<void*>(20));
+
+    glGenVertexArrays(1, &guiVao_);
+    glGenBuffers(1, &guiVbo_);
+    glGenBuffers(1, &guiIbo_);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiIbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+
+    const auto fontFile = FontAtlas::defaultFontFile();
+    if (fontFile.empty() || !font_.load(fontFile))
+        Log::info("renderer: no font found; texts are not drawn");
+
+    g_current = this;
+    Resources::setUploader([this](Texture& t) { textureOf(t); });
+    return true;
+}
+
+uint32_t Renderer::textureOf(Texture& t) {
+    if (t.gpu) return static_cast<uint32_t>(t.gpu);
+    if (t.width <= 0 || t.height <= 0 ||
+        t.pixels.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
+        return white_;
+    t.gpu = makeTexture(t.width, t.height, t.pixels.data(), true);
+    return static_cast<uint32_t>(t.gpu);
+}
+
+uint32_t Renderer::fontTexture(FontAtlas::Baked& b) {
+    if (!b.gpu) {
+        b.gpu = makeTexture(b.width, b.height, b.rgba.data(), false);
+        ownedTextures_.push_back(static_cast<uint32_t>(b.gpu));
+    }
+    return static_cast<uint32_t>(b.gpu);
+}
+
+Renderer::GpuMesh& Renderer::gpuMesh(const std::shared_ptr<Mesh>& mesh) {
+    auto& slot = meshes_[mesh.get()];
+    if (slot && slot->source.lock() != mesh) {
+        // Another mesh now lives at a freed mesh's address: start over.
+        glDeleteVertexArrays(1, &slot->vao);
+        glDeleteBuffers(1, &slot->vbo);
+        glDeleteBuffers(1, &slot->ibo);
+        slot.reset();
+    }
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        slot->source = mesh;
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vbo);
+        glGenBuffers(1, &slot->ibo);
+    }
+    GpuMesh& g = *slot;
+    if (g.version != mesh->version()) {
+        g.version = mesh->version();
+        const size_t n = mesh->vertices.size();
+        std::vector<float> v(n * 8, 0.0f);
+        for (size_t i = 0; i < n; ++i) {
+            const Vec3 p = mesh->vertices[i];
+            const Vec3 nr = i < mesh->normals.size() ? mesh->normals[i] : Vec3(0, 1, 0);
+            const Vec2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vec2(0);
+            float* o = &v[i * 8];
+            o[0] = p.x, o[1] = p.y, o[2] = p.z, o[3] = nr.x, o[4] = nr.y, o[5] = nr.z, o[6] = uv.x,
+            o[7] = uv.y;
+        }
+        std::vector<uint32_t> idx;
+        idx.reserve(mesh->triangles.size());
+        for (uint32_t i : mesh->triangles)
+            if (i < n) idx.push_back(i);
+        idx.resize(idx.size() / 3 * 3);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * 4), v.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+        for (GLuint a = 3; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        glBindVertexArray(0);
+        g.indexCount = static_cast<GLsizei>(idx.size());
+    }
+    return g;
+}
+
+void Renderer::beginFrame(int width, int height) {
+    width_ = width;
+    height_ = height;
+    stats_ = Stats{};
+    cpuSoFar_ = 0;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::collect(Scene& scene) {
+    groups_.clear();
+    std::map<std::tuple<const Mesh*, GLuint, int, bool, bool>, size_t> index;
+    const Camera* cam = Camera::main();
+    const Vec3 camPos = cam ? cam->object().position() : Vec3(0);
+    for (const auto& o : scene.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<MeshRenderer*>(c.get());
+            if (!r || !r->enabled()) continue;
+            std::shared_ptr<Mesh> mesh = r->resolvedMesh();
+            if (!mesh || mesh->triangles.empty()) continue;
+            const Mat4 model = o->localToWorld();
+            auto mats = r->sharedMaterials();
+            if (mats.empty()) mats.push_back(nullptr);
+            for (const auto& mp : mats) {
+                static const Material fallback;
+                const Material& m = mp ? *mp : fallback;
+                const int kind = kindOf(m);
+                const GLuint tex = m.mainTexture ? textureOf(*m.mainTexture) : white_;
+                const bool cast = r->castShadows && (kind == kStandard || kind == kUnlit);
+                const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows, cast);
+                auto [it, added] = index.emplace(key, groups_.size());
+                if (added) {
+                    Group g;
+                    g.mesh = mesh;
+                    g.texture = tex;
+                    g.kind = kind;
+                    g.receive = r->receiveShadows;
+                    g.cast = cast;
+                    g.distance = glm::length(Vec3(model[3]) - camPos);
+                    groups_.push_back(std::move(g));
+                }
+                Group& g = groups_[it->second];
+                // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
+                const Color col{m.color.r * m.tintColor.r * 2, m.color.g * m.tintColor.g * 2,
+                                m.color.b * m.tintColor.b * 2, m.color.a * m.tintColor.a * 2};
+                const float* mm = glm::value_ptr(model);
+                g.data.insert(g.data.end(), mm, mm + 16);
+                g.data.insert(g.data.end(),
+                              {col.r, col.g, col.b, col.a, m.mainTextureOffset.x,
+                               m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y});
+                ++g.count;
+                ++stats_.instances;
+            }
+        }
+    }
+    instanceData_.clear();
+    for (Group& g : groups_) {
+        g.first = instanceData_.size() / kInstanceFloats;
+        instanceData_.insert(instanceData_.end(), g.data.begin(), g.data.end());
+        g.data.clear();
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = instanceData_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max<size_t>(bytes * 2, 4096);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+}
+
+void Renderer::submitInstances(const Group& g, const GpuMesh& m) {
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t base = g.first * kInstanceFloats * sizeof(float);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (GLuint a = 0; a < 6; ++a)
+        glVertexAttribPointer(3 + a, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + a * 16));
+    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(g.count));
+    ++stats_.drawCalls;
+}
+
+void Renderer::drawShadows(const Mat4& lightViewProj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    glUniformMatrix4fv(depth_.uniform("uLightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProj));
+    for (const Group& g : groups_)
+        if (g.cast) submitInstances(g, gpuMesh(g.mesh));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+}
+
+void Renderer::drawSky(const Mat4& viewProj) {
+    const Camera* cam = Camera::main();
+    const RenderSettings rs = RenderSettings::current();
+    sky_.use();
+    glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(viewProj)));
+    const Vec3 cp = cam->object().position();
+    glUniform3f(sky_.uniform("uCameraPos"), cp.x, cp.y, cp.z);
+    glUniform3f(sky_.uniform("uSky"), rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
+    glUniform3f(sky_.uniform("uHorizon"), rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos) {
+    std::vector<const Group*> order;
+    for (const Group& g : groups_)
+        if ((g.kind == kTransparent || g.kind == kAdditive) == blendedPass) order.push_back(&g);
+    if (order.empty()) return;
+    if (blendedPass)
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Group* a, const Group* b) { return a->distance > b->distance; });
+    lit_.use();
+    glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(lit_.uniform("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (blendedPass) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    const int kindLoc = lit_.uniform("uKind"), receiveLoc = lit_.uniform("uReceive");
+    for (const Group* g : order) {
+        if (g->kind == kAdditive)
+            glBlendFunc(GL_ONE, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1i(kindLoc, g->kind);
+        glUniform1i(receiveLoc, g->receive ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, g->texture);
+        submitInstances(*g, gpuMesh(g->mesh));
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::drawScene(Scene& scene) {
+    const double t0 = threadSeconds();
+    collect(scene);
+    stats_.buildSeconds += threadSeconds() - t0;
+    Camera* cam = Camera::main();
+    const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
+    if (cam) {
+        bool hasEnv = false;
+        const RenderSettings rs = RenderSettings::current(&hasEnv);
+        const Mat4 view = cam->viewMatrix();
+        const Mat4 viewProj = cam->projectionMatrix(aspect) * view;
+        const Vec3 camPos = cam->object().position();
+        if (hasEnv) {
+            drawSky(viewProj);
+        } else {
+            const Color b = cam->backgroundColor;
+            glClearColor(b.r, b.g, b.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+
+        // The sun, and its shadow map over the part of the world in front of the camera.
+        Light* sun = Light::main();
+        Mat4 lightViewProj(1);
+        const bool shadows = sun && sun->shadows && sun->shadowStrength > 0;
+        if (shadows) {
+            const float radius = std::max(sun->shadowDistance, 1.0f) * 0.5f;
+            Vec3 centre = camPos + cam->object().forward() * radius;
+            const Vec3 d = sun->direction();
+            const Vec3 up = std::abs(d.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+            Mat4 lightView = glm::lookAtLH(centre - d * radius * 3.0f, centre, up);
+            // Snap the centre to whole shadow-map texels so that shadows do not crawl as the
+            // camera moves.
+            const float texel = 2 * radius / static_cast<float>(shadowSize_);
+            Vec4 c = lightView * Vec4(centre, 1);
+            const Vec2 snap{std::floor(c.x / texel) * texel - c.x,
+                            std::floor(c.y / texel) * texel - c.y};
+            lightView = glm::translate(Mat4(1), Vec3(snap, 0)) * lightView;
+            const Mat4 lightProj =
+                glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, radius * 6.0f);
+            lightViewProj = lightProj * lightView;
+            drawShadows(lightViewProj);
+        }
+
+        lit_.use();
+        glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProj));
+        glUniform1i(lit_.uniform("uShadowOn"), shadows ? 1 : 0);
+        const Vec3 dir = sun ? sun->direction() : Vec3(0, -1, 0);
+        glUniform3f(lit_.uniform("uLightDir"), dir.x, dir.y, dir.z);
+        const Color lc = sun ? sun->color : Color{0, 0, 0, 1};
+        const float li = sun ? sun->intensity : 0;
+        glUniform3f(lit_.uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+        glUniform3f(lit_.uniform("uAmbient"), rs.ambientColor.r, rs.ambientColor.g,
+                    rs.ambientColor.b);
+        glUniform1f(lit_.uniform("uShadowStrength"),
+                    sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0);
+        glUniform2f(lit_.uniform("uShadowTexel"), 1.0f / shadowSize_, 1.0f / shadowSize_);
+        glUniform3f(lit_.uniform("uFog"), rs.fogStart, rs.fogEnd, hasEnv && rs.fog ? 1.0f : 0.0f);
+        glUniform3f(lit_.uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        drawGroups(false, viewProj, camPos);
+        glDisable(GL_CULL_FACE);
+        drawWorldText(scene, viewProj);
+        drawGroups(true, viewProj, camPos);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glDisable(GL_DEPTH_TEST);
+    drawOverlay(scene);
+    cpuSoFar_ += threadSeconds() - t0;
+    stats_.cpuSeconds = cpuSoFar_;
+}
+
+void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
+    if (!font_.loaded()) return;
+    FontAtlas::Baked& baked = font_.size(kWorldTextBake);
+    std::vector<float> v;
+    for (const auto& o : scene.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            auto* t = dynamic_cast<TextMesh*>(c.get());
+            if (!t || !t->enabled() || t->text.empty()) continue;
+            // A line is characterSize * fontSize / 10 metres high (fontSize 0 counts as 10).
+            const float lineMetres =
+                t->characterSize * static_cast<float>(t->fontSize > 0 ? t->fontSize : 10) / 10.0f;
+            const float k = lineMetres / baked.lineHeight;
+            const float ax = anchorX(t->anchor);
+            const auto widths = font_.lineWidths(t->text, kWorldTextBake);
+            const float w = *std::max_element(widths.begin(), widths.end());
+            const float h = baked.lineHeight * static_cast<float>(widths.size());
+            const float ox = ax * w, oy = anchorYFromTop(t->anchor) * h;
+            const Mat4 model = o->localToWorld();
+            const Color col = t->color;
+            for (const FontAtlas::Quad& q : font_.layout(t->text, kWorldTextBake, ax)) {
+                // Local x to the right as read from in front (looking along +z), y up.
+                const Vec3 corners[4] = {{(q.x0 - ox) * k, (oy - q.y1) * k, 0},
+                                         {(q.x1 - ox) * k, (oy - q.y1) * k, 0},
+                                         {(q.x1 - ox) * k, (oy - q.y0) * k, 0},
+                                         {(q.x0 - ox) * k, (oy - q.y0) * k, 0}};
+                const Vec2 uv[4] = {{q.u0, q.v1}, {q.u1, q.v1}, {q.u1, q.v0}, {q.u0, q.v0}};
+                for (int i : {0, 1, 2, 0, 2, 3}) {
+                    const Vec3 p = Vec3(model * Vec4(corners[i], 1));
+                    v.insert(v.end(),
+                             {p.x, p.y, p.z, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a});
+                }
+            }
+        }
+    }
+    if (v.empty()) return;
+    text3d_.use();
+    glUniformMatrix4fv(text3d_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindVertexArray(textVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+    const size_t bytes = v.size() * sizeof(float);
+    if (bytes > textCapacity_) {
+        textCapacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textCapacity_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, fontTexture(baked));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 9));
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor,
+                          Color color) {
+    if (!font_.loaded() || text.empty()) return;
+    FontAtlas::Baked& b = font_.size(pixelSize);
+    const float k = static_cast<float>(pixelSize) / static_cast<float>(b.pixelSize);
+    const float ax = anchorX(anchor);
+    const auto widths = font_.lineWidths(text, pixelSize);
+    const float w = *std::max_element(widths.begin(), widths.end());
+    const float h = b.lineHeight * k * static_cast<float>(widths.size());
+    const float left = std::round(at.x - ax * w);
+    const float top = std::round(at.y + anchorYFromTop(anchor) * h);
+    const GLuint tex = fontTexture(b);
+    for (const FontAtlas::Quad& q : font_.layout(text, pixelSize, ax))
+        batch_.rect(tex, Rect{left + q.x0, top - q.y1, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v1},
+                    {q.u1, q.v0}, color);
+}
+
+void Renderer::drawOverlay(Scene& scene) {
+    struct Item {
+        float depth;
+        size_t order;
+        ScreenSprite* sprite;
+        ScreenLabel* label;
+    };
+    std::vector<Item> items;
+    for (const auto& o : scene.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (!c->enabled()) continue;
+            if (auto* s = dynamic_cast<ScreenSprite*>(c.get()))
+                items.push_back({s->depth(), items.size(), s, nullptr});
+            else if (auto* l = dynamic_cast<ScreenLabel*>(c.get()))
+                items.push_back({l->depth(), items.size(), nullptr, l});
+        }
+    }
+    if (items.empty()) return;
+    // Higher depth on top; equal depths keep scene order.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batch_.begin(width_, height_, &stats_.drawCalls);
+    for (const Item& it : items) {
+        if (it.sprite) {
+            const GLuint tex = it.sprite->texture ? textureOf(*it.sprite->texture) : white_;
+            // Tint 0.5 grey shows the picture as it is.
+            batch_.rect(tex, it.sprite->screenRect(), {0, 1}, {1, 0}, times2(it.sprite->color));
+        } else {
+            drawText2D(it.label->text, it.label->effectiveFontSize(), it.label->screenPosition(),
+                       it.label->anchor, it.label->color);
+        }
+    }
+    batch_.flush();
+    glDisable(GL_BLEND);
+}
+
+bool Renderer::drawImGui() {
+    if (!ImGui::GetCurrentContext()) return false;
+    ImDrawData* dd = ImGui::GetDrawData();
+    if (!dd || !dd->Valid || dd->CmdListsCount == 0) return false;
+    ImGuiIO& io = ImGui::GetIO();
+    if (!guiFont_ || guiFontGeneration_ != Gui::fontAtlasGeneration() || !io.Fonts->TexID) {
+        unsigned char* px = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
+        if (guiFont_) glDeleteTextures(1, &guiFont_);
+        guiFont_ = makeTexture(w, h, px, false);
+        guiFontGeneration_ = Gui::fontAtlasGeneration();
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(guiFont_)));
+    }
+    const float L = dd->DisplayPos.x, R = dd->DisplayPos.x + dd->DisplaySize.x;
+    const float T = dd->DisplayPos.y, B = dd->DisplayPos.y + dd->DisplaySize.y;
+    const float proj[16] = {2 / (R - L), 0, 0, 0,  0, 2 / (T - B),       0,
+                            0,           0, 0, -1, 0, (R + L) / (L - R), (T + B) / (B - T),
+                            0,           1};
+    const ImVec2 scale = dd->FramebufferScale;
+    gui_.use();
+    glUniformMatrix4fv(gui_.uniform("uProj"), 1, GL_FALSE, proj);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiIbo_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    for (int n = 0; n < dd->CmdListsCount; ++n) {
+        const ImDrawList* list = dd->CmdLists[n];
+        glBufferData(GL_ARRAY_BUFFER,
+                     list->VtxBuffer.Size * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                     list->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     list->IdxBuffer.Size * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        for (int c = 0; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
+            if (cmd.UserCallback) continue;
+            const float x0 = (cmd.ClipRect.x - L) * scale.x, y0 = (cmd.ClipRect.y - T) * scale.y;
+            const float x1 = (cmd.ClipRect.z - L) * scale.x, y1 = (cmd.ClipRect.w - T) * scale.y;
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height_) - y1),
+                      static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+            // Texture ids are OpenGL texture names (Texture::gpu); none draws plain colour.
+            GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID()));
+            glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                     reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
+                                     static_cast<GLint>(cmd.VtxOffset));
+            ++stats_.drawCalls;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    return true;
+}
+
+void Renderer::drawGuiRecords() {
+    const auto& records = Gui::records();
+    if (records.empty()) return;
+    const float H = static_cast<float>(height_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    batch_.begin(width_, height_, &stats_.drawCalls);
+    for (const GuiRecord& r : records) {
+        // GUI rectangles are top-left based, y down.
+        const Rect up{r.rect.x, H - r.rect.y - r.rect.height, r.rect.width, r.rect.height};
+        const int size = r.fontSize > 0 ? r.fontSize : Gui::kFallbackFontSize;
+        const Color ink{1, 1, 1, 1};
+        // Plain rectangles sample the font picture's solid block: one texture for the whole pass.
+        FontAtlas::Baked& fb = font_.size(size);
+        const GLuint solid = font_.loaded() ? fontTexture(fb) : white_;
+        const Vec2 su{fb.whiteU, fb.whiteV};
+        if (r.kind == "box") {
+            batch_.rect(solid, up, su, su, {0.05f, 0.06f, 0.08f, 0.45f});
+            drawText2D(r.text, size, {up.x + up.width * 0.5f, up.y + up.height - 4},
+                       TextAnchor::UpperCenter, ink);
+        } else if (r.kind == "button" || r.kind == "imageButton") {
+            batch_.rect(solid, up, su, su, {0.16f, 0.19f, 0.25f, 0.92f});
+            batch_.rect(solid, {up.x + 2, up.y + 2, up.width - 4, up.height - 4}, su, su,
+                        {0.28f, 0.33f, 0.42f, 0.95f});
+            if (!r.texture.empty())
+                if (auto t = Resources::texture(r.texture))
+                    batch_.rect(textureOf(*t), up, {0, 1}, {1, 0}, ink);
+            drawText2D(r.text, size, {up.x + up.width * 0.5f, up.y + up.height * 0.5f},
+                       TextAnchor::MiddleCenter, ink);
+        } else if (r.kind == "textField") {
+            batch_.rect(solid, up, su, su, {0.02f, 0.02f, 0.03f, 0.8f});
+            drawText2D(r.text, size, {up.x + 4, up.y + up.height * 0.5f}, TextAnchor::MiddleLeft,
+                       ink);
+        } else if (r.kind == "texture") {
+            if (auto t = r.texture.empty() ? nullptr : Resources::texture(r.texture))
+                batch_.rect(textureOf(*t), up, {0, 1}, {1, 0}, ink);
+        } else {
+            drawText2D(r.text, size, {up.x, up.y + up.height}, TextAnchor::UpperLeft, ink);
+        }
+    }
+    batch_.flush();
+    glDisable(GL_BLEND);
+}
+
+void Renderer::drawGui() {
+    const double t0 = threadSeconds();
+    // The ImGui pass when the GUI layer drew through ImGui, else its recorded controls.
+    if (!drawImGui()) drawGuiRecords();
+    cpuSoFar_ += threadSeconds() - t0;
+    stats_.cpuSeconds = cpuSoFar_;
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+std::vector<uint8_t> Renderer::readPixels() const {
+    std::vector<uint8_t> px(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    if (px.empty()) return px;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    // OpenGL reads bottom-up; pictures are stored top-down.
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> flipped(px.size());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(&px[static_cast<size_t>(height_ - 1 - y) * row], row,
+                    &flipped[static_cast<size_t>(y) * row]);
+    return flipped;
+}
+
+}  // namespace pf

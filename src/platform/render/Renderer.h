@@ -1,0 +1,112 @@
+#pragma once
+// The OpenGL renderer of windowed runs. It draws a scene through its active camera: the sky, every
+// MeshRenderer (instanced: one draw call per mesh and material look), the sun's shadow map, world
+// text, then screen sprites and labels by depth, and last the immediate-mode GUI.
+//
+// It needs a current OpenGL 3.3 core context and stays within what OpenGL ES 3.0 also offers
+// (instancing, depth textures with compare, no geometry shaders, no fixed function). Headless runs
+// have no renderer; the components are the same.
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Batch2D.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/GlProgram.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace pf {
+
+class Scene;
+class Mesh;
+struct Texture;
+
+class Renderer {
+  public:
+    struct Stats {
+        int drawCalls = 0;        // this frame, every pass
+        int instances = 0;        // meshes drawn (each material slot counts)
+        double cpuSeconds = 0;    // building and submitting this frame's draws (no GL wait)
+        double buildSeconds = 0;  // of which walking the scene and building the draw lists
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Builds shaders and buffers in the current context; false with `error` on failure.
+    bool init(std::string& error);
+    /// The renderer drawing this run's frames (nullptr headless).
+    static Renderer* current();
+
+    /// Starts a frame of this drawable size in pixels.
+    void beginFrame(int width, int height);
+    /// The 3D view and the screen sprites and labels over it.
+    void drawScene(Scene& scene);
+    /// The immediate-mode GUI pass just finished.
+    void drawGui();
+    const Stats& stats() const { return stats_; }
+    /// Waits until the GL has drawn everything submitted (benchmarks).
+    void finish();
+
+    /// The picture drawn so far this frame, RGBA rows from the top down.
+    std::vector<uint8_t> readPixels() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// The texture's OpenGL name, uploading it the first time.
+    uint32_t textureOf(Texture& t);
+
+  private:
+    struct GpuMesh;
+    struct Instance;
+    struct Group;
+
+    GpuMesh& gpuMesh(const std::shared_ptr<Mesh>& mesh);
+    uint32_t fontTexture(FontAtlas::Baked& b);
+    void collect(Scene& scene);
+    void drawShadows(const Mat4& lightViewProj);
+    void drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos);
+    void drawSky(const Mat4& viewProj);
+    void drawWorldText(Scene& scene, const Mat4& viewProj);
+    void drawOverlay(Scene& scene);
+    void drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor,
+                    Color color);
+    void drawGuiRecords();
+    bool drawImGui();
+    void submitInstances(const Group& g, const GpuMesh& m);
+
+    int width_ = 0, height_ = 0;
+    Stats stats_;
+    std::chrono::steady_clock::time_point frameStart_;
+    double cpuSoFar_ = 0;
+
+    GlProgram lit_, depth_, sky_, text3d_;
+    Batch2D batch_;
+    FontAtlas font_;
+    uint32_t white_ = 0;
+    uint32_t shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 2048;
+    uint32_t instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
+    uint32_t skyVao_ = 0;
+    uint32_t textVao_ = 0, textVbo_ = 0;
+    size_t textCapacity_ = 0;
+    uint32_t guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0;
+    uint32_t guiFont_ = 0;
+    uint64_t guiFontGeneration_ = ~0ull;
+    GlProgram gui_;
+
+    std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::vector<Group> groups_;
+    std::vector<float> instanceData_;
+    std::vector<uint32_t> ownedTextures_;
+};
+
+}  // namespace pf

@@ -1,0 +1,21 @@
+#pragma once
+// A chase camera: stays `distance` metres behind and `height` metres above its target, turns
+// toward the target's heading and follows its height with damping, and looks at the target.
+// Registered as "SmoothFollow"; runs after every update (lateUpdate).
+
+#include "platform/core/Component.h"
+
+namespace pf {
+
+class SmoothFollow : public Component {
+  public:
+    Object* target = nullptr;
+    float distance = 10;        // metres behind the target, measured on the ground plane
+    float height = 5;           // metres above the target
+    float heightDamping = 2;    // per second; larger follows height changes faster
+    float rotationDamping = 3;  // per second; larger follows turns faster
+
+    void lateUpdate() override;
+};
+
+}  // namespace pf

@@ -1,0 +1,27 @@
+#pragma once
+// World text: a line (or lines, split at "\n") of text on a quad in the scene, facing the
+// object's -z (readable from in front of it), like a sign. Registered as "TextMesh".
+//
+// Size: a line is characterSize * fontSize / 10 metres high (fontSize 0 counts as 10), so the
+// defaults give 1 m letters; the object's scale stretches it. The anchor is the point of the text
+// block that sits at the object's position.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace pf {
+
+enum class TextAnchor;  // platform/ui/ScreenLabel.h
+
+class TextMesh : public Component {
+  public:
+    std::string text;
+    int fontSize = 0;
+    float characterSize = 1;
+    Color color{1, 1, 1, 1};
+    TextAnchor anchor{};  // UpperLeft
+};
+
+}  // namespace pf

@@ -1,0 +1,14 @@
+#include "platform/ui/EventTrigger.h"
+
+namespace pf {
+
+void EventTrigger::fire(EventTriggerType type, const PointerEvent& e) {
+    // A callback may add entries; index so that the loop survives the vector growing.
+    for (size_t i = 0; i < triggers.size(); ++i)
+        if (triggers[i].eventID == type && triggers[i].callback) {
+            auto fn = triggers[i].callback;
+            fn(e);
+        }
+}
+
+}  // namespace pf

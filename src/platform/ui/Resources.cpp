@@ -1,0 +1,191 @@
+#include "platform/ui/Resources.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <stb_image.h>
+
+#include "platform/core/Log.h"
+
+#ifndef TRUCKGAME_GENERATED_ASSETS
+#define TRUCKGAME_GENERATED_ASSETS ""
+#endif
+
+namespace pf {
+
+namespace {
+
+constexpr std::initializer_list<const char*> kImageExtensions = {".png", ".jpg", ".jpeg", ".tga",
+                                                                 ".bmp"};
+
+struct Store {
+    std::filesystem::path dir;
+    bool indexed = false;
+    // stem -> files with that stem (sorted paths, so the choice is stable)
+    std::map<std::string, std::vector<std::filesystem::path>> files;
+    std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::set<std::string> reportedMissing;
+    std::function<void(Texture&)> uploader;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+void buildIndex() {
+    auto& s = store();
+    if (s.indexed) return;
+    s.indexed = true;
+    s.files.clear();
+    std::error_code ec;
+    std::vector<std::filesystem::path> all;
+    if (!s.dir.empty() && std::filesystem::is_directory(s.dir, ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(s.dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) all.push_back(it->path());
+    std::sort(all.begin(), all.end());
+    for (auto& p : all) s.files[p.stem().string()].push_back(p);
+    // The defaults made at build time (tools/artgen) come after the game's own files, so that a
+    // designer's picture of the same name replaces the generated one.
+    const std::filesystem::path generated = TRUCKGAME_GENERATED_ASSETS;
+    std::vector<std::filesystem::path> defaults;
+    if (!generated.empty() && std::filesystem::is_directory(generated, ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(generated, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) defaults.push_back(it->path());
+    std::sort(defaults.begin(), defaults.end());
+    for (auto& p : defaults) s.files[p.stem().string()].push_back(p);
+}
+
+std::shared_ptr<Texture> fromPixels(const std::string& name, int w, int h, const uint8_t* rgba) {
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    t->width = w;
+    t->height = h;
+    t->pixels.assign(rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (store().uploader) store().uploader(*t);
+    return t;
+}
+
+}  // namespace
+
+std::filesystem::path Resources::findAsset(const std::string& name,
+                                           std::initializer_list<const char*> extensions) {
+    buildIndex();
+    auto it = store().files.find(name);
+    if (it == store().files.end()) return {};
+    for (auto& p : it->second) {
+        const std::string ext = lower(p.extension().string());
+        for (const char* e : extensions)
+            if (ext == e) return p;
+    }
+    return {};
+}
+
+bool Resources::hasTexture(const std::string& name) {
+    if (store().textures.count(name)) return true;
+    return !findAsset(name, kImageExtensions).empty();
+}
+
+std::shared_ptr<Texture> Resources::texture(const std::string& name) {
+    auto& s = store();
+    if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;
+    const auto file = findAsset(name, kImageExtensions);
+    std::shared_ptr<Texture> t;
+    if (!file.empty()) {
+        int w = 0, h = 0, n = 0;
+        if (uint8_t* px = stbi_load(file.string().c_str(), &w, &h, &n, 4)) {
+            t = fromPixels(name, w, h, px);
+            stbi_image_free(px);
+        } else if (s.reportedMissing.insert(name).second) {
+            Log::info("texture '" + name + "': cannot decode " + file.string() + " (" +
+                      stbi_failure_reason() + ")");
+        }
+    } else if (s.reportedMissing.insert(name).second) {
+        Log::info("texture '" + name + "' not found in assets");
+    }
+    if (t) s.textures[name] = t;
+    return t;
+}
+
+std::shared_ptr<Texture> Resources::decodeTexture(const std::string& name, const void* data,
+                                                  size_t size) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return nullptr;
+    int w = 0, h = 0, n = 0;
+    uint8_t* px = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size),
+                                        &w, &h, &n, 4);
+    if (!px) return nullptr;
+    auto t = fromPixels(name, w, h, px);
+    stbi_image_free(px);
+    return t;
+}
+
+std::shared_ptr<Texture> Resources::makeTexture(const std::string& name, int width, int height,
+                                                std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return nullptr;
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    t->width = width;
+    t->height = height;
+    t->pixels = std::move(rgba);
+    if (store().uploader) store().uploader(*t);
+    return t;
+}
+
+void Resources::setUploader(std::function<void(Texture&)> uploader) {
+    auto& s = store();
+    s.uploader = std::move(uploader);
+    if (s.uploader)
+        for (auto& [_, t] : s.textures) s.uploader(*t);
+}
+
+bool Resources::hasUploader() {
+    return static_cast<bool>(store().uploader);
+}
+
+void Resources::setAssetsDir(const std::filesystem::path& dir) {
+    auto& s = store();
+    if (s.dir == dir) return;
+    s.dir = dir;
+    s.indexed = false;
+    s.textures.clear();
+    s.reportedMissing.clear();
+}
+
+const std::filesystem::path& Resources::assetsDir() {
+    return store().dir;
+}
+
+void Resources::clear() {
+    auto& s = store();
+    s.indexed = false;
+    s.files.clear();
+    s.textures.clear();
+    s.reportedMissing.clear();
+}
+
+void FieldCodec<std::shared_ptr<Texture>>::read(std::shared_ptr<Texture>& v, const Json& j,
+                                                RefResolver&) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    if (!j.is_string()) throw FieldError(kExpected);
+    const std::string name = j.get<std::string>();
+    if (!Resources::hasTexture(name))
+        throw FieldError(std::string(kExpected) + ", but there is no texture named '" + name +
+                         "' under assets/");
+    v = Resources::texture(name);
+    if (!v) throw FieldError("a picture that can be decoded, but '" + name + "' cannot");
+}
+
+}  // namespace pf

@@ -1,0 +1,34 @@
+#include "platform/ui/ScreenLabel.h"
+
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+
+namespace pf {
+
+Vec2 ScreenLabel::screenPosition() const {
+    const Vec3 p = object().position();
+    return {p.x * static_cast<float>(Input::screenWidth()),
+            p.y * static_cast<float>(Input::screenHeight())};
+}
+
+float ScreenLabel::depth() const {
+    return object().position().z;
+}
+
+void ScreenLabel::describeInDump(nlohmann::json& e) const {
+    const Vec3 p = object().position();
+    const Vec2 s = screenPosition();
+    e["label"] = {{"text", text},
+                  {"fontSize", fontSize},
+                  {"enabled", enabled()},
+                  {"position", Json::array({p.x, p.y})},
+                  {"screenPosition", Json::array({s.x, s.y})},
+                  {"anchor", EnumNames<TextAnchor>::names[static_cast<int>(anchor)]},
+                  {"alignment", EnumNames<TextAlignment>::names[static_cast<int>(alignment)]},
+                  {"pixelOffset", Json::array({pixelOffset.x, pixelOffset.y})},
+                  {"bold", bold},
+                  {"color", Json::array({color.r, color.g, color.b, color.a})},
+                  {"depth", p.z}};
+}
+
+}  // namespace pf

@@ -1,0 +1,38 @@
+#include "platform/ui/ScreenSprite.h"
+
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+
+namespace pf {
+
+namespace {
+Json rectJson(const Rect& r) {
+    return Json::array({r.x, r.y, r.width, r.height});
+}
+}  // namespace
+
+Rect ScreenSprite::screenRect() const {
+    const Vec3 p = object().position();
+    const float ax = p.x * static_cast<float>(Input::screenWidth());
+    const float ay = p.y * static_cast<float>(Input::screenHeight());
+    return {ax + pixelInset.x, ay + pixelInset.y, pixelInset.width, pixelInset.height};
+}
+
+bool ScreenSprite::hitTest(Vec2 screenPoint) const {
+    return enabled() && object().activeInHierarchy() && screenRect().contains(screenPoint);
+}
+
+float ScreenSprite::depth() const {
+    return object().position().z;
+}
+
+void ScreenSprite::describeInDump(nlohmann::json& e) const {
+    e["sprite"] = {{"pixelInset", rectJson(pixelInset)},
+                   {"screenRect", rectJson(screenRect())},
+                   {"texture", texture ? Json(texture->name) : Json(nullptr)},
+                   {"color", Json::array({color.r, color.g, color.b, color.a})},
+                   {"enabled", enabled()},
+                   {"depth", depth()}};
+}
+
+}  // namespace pf

@@ -1,0 +1,27 @@
+#include "progress/k_GameManager.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Gui.h"
+#include "progress/SceneNames.h"
+
+void k_GameManager::start() {
+    totalLevels = 26;
+}
+
+void k_GameManager::update() {
+    // Only the Android build looks at its back button here.
+    if (pf::Input::platform() == pf::Platform::Android &&
+        (pf::Input::key("Back") || pf::Input::key("Escape")))
+        karar = true;
+}
+
+void k_GameManager::onGui() {
+    const int size =
+        static_cast<int>(static_cast<float>(pf::Input::screenWidth()) / 800.0f * 25.0f);
+    pf::GuiSkin& skin = pf::Gui::skin();
+    skin.button.fontSize = size;
+    skin.label.fontSize = size;
+    skin.box.fontSize = size;
+    if (karar) pf::SceneManager::load(scenes::kHome);
+}

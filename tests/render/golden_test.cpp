@@ -1,0 +1,144 @@
+// Golden screenshots through SDL's offscreen video driver and Mesa's software OpenGL: one frame of
+// a fixture scene with each kind of drawing in its own place, compared with a stored picture
+// within a tolerance. They catch a black screen, a missing HUD or a missing mesh, not a pixel
+// shift. TRUCKGAME_UPDATE_GOLDEN=1 rewrites the stored pictures from this run.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "game/Registration.h"
+#include "platform/app/Runner.h"
+#include "platform/core/Reflection.h"
+#include "platform/ui/Gui.h"
+#include "support/RunGame.h"
+
+namespace {
+
+// Draws one immediate-mode GUI button, as a menu would.
+class GuiButtonProbe : public pf::Component {
+  public:
+    pf::Rect rect;
+    std::string text;
+    void onGui() override { pf::Gui::button(rect, text); }
+};
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    bool load(const std::filesystem::path& f) {
+        int n = 0;
+        uint8_t* p = stbi_load(f.string().c_str(), &w, &h, &n, 4);
+        if (!p) return false;
+        px.assign(p, p + static_cast<size_t>(w) * h * 4);
+        stbi_image_free(p);
+        return true;
+    }
+    // Mean absolute difference per colour channel over a rectangle (pixels, top-left origin).
+    double diff(const Picture& o, int x0, int y0, int x1, int y1) const {
+        double sum = 0;
+        long n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c, ++n) {
+                    const size_t i = (static_cast<size_t>(y) * w + x) * 4 + c;
+                    sum += std::abs(int(px[i]) - int(o.px[i]));
+                }
+        return n ? sum / n : 0;
+    }
+};
+
+std::filesystem::path shoot(const std::string& scene, const std::string& size) {
+    static bool registered = false;
+    if (!registered) {
+        registerGameComponents();
+        pf::TypeRegistry::global()
+            .add<GuiButtonProbe>("GuiButtonProbe")
+            .field("rect", &GuiButtonProbe::rect)
+            .field("text", &GuiButtonProbe::text);
+        registered = true;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const auto dir = testsupport::tempDir();
+    const auto file = dir / (scene + ".png");
+    std::vector<std::string> args = {"truckgame",
+                                     "--scenes",
+                                     testsupport::fixtures("render"),
+                                     "--scene",
+                                     scene,
+                                     "--frames",
+                                     "3",
+                                     "--size",
+                                     size,
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--screenshot",
+                                     file.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    EXPECT_EQ(pf::runMain(static_cast<int>(argv.size()), argv.data(), TRUCKGAME_SOURCE_DIR), 0);
+    return file;
+}
+
+TEST(GoldenScreenshot, EveryKindOfDrawingIsInItsPlace) {
+    const auto file = shoot("golden", "320x180");
+    Picture got, want;
+    ASSERT_TRUE(got.load(file)) << "no screenshot at " << file;
+    ASSERT_EQ(got.w, 320);
+    ASSERT_EQ(got.h, 180);
+    const auto golden = testsupport::fixtures("render") + "/golden.png";
+    if (std::getenv("TRUCKGAME_UPDATE_GOLDEN"))
+        std::filesystem::copy_file(file, golden, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(want.load(golden)) << "no stored picture " << golden;
+
+    // Each region holds one thing; any of them missing moves its difference far past the bound.
+    struct Region {
+        const char* what;
+        int x0, y0, x1, y1;
+    } regions[] = {
+        {"lit box", 140, 65, 195, 115},    {"screen sprite", 10, 130, 70, 170},
+        {"screen label", 260, 8, 312, 48}, {"world text", 66, 52, 108, 80},
+        {"GUI button", 10, 10, 100, 46},   {"ground and shadow", 100, 100, 220, 150},
+    };
+    for (const Region& r : regions)
+        EXPECT_LT(got.diff(want, r.x0, r.y0, r.x1, r.y1), 12.0)
+            << r.what << " (see " << file << ")";
+    EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "whole picture (see " << file << ")";
+}
+
+TEST(GoldenScreenshot, ABlankPictureFailsTheComparison) {
+    // The tolerance is tight enough that a renderer drawing only the sky would not pass.
+    Picture want;
+    ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
+    Picture sky = want;
+    for (size_t i = 0; i < sky.px.size(); i += 4) {
+        sky.px[i] = 150, sky.px[i + 1] = 190, sky.px[i + 2] = 230;
+    }
+    EXPECT_GT(sky.diff(want, 140, 65, 195, 115), 12.0);
+    EXPECT_GT(sky.diff(want, 10, 130, 70, 170), 12.0);
+    EXPECT_GT(sky.diff(want, 10, 10, 100, 46), 12.0);
+}
+
+TEST(Window, RunsSixtyFramesUnderTheOffscreenDriverAndQuits) {
+    const auto dir = testsupport::tempDir();
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
+                            TRUCKGAME_BINARY + "' --scenes '" + testsupport::fixtures("render") +
+                            "' --scene window --frames 60 --size 640x360 --data-dir '" +
+                            (dir / "data").string() + "' --dump '" + (dir / "dump.json").string() +
+                            "' 2>'" + (dir / "err.txt").string() + "'";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::ifstream in(dir / "dump.json");
+    const auto dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["frame"], 60);
+    EXPECT_EQ(dump["screen"], nlohmann::json::array({640, 360}));
+}
+
+}  // namespace

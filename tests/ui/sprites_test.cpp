@@ -1,0 +1,127 @@
+// Screen sprites and labels: placement from the anchor, hit tests at the edges, scene-file fields,
+// the dump; textures by name.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "UiTest.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+#include "platform/ui/ScreenSprite.h"
+#include "support/RunGame.h"
+
+using namespace uitest;
+
+namespace {
+
+nlohmann::json objectEntry(const nlohmann::json& dump, const std::string& name) {
+    for (auto& o : dump["objects"])
+        if (o["name"] == name) return o;
+    return nullptr;
+}
+
+TEST(ScreenSprite, HitTestAtTheFourEdgesWithTheAnchorInTheMiddle) {
+    auto e = makeEngine("sprites");
+    auto* s = e->scene()->findById("mid")->getComponent<pf::ScreenSprite>();
+    // Anchor (640, 360); pixelInset (-50, -25, 100, 50): the rectangle spans x 590..690, y
+    // 335..385.
+    EXPECT_EQ(s->screenRect(), (pf::Rect{590, 335, 100, 50}));
+    struct Case {
+        float x, y;
+        bool hit;
+        const char* where;
+    };
+    for (Case c :
+         {Case{590, 360, true, "left edge"}, Case{589.9f, 360, false, "just left"},
+          Case{690, 360, false, "right edge"}, Case{689.9f, 360, true, "just inside right"},
+          Case{640, 335, true, "bottom edge"}, Case{640, 334.9f, false, "just below"},
+          Case{640, 385, false, "top edge"}, Case{640, 384.9f, true, "just inside top"},
+          Case{590, 335, true, "bottom-left corner"}, Case{690, 385, false, "top-right corner"}})
+        EXPECT_EQ(s->hitTest({c.x, c.y}), c.hit) << c.where;
+    // Moving the object moves the anchor; a disabled sprite or an inactive object never hits.
+    e->scene()->findById("mid")->localPosition = {0.25f, 0.5f, 2};
+    EXPECT_TRUE(s->hitTest({300, 360}));
+    EXPECT_FALSE(s->hitTest({640, 360}));
+    s->setEnabled(false);
+    EXPECT_FALSE(s->hitTest({300, 360}));
+    s->setEnabled(true);
+    e->scene()->findById("mid")->setActive(false);
+    EXPECT_FALSE(s->hitTest({300, 360}));
+    // With the anchor at the bottom-left corner the rectangle is in plain screen pixels.
+    auto* corner = e->scene()->findById("corner")->getComponent<pf::ScreenSprite>();
+    EXPECT_EQ(corner->screenRect(), (pf::Rect{10, 20, 30, 40}));
+}
+
+TEST(ScreenSprite, FieldsFromTheSceneFileAndTheDump) {
+    auto e = makeEngine("sprites", pf::Platform::Desktop, 800, 600);
+    e->frame(kDt);
+    const auto d = e->dump();
+    const auto mid = objectEntry(d, "Middle")["sprite"];
+    EXPECT_EQ(mid["pixelInset"], nlohmann::json::array({-50, -25, 100, 50}));
+    EXPECT_EQ(mid["screenRect"], nlohmann::json::array({350, 275, 100, 50}));
+    EXPECT_EQ(mid["texture"], "Dot");
+    EXPECT_NEAR(mid["color"][3].get<float>(), 0.35f, 1e-6);
+    EXPECT_EQ(mid["enabled"], true);
+    EXPECT_EQ(mid["depth"], 2);
+    EXPECT_EQ(objectEntry(d, "Corner")["sprite"]["texture"], nullptr);
+    EXPECT_EQ(objectEntry(d, "Off")["sprite"]["enabled"], false);
+
+    const auto label = objectEntry(d, "Timer")["label"];
+    EXPECT_EQ(label["text"], "30");
+    EXPECT_EQ(label["fontSize"], 35);
+    EXPECT_EQ(label["anchor"], "MiddleCenter");
+    EXPECT_EQ(label["alignment"], "Center");
+    EXPECT_EQ(label["bold"], true);
+    EXPECT_EQ(label["screenPosition"], nlohmann::json::array({200, 540}));
+    EXPECT_EQ(label["pixelOffset"], nlohmann::json::array({0, -4}));
+    EXPECT_EQ(label["enabled"], true);
+}
+
+TEST(ScreenSprite, OverlayDrawsOnlyEnabledSpritesByDepth) {
+    auto e = makeEngine("sprites");
+    e->frame(kDt);
+    // The middle sprite (a texture) and the label's glyphs; the disabled sprite and the corner
+    // sprite without a texture draw nothing.
+    EXPECT_GT(pf::Gui::drawnVertexCount(), 4);
+    e->scene()->findById("mid")->getComponent<pf::ScreenSprite>()->setEnabled(false);
+    e->scene()->findById("timer")->getComponent<pf::ScreenLabel>()->setEnabled(false);
+    e->frame(kDt);
+    EXPECT_EQ(pf::Gui::drawnVertexCount(), 0);
+}
+
+TEST(Resources, TexturesByNameAreSharedAndAMissingNameIsEmpty) {
+    auto e = makeEngine("empty");
+    auto a = pf::Resources::texture("Dot");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->width, 2);
+    EXPECT_EQ(a->height, 2);
+    // Rows from the top: the first pixel is red, the last one half-transparent white.
+    EXPECT_EQ(std::vector<uint8_t>(a->pixels.begin(), a->pixels.begin() + 4),
+              (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(a->pixels[15], 128);
+    EXPECT_EQ(pf::Resources::texture("Dot"), a);  // loaded once, shared
+
+    pf::Log::clear();
+    EXPECT_EQ(pf::Resources::texture("Stars_9"), nullptr);
+    EXPECT_EQ(pf::Resources::texture("Stars_9"), nullptr);
+    EXPECT_EQ(pf::Resources::texture("dot"), nullptr);  // names are case-sensitive
+    EXPECT_THAT(pf::Log::lines(), ::testing::ElementsAre(::testing::HasSubstr("Stars_9"),
+                                                         ::testing::HasSubstr("dot")));
+}
+
+TEST(Resources, SceneNamingAMissingTextureIsRefused) {
+    auto e = makeEngine("empty");
+    try {
+        e->loadSceneNow("missing_texture");
+        FAIL() << "the scene was accepted";
+    } catch (const pf::SceneError& err) {
+        const std::string m = err.what();
+        EXPECT_THAT(m, ::testing::HasSubstr("missing_texture.json"));
+        EXPECT_THAT(m, ::testing::HasSubstr("texture"));
+        EXPECT_THAT(m, ::testing::HasSubstr("Stars_9"));
+    }
+    EXPECT_EQ(e->scene()->name(), "empty");
+}
+
+}  // namespace

@@ -1,0 +1,639 @@
+// Makes the game's default pictures and sounds, so the game looks and sounds complete without any
+// drawn or recorded files. Run by the build:
+//
+//   artgen OUTPUT_DIR FONT.ttf     writes OUTPUT_DIR/textures/*.png and OUTPUT_DIR/sounds/*.wav
+//
+// A designer's file of the same name under assets/ replaces any of these. One look throughout:
+// rounded shapes, a dark outline, warm orange for actions, white symbols, flat colours with a
+// soft top highlight.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <stb_image_write.h>
+#include <stb_truetype.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct Rgba {
+    float r, g, b, a;
+};
+
+Rgba rgb(int hex, float a = 1) {
+    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
+}
+
+const Rgba kOutline = rgb(0x1d2433);
+const Rgba kWhite = rgb(0xffffff);
+const Rgba kOrange = rgb(0xf28c28);
+const Rgba kGreen = rgb(0x3fae49);
+const Rgba kRed = rgb(0xd9372b);
+const Rgba kBlue = rgb(0x2f7bd9);
+const Rgba kGrey = rgb(0x8a93a3);
+const Rgba kGold = rgb(0xffc83d);
+
+// A picture with straight alpha; shapes are drawn from signed distances (negative inside) with
+// one pixel of smoothing.
+struct Canvas {
+    int w, h;
+    std::vector<Rgba> px;
+    Canvas(int w_, int h_) : w(w_), h(h_), px(static_cast<size_t>(w_ * h_), Rgba{0, 0, 0, 0}) {}
+
+    void blend(int x, int y, Rgba c, float cover) {
+        if (x < 0 || y < 0 || x >= w || y >= h || cover <= 0) return;
+        Rgba& d = px[static_cast<size_t>(y * w + x)];
+        const float a = c.a * std::min(cover, 1.0f);
+        const float out = a + d.a * (1 - a);
+        if (out <= 0) return;
+        d.r = (c.r * a + d.r * d.a * (1 - a)) / out;
+        d.g = (c.g * a + d.g * d.a * (1 - a)) / out;
+        d.b = (c.b * a + d.b * d.a * (1 - a)) / out;
+        d.a = out;
+    }
+    // `shade(x, y)` gives the colour at a pixel (gradients); `sdf(x, y)` the distance.
+    void fill(const std::function<float(float, float)>& sdf,
+              const std::function<Rgba(float, float)>& shade) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float fx = x + 0.5f, fy = y + 0.5f;
+                const float d = sdf(fx, fy);
+                if (d < 0.5f) blend(x, y, shade(fx, fy), 0.5f - d);
+            }
+    }
+    void fill(const std::function<float(float, float)>& sdf, Rgba c) {
+        fill(sdf, [c](float, float) { return c; });
+    }
+    bool save(const fs::path& file) const {
+        std::vector<uint8_t> out(px.size() * 4);
+        for (size_t i = 0; i < px.size(); ++i) {
+            out[i * 4 + 0] = static_cast<uint8_t>(std::clamp(px[i].r, 0.0f, 1.0f) * 255 + 0.5f);
+            out[i * 4 + 1] = static_cast<uint8_t>(std::clamp(px[i].g, 0.0f, 1.0f) * 255 + 0.5f);
+            out[i * 4 + 2] = static_cast<uint8_t>(std::clamp(px[i].b, 0.0f, 1.0f) * 255 + 0.5f);
+            out[i * 4 + 3] = static_cast<uint8_t>(std::clamp(px[i].a, 0.0f, 1.0f) * 255 + 0.5f);
+        }
+        return stbi_write_png(file.string().c_str(), w, h, 4, out.data(), w * 4) != 0;
+    }
+};
+
+using Sdf = std::function<float(float, float)>;
+
+Sdf circle(float cx, float cy, float r) {
+    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+}
+Sdf ring(float cx, float cy, float r, float width) {
+    return [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - width / 2; };
+}
+Sdf roundRect(float x0, float y0, float x1, float y1, float radius) {
+    return [=](float x, float y) {
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const float hx = (x1 - x0) / 2 - radius, hy = (y1 - y0) / 2 - radius;
+        const float qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
+        return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+               std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+}
+Sdf segment(float ax, float ay, float bx, float by, float width) {
+    return [=](float x, float y) {
+        const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+        const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(px - dx * t, py - dy * t) - width / 2;
+    };
+}
+// A convex polygon, corners in either order: the largest distance to an edge's line, each
+// edge's normal turned away from the centre.
+Sdf polygon(std::vector<std::pair<float, float>> p) {
+    float mx = 0, my = 0;
+    for (auto [x, y] : p) mx += x / p.size(), my += y / p.size();
+    struct Edge {
+        float ax, ay, nx, ny;
+    };
+    std::vector<Edge> edges;
+    for (size_t i = 0; i < p.size(); ++i) {
+        auto [ax, ay] = p[i];
+        auto [bx, by] = p[(i + 1) % p.size()];
+        const float len = std::hypot(bx - ax, by - ay);
+        float nx = (by - ay) / len, ny = -(bx - ax) / len;
+        if ((mx - ax) * nx + (my - ay) * ny > 0) nx = -nx, ny = -ny;
+        edges.push_back({ax, ay, nx, ny});
+    }
+    return [edges](float x, float y) {
+        float d = -1e9f;
+        for (const Edge& e : edges) d = std::max(d, (x - e.ax) * e.nx + (y - e.ay) * e.ny);
+        return d;
+    };
+}
+Sdf unite(Sdf a, Sdf b) {
+    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+Sdf grow(Sdf a, float by) {
+    return [=](float x, float y) { return a(x, y) - by; };
+}
+
+// Top-lit vertical gradient of a base colour.
+std::function<Rgba(float, float)> lit(Rgba c, float y0, float y1) {
+    return [=](float, float y) {
+        const float t = std::clamp((y - y0) / std::max(y1 - y0, 1.0f), 0.0f, 1.0f);
+        const float k = 1.18f - 0.36f * t;
+        return Rgba{c.r * k, c.g * k, c.b * k, c.a};
+    };
+}
+
+// A shape with the house outline and a lit fill.
+void badge(Canvas& c, const Sdf& shape, Rgba fill, float y0, float y1, float outline = 4) {
+    c.fill(grow(shape, outline), kOutline);
+    c.fill(shape, lit(fill, y0, y1));
+}
+
+struct Font {
+    std::vector<uint8_t> data;
+    stbtt_fontinfo info{};
+    bool ok = false;
+    explicit Font(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ok = !data.empty() &&
+             stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
+    }
+    // Draws UTF-8 `text` centred on (cx, cy), `px` pixels high, with an outline of `outline` px.
+    void draw(Canvas& c, const std::string& text, float cx, float cy, float px, Rgba color,
+              float outline = 0) const {
+        if (!ok) return;
+        const float scale = stbtt_ScaleForPixelHeight(&info, px);
+        int ascent, descent, gap;
+        stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+        std::vector<int> cps;
+        for (size_t i = 0; i < text.size();) {
+            const unsigned char b = static_cast<unsigned char>(text[i]);
+            const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
+            int cp = extra == 0 ? b : b & (0x3F >> extra);
+            for (int k = 1; k <= extra && i + static_cast<size_t>(k) < text.size(); ++k)
+                cp = (cp << 6) |
+                     (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+            cps.push_back(cp);
+            i += static_cast<size_t>(extra) + 1;
+        }
+        float width = 0;
+        for (int ch : cps) {
+            int adv, lsb;
+            stbtt_GetCodepointHMetrics(&info, ch, &adv, &lsb);
+            width += adv * scale;
+        }
+        // Coverage picture of the text, then stamped (outline first).
+        const int tw = static_cast<int>(width) + 4, th = static_cast<int>(px) + 4;
+        std::vector<uint8_t> cover(static_cast<size_t>(tw * th), 0);
+        float pen = 2;
+        const float baseline = 2 + (ascent * scale) * px / ((ascent - descent) * scale);
+        for (int ch : cps) {
+            int adv, lsb, x0, y0, x1, y1;
+            stbtt_GetCodepointHMetrics(&info, ch, &adv, &lsb);
+            stbtt_GetCodepointBitmapBox(&info, ch, scale, scale, &x0, &y0, &x1, &y1);
+            const int gw = x1 - x0, gh = y1 - y0;
+            if (gw > 0 && gh > 0) {
+                std::vector<uint8_t> g(static_cast<size_t>(gw * gh));
+                stbtt_MakeCodepointBitmap(&info, g.data(), gw, gh, gw, scale, scale, ch);
+                for (int y = 0; y < gh; ++y)
+                    for (int x = 0; x < gw; ++x) {
+                        const int X = static_cast<int>(pen) + x0 + x,
+                                  Y = static_cast<int>(baseline) + y0 + y;
+                        if (X >= 0 && Y >= 0 && X < tw && Y < th)
+                            cover[static_cast<size_t>(Y * tw + X)] =
+                                std::max(cover[static_cast<size_t>(Y * tw + X)],
+                                         g[static_cast<size_t>(y * gw + x)]);
+                    }
+            }
+            pen += adv * scale;
+        }
+        const int ox = static_cast<int>(cx - tw / 2.0f), oy = static_cast<int>(cy - th / 2.0f);
+        auto stamp = [&](int dx, int dy, Rgba col) {
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x)
+                    if (uint8_t v = cover[static_cast<size_t>(y * tw + x)])
+                        c.blend(ox + x + dx, oy + y + dy, col, v / 255.0f);
+        };
+        if (outline > 0) {
+            const int o = static_cast<int>(std::ceil(outline));
+            for (int dy = -o; dy <= o; ++dy)
+                for (int dx = -o; dx <= o; ++dx)
+                    if (dx * dx + dy * dy <= o * o) stamp(dx, dy, kOutline);
+        }
+        stamp(0, 0, color);
+    }
+};
+
+Sdf star(float cx, float cy, float r) {
+    // Five-pointed star as the union of five triangles around a pentagon.
+    std::vector<std::pair<float, float>> outer, inner;
+    for (int i = 0; i < 5; ++i) {
+        const float a = -kPi / 2 + i * 2 * kPi / 5, b = a + kPi / 5;
+        outer.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        inner.push_back({cx + r * 0.45f * std::cos(b), cy + r * 0.45f * std::sin(b)});
+    }
+    Sdf s = polygon(inner);
+    for (int i = 0; i < 5; ++i)
+        s = unite(s, polygon({outer[static_cast<size_t>(i)], inner[static_cast<size_t>(i)],
+                              inner[static_cast<size_t>((i + 4) % 5)]}));
+    return s;
+}
+
+void stars(const fs::path& dir, const Font&) {
+    for (int n = 0; n <= 3; ++n) {
+        Canvas c(384, 128);
+        for (int i = 0; i < 3; ++i) {
+            const Sdf s = star(64 + i * 128.0f, 68, 54);
+            badge(c, s, i < n ? kGold : rgb(0x59606e), 14, 122, 5);
+        }
+        c.save(dir / ("Stars_" + std::to_string(n) + ".png"));
+    }
+}
+
+void levelButtons(const fs::path& dir, const Font& bold) {
+    for (int n = 1; n <= 30; ++n) {
+        Canvas c(128, 128);
+        badge(c, roundRect(8, 8, 120, 120, 22), kOrange, 8, 120, 5);
+        c.fill(roundRect(18, 14, 110, 40, 12), Rgba{1, 1, 1, 0.18f});
+        // The number fills most of the button so it reads on a phone.
+        bold.draw(c, std::to_string(n), 64, 68, n < 10 ? 86 : 72, kWhite, 4);
+        c.save(dir / ("BotonLevel" + std::to_string(n) + ".png"));
+    }
+    Canvas c(128, 128);
+    badge(c, roundRect(8, 8, 120, 120, 22), kGrey, 8, 120, 5);
+    c.fill(grow(ring(64, 52, 20, 9), 3), kOutline);
+    c.fill(ring(64, 52, 20, 9), rgb(0xd7dbe2));
+    badge(c, roundRect(34, 56, 94, 104, 8), kGold, 56, 104, 3);
+    c.fill(circle(64, 76, 7), kOutline);
+    c.fill(roundRect(61, 78, 67, 94, 2), kOutline);
+    c.save(dir / "BotonLevelCandado.png");
+}
+
+void roundButton(const fs::path& file, Rgba colour, const std::function<void(Canvas&)>& symbol,
+                 int size = 128) {
+    Canvas c(size, size);
+    const float s = size / 128.0f;
+    badge(c, circle(64 * s, 64 * s, 56 * s), colour, 8 * s, 120 * s, 5 * s);
+    c.fill(roundRect(30 * s, 16 * s, 98 * s, 44 * s, 14 * s), Rgba{1, 1, 1, 0.16f});
+    symbol(c);
+    c.save(file);
+}
+
+void controls(const fs::path& dir, const Font& bold) {
+    // Pedals: tall plates with grip ridges; green accelerator, red brake.
+    for (auto [name, colour, w] :
+         {std::tuple{"pedal_accelerator", kGreen, 96}, std::tuple{"pedal_brake", kRed, 128}}) {
+        Canvas c(w, 192);
+        badge(c, roundRect(8, 8, w - 8.0f, 184, 18), rgb(0x5a6270), 8, 184, 5);
+        for (int i = 0; i < 6; ++i)
+            c.fill(roundRect(20, 30 + i * 24.0f, w - 20.0f, 40 + i * 24.0f, 5), colour);
+        c.save(dir / (std::string(name) + ".png"));
+    }
+    // Gear lever: a knob on a gate, arrow up with "D" or down with "R".
+    for (auto [name, label, up] :
+         {std::tuple{"lever_forward", "D", true}, std::tuple{"lever_reverse", "R", false}}) {
+        Canvas c(128, 192);
+        badge(c, roundRect(8, 8, 120, 184, 20), rgb(0x3a4150), 8, 184, 5);
+        c.fill(roundRect(58, 30, 70, 162, 6), kOutline);
+        const float ky = up ? 56 : 136;
+        badge(c, circle(64, ky, 30), up ? kGreen : kRed, ky - 30, ky + 30, 4);
+        bold.draw(c, label, 64, ky + 2, 40, kWhite, 2);
+        const float ay = up ? 152 : 40, dir2 = up ? -1 : 1;
+        c.fill(polygon({{44, ay}, {84, ay}, {64, ay + dir2 * 22}}), kWhite);
+        c.save(dir / (std::string(name) + ".png"));
+    }
+    // Steering wheel: rim, three spokes and a hub, transparent around.
+    {
+        Canvas c(256, 256);
+        c.fill(grow(ring(128, 128, 104, 26), 4), kOutline);
+        c.fill(ring(128, 128, 104, 26), lit(rgb(0x2b2f38), 10, 246));
+        for (float a : {kPi / 2, kPi / 2 + 2 * kPi / 3, kPi / 2 + 4 * kPi / 3}) {
+            const float ex = 128 + 100 * std::cos(a), ey = 128 - 100 * std::sin(a);
+            c.fill(segment(128, 128, ex, ey, 26), kOutline);
+            c.fill(segment(128, 128, ex, ey, 18), rgb(0x4a505c));
+        }
+        badge(c, circle(128, 128, 30), kOrange, 98, 158, 4);
+        c.fill(roundRect(112, 20, 144, 34, 4), kOrange);  // the centre mark on the rim
+        c.save(dir / "steering_wheel.png");
+    }
+    roundButton(dir / "button_pause.png", kBlue, [](Canvas& c) {
+        c.fill(roundRect(44, 38, 58, 90, 4), kWhite);
+        c.fill(roundRect(70, 38, 84, 90, 4), kWhite);
+    });
+    roundButton(dir / "button_camera.png", kBlue, [](Canvas& c) {
+        c.fill(roundRect(32, 46, 96, 90, 8), kWhite);
+        c.fill(roundRect(50, 38, 74, 50, 3), kWhite);
+        c.fill(circle(64, 68, 15), kBlue);
+        c.fill(circle(64, 68, 9), kWhite);
+    });
+    for (auto [name, attached] :
+         {std::pair{"button_hitch", true}, std::pair{"button_unhitch", false}}) {
+        roundButton(dir / (std::string(name) + ".png"), attached ? kGreen : kOrange,
+                    [attached = attached](Canvas& c) {
+                        c.fill(ring(54, 70, 16, 8), kWhite);  // the hook
+                        c.fill(segment(54, 54, 54, 30, 8), kWhite);
+                        if (attached)
+                            c.fill(ring(80, 70, 16, 8), kWhite);  // the trailer's eye, linked
+                        else
+                            c.fill(ring(92, 70, 12, 8), kWhite);  // the eye, apart
+                    });
+    }
+}
+
+void panels(const fs::path& dir, const Font& bold) {
+    {
+        Canvas c(512, 384);
+        c.fill(grow(roundRect(12, 12, 500, 372, 28), 6), kOutline);
+        c.fill(roundRect(12, 12, 500, 372, 28), lit(rgb(0x2c3646), 12, 372));
+        c.fill(roundRect(12, 12, 500, 84, 28), lit(kOrange, 12, 84));
+        c.fill(roundRect(12, 60, 500, 84, 0), lit(kOrange, 12, 84));
+        c.save(dir / "results_panel.png");
+    }
+    roundButton(dir / "button_next.png", kGreen, [](Canvas& c) {
+        c.fill(polygon({{48, 36}, {48, 92}, {92, 64}}), kWhite);
+    });
+    roundButton(dir / "button_retry.png", kOrange, [](Canvas& c) {
+        c.fill(ring(64, 66, 24, 10), kWhite);
+        c.fill(polygon({{64, 24}, {64, 58}, {90, 40}}), kOrange);
+        c.fill(polygon({{60, 28}, {60, 54}, {80, 41}}), kWhite);
+    });
+    roundButton(dir / "button_menu.png", kBlue, [](Canvas& c) {
+        for (int i = 0; i < 3; ++i)
+            c.fill(roundRect(38, 40 + i * 18.0f, 90, 50 + i * 18.0f, 4), kWhite);
+    });
+    roundButton(dir / "button_close.png", kRed, [](Canvas& c) {
+        c.fill(segment(44, 44, 84, 84, 12), kWhite);
+        c.fill(segment(84, 44, 44, 84, 12), kWhite);
+    });
+    // Language buttons: a flag-like plate with the language's own name under it.
+    {
+        Canvas c(256, 128);
+        badge(c, roundRect(6, 6, 250, 122, 16), rgb(0x1f3f8f), 6, 122, 4);
+        c.fill(segment(10, 10, 246, 118, 16), kWhite);
+        c.fill(segment(246, 10, 10, 118, 16), kWhite);
+        c.fill(roundRect(110, 6, 146, 122, 0), kWhite);
+        c.fill(roundRect(6, 50, 250, 78, 0), kWhite);
+        c.fill(roundRect(118, 6, 138, 122, 0), kRed);
+        c.fill(roundRect(6, 56, 250, 72, 0), kRed);
+        bold.draw(c, "English", 128, 100, 34, kWhite, 3);
+        c.save(dir / "lang_english.png");
+    }
+    {
+        Canvas c(256, 128);
+        badge(c, roundRect(6, 6, 250, 122, 16), rgb(0xe30a17), 6, 122, 4);
+        c.fill(circle(100, 56, 30), kWhite);
+        c.fill(circle(110, 56, 24), rgb(0xe30a17));
+        c.fill(star(150, 56, 16), kWhite);
+        bold.draw(c, "Türkçe", 128, 104, 30, kWhite, 3);
+        c.save(dir / "lang_turkish.png");
+    }
+    // Promotion pictures: a truck on a road under a headline.
+    for (int n = 1; n <= 2; ++n) {
+        Canvas c(512, 256);
+        const Rgba top = n == 1 ? rgb(0x4aa3e8) : rgb(0xf0a040);
+        c.fill(roundRect(0, 0, 512, 256, 20), lit(top, 0, 256));
+        c.fill(roundRect(0, 180, 512, 256, 0), rgb(0x3b3f47));
+        for (int i = 0; i < 6; ++i)
+            c.fill(roundRect(20 + i * 90.0f, 214, 70 + i * 90.0f, 222, 3), kWhite);
+        badge(c, roundRect(150, 110, 330, 176, 8), n == 1 ? kRed : kBlue, 110, 176, 4);
+        badge(c, roundRect(330, 124, 392, 176, 10), kOrange, 124, 176, 4);
+        c.fill(roundRect(348, 132, 382, 152, 4), rgb(0xbfe3ff));
+        for (float x : {190.0f, 290.0f, 366.0f})
+            badge(c, circle(x, 180, 18), rgb(0x22252b), 162, 198, 3);
+        bold.draw(c, n == 1 ? "TRUCK GAMES" : "NEW: CARGO", 256, 52, 54, kWhite, 4);
+        c.save(dir / ("promo_" + std::to_string(n) + ".png"));
+    }
+    // Social and promotion icons.
+    roundButton(dir / "icon_facebook.png", rgb(0x1877f2),
+                [&](Canvas& c) { bold.draw(c, "f", 66, 70, 84, kWhite); });
+    roundButton(dir / "icon_store.png", kGreen, [](Canvas& c) {
+        c.fill(polygon({{46, 34}, {46, 94}, {96, 64}}), kWhite);
+    });
+    roundButton(dir / "icon_more.png", kOrange, [](Canvas& c) {
+        for (int i = 0; i < 3; ++i) c.fill(circle(40 + i * 24.0f, 64, 9), kWhite);
+    });
+    roundButton(dir / "icon_privacy.png", kGrey, [](Canvas& c) {
+        c.fill(polygon({{64, 30}, {94, 42}, {90, 76}, {64, 98}, {38, 76}, {34, 42}}), kWhite);
+        c.fill(segment(50, 64, 60, 76, 8), kGreen);
+        c.fill(segment(60, 76, 80, 50, 8), kGreen);
+    });
+    roundButton(dir / "icon_share.png", kBlue, [](Canvas& c) {
+        c.fill(segment(44, 64, 84, 42, 6), kWhite);
+        c.fill(segment(44, 64, 84, 86, 6), kWhite);
+        for (auto [x, y] : {std::pair{44.0f, 64.0f}, {84.0f, 42.0f}, {84.0f, 86.0f}})
+            c.fill(circle(x, y, 11), kWhite);
+    });
+}
+
+// Value noise that tiles over `period` cells.
+float tileNoise(float x, float y, int period, uint32_t seed) {
+    auto hash = [&](int ix, int iy) {
+        ix = ((ix % period) + period) % period;
+        iy = ((iy % period) + period) % period;
+        uint32_t h = static_cast<uint32_t>(ix) * 374761393u +
+                     static_cast<uint32_t>(iy) * 668265263u + seed * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return ((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+    };
+    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    const float fx = x - ix, fy = y - iy;
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const float a = hash(ix, iy), b = hash(ix + 1, iy), c = hash(ix, iy + 1),
+                d = hash(ix + 1, iy + 1);
+    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+
+float fbm(float u, float v, uint32_t seed) {
+    float sum = 0, amp = 0.5f;
+    for (int o = 0, p = 8; o < 4; ++o, p *= 2, amp *= 0.5f)
+        sum += amp * tileNoise(u * p, v * p, p, seed + o);
+    return sum;
+}
+
+void world(const fs::path& dir) {
+    const int S = 256;
+    {
+        Canvas c(S, S);
+        for (int y = 0; y < S; ++y)
+            for (int x = 0; x < S; ++x) {
+                const float n = fbm(x / float(S), y / float(S), 1);
+                c.px[static_cast<size_t>(y * S + x)] = {0.26f + 0.16f * n, 0.44f + 0.2f * n,
+                                                        0.2f + 0.08f * n, 1};
+            }
+        c.save(dir / "ground.png");
+    }
+    {
+        // Asphalt along v: white edge lines and a dashed yellow centre line; tiles along v.
+        Canvas c(S, S);
+        for (int y = 0; y < S; ++y)
+            for (int x = 0; x < S; ++x) {
+                const float n = fbm(x / float(S), y / float(S), 7);
+                const float g = 0.22f + 0.1f * n;
+                c.px[static_cast<size_t>(y * S + x)] = {g, g, g * 1.05f, 1};
+            }
+        c.fill(roundRect(10, -4, 18, S + 4.0f, 0), rgb(0xeeeeee));
+        c.fill(roundRect(S - 18.0f, -4, S - 10.0f, S + 4.0f, 0), rgb(0xeeeeee));
+        c.fill(roundRect(S / 2 - 4.0f, 32, S / 2 + 4.0f, 160, 2), rgb(0xf2c230));
+        c.save(dir / "road.png");
+    }
+    {
+        Canvas c(64, 128);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float edge = std::min(x, 63 - x) / 10.0f;
+                const float n = tileNoise(x / 4.0f, y / 4.0f, 16, 3);
+                c.px[static_cast<size_t>(y * 64 + x)] = {
+                    0.05f, 0.05f, 0.05f, std::clamp(edge, 0.0f, 1.0f) * (0.55f + 0.3f * n)};
+            }
+        c.save(dir / "skidmark.png");
+    }
+    {
+        Canvas c(16, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const float t = y / 255.0f;
+                c.px[static_cast<size_t>(y * 16 + x)] = {0.36f + 0.39f * t, 0.58f + 0.27f * t,
+                                                         0.86f + 0.09f * t, 1};
+            }
+        c.save(dir / "sky.png");
+    }
+}
+
+// --- Sounds: 16-bit mono PCM ------------------------------------------------------------------
+
+constexpr int kRate = 22050;
+
+bool writeWav(const fs::path& file, const std::vector<float>& s) {
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t bytes = static_cast<uint32_t>(s.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (float v : s) {
+        const int16_t q = static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32000);
+        out.write(reinterpret_cast<const char*>(&q), 2);
+    }
+    return static_cast<bool>(out);
+}
+
+// Loops join without a click: every tone has a whole number of cycles in the loop, and noise is
+// cross-faded with its own start.
+std::vector<float> seamless(std::vector<float> s, int fade) {
+    const size_t n = s.size() - static_cast<size_t>(fade);
+    std::vector<float> out(s.begin(), s.begin() + static_cast<long>(n));
+    for (int i = 0; i < fade; ++i) {
+        const float t = static_cast<float>(i) / fade;
+        out[static_cast<size_t>(i)] =
+            out[static_cast<size_t>(i)] * t + s[n + static_cast<size_t>(i)] * (1 - t);
+    }
+    return out;
+}
+
+void sounds(const fs::path& dir) {
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<float> white(-1, 1);
+    {
+        // Engine: a diesel rumble, 1 s; pitch is raised by the game with the engine speed.
+        std::vector<float> s(kRate);
+        for (int i = 0; i < kRate; ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float f = 2 * kPi * 40 * t;  // 40 whole cycles a second
+            float v = 0.45f * std::sin(f) + 0.25f * std::sin(2 * f + 0.5f) +
+                      0.15f * std::sin(3 * f + 1.1f) + 0.08f * std::sin(6 * f);
+            v *= 0.75f + 0.25f * std::sin(2 * kPi * 8 * t);  // firing pulses
+            s[static_cast<size_t>(i)] = v * 0.8f;
+        }
+        writeWav(dir / "engine.wav", s);
+    }
+    {
+        // Rolling: low rumble of tyres on the road (filtered noise), loops.
+        std::vector<float> s(kRate + 2000);
+        float lp = 0, lp2 = 0;
+        for (auto& v : s) {
+            lp += 0.04f * (white(rng) - lp);
+            lp2 += 0.1f * (lp - lp2);
+            v = lp2 * 5;
+        }
+        writeWav(dir / "rolling.wav", seamless(s, 2000));
+    }
+    {
+        // Skid: a rough squeal around 900 Hz, loops.
+        std::vector<float> s(kRate / 2 + 1000);
+        float lp = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            lp += 0.3f * (white(rng) - lp);
+            s[i] = 0.45f * std::sin(2 * kPi * 900 * t + 3 * std::sin(2 * kPi * 14 * t)) *
+                       (0.6f + 0.4f * lp) +
+                   0.2f * lp;
+        }
+        writeWav(dir / "skid.wav", seamless(s, 1000));
+    }
+    {
+        // Crash: a loud noise burst with a metallic ring, fading over 0.9 s.
+        std::vector<float> s(static_cast<size_t>(kRate * 0.9f));
+        float lp = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            lp += 0.35f * (white(rng) - lp);
+            const float env = std::exp(-t * 6);
+            s[i] = env * (0.8f * lp + 0.25f * std::sin(2 * kPi * 310 * t) +
+                          0.15f * std::sin(2 * kPi * 733 * t)) +
+                   std::exp(-t * 40) * 0.6f * std::sin(2 * kPi * 60 * t);
+        }
+        writeWav(dir / "crash.wav", s);
+    }
+    {
+        // Bump: a short thump.
+        std::vector<float> s(static_cast<size_t>(kRate * 0.25f));
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            s[i] = std::exp(-t * 22) * std::sin(2 * kPi * (90 - 120 * t) * t) * 0.9f;
+        }
+        writeWav(dir / "bump.wav", s);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: artgen OUTPUT_DIR FONT.ttf\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    std::error_code ec;
+    fs::create_directories(out / "textures", ec);
+    fs::create_directories(out / "sounds", ec);
+    const Font bold(argv[2]);
+    if (!bold.ok)
+        std::fprintf(stderr, "artgen: cannot read the font %s; pictures have no text\n", argv[2]);
+    const fs::path tex = out / "textures";
+    stars(tex, bold);
+    levelButtons(tex, bold);
+    controls(tex, bold);
+    panels(tex, bold);
+    world(tex);
+    sounds(out / "sounds");
+    return 0;
+}
