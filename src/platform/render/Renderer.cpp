@@ -252,7 +252,7 @@ struct Renderer::Group {
     std::shared_ptr<Mesh> mesh;
     GLuint texture = 0;
     int kind = kStandard;
-    bool receive = true, cast = true;
+    bool receive = true;
     size_t first = 0, count = 0;  // instances in instanceData_
     float distance = 0;           // from the camera, for blended groups
     std::vector<float> data;      // instance floats while collecting
@@ -452,9 +452,48 @@ void Renderer::beginFrame(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer::collect(Scene& scene) {
+namespace {
+// The six planes of a view-projection's frustum (inside: dot(plane.xyz, p) + plane.w >= 0).
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& m) {
+        const Mat4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+    bool sphereVisible(const Vec3& c, float r) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+}  // namespace
+
+const Renderer::Bounds& Renderer::boundsOf(const std::shared_ptr<Mesh>& mesh) {
+    Bounds& b = bounds_[mesh.get()];
+    if (b.version != mesh->version() || b.source.lock() != mesh) {
+        Vec3 lo, hi;
+        mesh->bounds(lo, hi);
+        b.centre = (lo + hi) * 0.5f;
+        b.radius = glm::length(hi - lo) * 0.5f;
+        b.version = mesh->version();
+        b.source = mesh;
+    }
+    return b;
+}
+
+void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightViewProj) {
     groups_.clear();
-    std::map<std::tuple<const Mesh*, GLuint, int, bool, bool>, size_t> index;
+    shadowGroups_.clear();
+    std::map<std::tuple<const Mesh*, GLuint, int, bool>, size_t> index;
+    std::map<const Mesh*, size_t> shadowIndex;
+    const Frustum view(viewProj);
+    const Frustum light(lightViewProj ? *lightViewProj : viewProj);
     const Camera* cam = Camera::main();
     const Vec3 camPos = cam ? cam->object().position() : Vec3(0);
     for (const auto& o : scene.objects()) {
@@ -465,15 +504,25 @@ void Renderer::collect(Scene& scene) {
             std::shared_ptr<Mesh> mesh = r->resolvedMesh();
             if (!mesh || mesh->triangles.empty()) continue;
             const Mat4 model = o->localToWorld();
+            // Bounding sphere in the world: the largest axis scale stretches the radius.
+            const Bounds& b = boundsOf(mesh);
+            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
+            const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                          glm::length(Vec3(model[2]))});
+            const float radius = b.radius * scale;
+            const bool seen = view.sphereVisible(centre, radius);
             auto mats = r->sharedMaterials();
             if (mats.empty()) mats.push_back(nullptr);
+            const float* mm = glm::value_ptr(model);
+            bool castsHere = false;
             for (const auto& mp : mats) {
                 static const Material fallback;
                 const Material& m = mp ? *mp : fallback;
                 const int kind = kindOf(m);
+                castsHere = castsHere || (r->castShadows && (kind == kStandard || kind == kUnlit));
+                if (!seen) continue;
                 const GLuint tex = m.mainTexture ? textureOf(*m.mainTexture) : white_;
-                const bool cast = r->castShadows && (kind == kStandard || kind == kUnlit);
-                const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows, cast);
+                const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows);
                 auto [it, added] = index.emplace(key, groups_.size());
                 if (added) {
                     Group g;
@@ -481,15 +530,13 @@ void Renderer::collect(Scene& scene) {
                     g.texture = tex;
                     g.kind = kind;
                     g.receive = r->receiveShadows;
-                    g.cast = cast;
-                    g.distance = glm::length(Vec3(model[3]) - camPos);
+                    g.distance = glm::length(centre - camPos);
                     groups_.push_back(std::move(g));
                 }
                 Group& g = groups_[it->second];
                 // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
                 const Color col{m.color.r * m.tintColor.r * 2, m.color.g * m.tintColor.g * 2,
                                 m.color.b * m.tintColor.b * 2, m.color.a * m.tintColor.a * 2};
-                const float* mm = glm::value_ptr(model);
                 g.data.insert(g.data.end(), mm, mm + 16);
                 g.data.insert(g.data.end(),
                               {col.r, col.g, col.b, col.a, m.mainTextureOffset.x,
@@ -497,14 +544,28 @@ void Renderer::collect(Scene& scene) {
                 ++g.count;
                 ++stats_.instances;
             }
+            // Shadow casters go once per object, whatever their materials, grouped by mesh only.
+            if (lightViewProj && castsHere && light.sphereVisible(centre, radius)) {
+                auto [it, added] = shadowIndex.emplace(mesh.get(), shadowGroups_.size());
+                if (added) {
+                    Group g;
+                    g.mesh = mesh;
+                    shadowGroups_.push_back(std::move(g));
+                }
+                Group& g = shadowGroups_[it->second];
+                g.data.insert(g.data.end(), mm, mm + 16);
+                g.data.insert(g.data.end(), {1, 1, 1, 1, 0, 0, 1, 1});
+                ++g.count;
+            }
         }
     }
     instanceData_.clear();
-    for (Group& g : groups_) {
-        g.first = instanceData_.size() / kInstanceFloats;
-        instanceData_.insert(instanceData_.end(), g.data.begin(), g.data.end());
-        g.data.clear();
-    }
+    for (auto* list : {&groups_, &shadowGroups_})
+        for (Group& g : *list) {
+            g.first = instanceData_.size() / kInstanceFloats;
+            instanceData_.insert(instanceData_.end(), g.data.begin(), g.data.end());
+            g.data.clear();
+        }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const size_t bytes = instanceData_.size() * sizeof(float);
     if (bytes > instanceCapacity_) {
@@ -541,8 +602,7 @@ void Renderer::drawShadows(const Mat4& lightViewProj) {
     depth_.use();
     glUniformMatrix4fv(depth_.uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
-    for (const Group& g : groups_)
-        if (g.cast) submitInstances(g, gpuMesh(g.mesh));
+    for (const Group& g : shadowGroups_) submitInstances(g, gpuMesh(g.mesh));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -604,8 +664,6 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
 
 void Renderer::drawScene(Scene& scene) {
     const double t0 = threadSeconds();
-    collect(scene);
-    stats_.buildSeconds += threadSeconds() - t0;
     Camera* cam = Camera::main();
     const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
     if (cam) {
@@ -614,13 +672,6 @@ void Renderer::drawScene(Scene& scene) {
         const Mat4 view = cam->viewMatrix();
         const Mat4 viewProj = cam->projectionMatrix(aspect) * view;
         const Vec3 camPos = cam->object().position();
-        if (hasEnv) {
-            drawSky(viewProj);
-        } else {
-            const Color b = cam->backgroundColor;
-            glClearColor(b.r, b.g, b.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
 
         // The sun, and its shadow map over the part of the world in front of the camera.
         Light* sun = Light::main();
@@ -642,8 +693,19 @@ void Renderer::drawScene(Scene& scene) {
             const Mat4 lightProj =
                 glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, radius * 6.0f);
             lightViewProj = lightProj * lightView;
-            drawShadows(lightViewProj);
         }
+        const double c0 = threadSeconds();
+        collect(scene, viewProj, shadows ? &lightViewProj : nullptr);
+        stats_.buildSeconds += threadSeconds() - c0;
+
+        if (hasEnv) {
+            drawSky(viewProj);
+        } else {
+            const Color b = cam->backgroundColor;
+            glClearColor(b.r, b.g, b.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (shadows) drawShadows(lightViewProj);
 
         lit_.use();
         glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE,
