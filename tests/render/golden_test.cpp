@@ -153,6 +153,9 @@ TEST(Window, RunsSixtyFramesUnderTheOffscreenDriverAndQuits) {
     const auto dump = nlohmann::json::parse(in);
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(dump["screen"], nlohmann::json::array({640, 360}));
+    // The box in front is drawn, the sphere behind the camera is not; the sprite makes a call too.
+    EXPECT_EQ(dump["render"]["meshesDrawn"], 1);
+    EXPECT_GE(dump["render"]["drawCalls"], 3);
 }
 
 }  // namespace
