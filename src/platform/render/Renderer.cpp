@@ -951,10 +951,11 @@ bool Renderer::drawImGui() {
             GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(id));
             if (id == atlasInData) tex = guiFont_;
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count),
-                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                     reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
-                                     static_cast<GLint>(cmd.VtxOffset));
+            // The GUI layer keeps every list under 65536 vertices (no vertex offsets), so plain
+            // glDrawElements does, as GLES 3.0 has no base-vertex draws.
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
+                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
             ++stats_.drawCalls;
         }
     }
