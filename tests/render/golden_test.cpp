@@ -126,6 +126,18 @@ TEST(GoldenScreenshot, TheRenderersOwnSpritesAndLabelsMatchTheGuiLayers) {
     EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
 }
 
+TEST(GoldenScreenshot, TheSamePictureOnOpenGlEs3) {
+    // The phone's path: an OpenGL ES 3 context (Mesa has one) draws the same picture.
+    setenv("TRUCKGAME_GL", "es", 1);
+    const auto file = shoot("golden", "320x180");
+    unsetenv("TRUCKGAME_GL");
+    Picture got, want;
+    ASSERT_TRUE(got.load(file));
+    ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
+    EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "see " << file;
+    EXPECT_LT(got.diff(want, 140, 65, 195, 115), 12.0) << "lit box (see " << file << ")";
+}
+
 TEST(GoldenScreenshot, ABlankPictureFailsTheComparison) {
     // The tolerance is tight enough that a renderer drawing only the sky would not pass.
     Picture want;

@@ -286,6 +286,8 @@ Renderer* Renderer::current() {
 }
 
 bool Renderer::init(std::string& error) {
+    Log::info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (!lit_.build("lit", kLitVertex, kLitFragment, error) ||
         !depth_.build("depth", kDepthVertex, kDepthFragment, error) ||
         !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
