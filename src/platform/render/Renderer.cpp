@@ -443,7 +443,23 @@ Renderer::GpuMesh& Renderer::gpuMesh(const std::shared_ptr<Mesh>& mesh) {
     return g;
 }
 
+void Renderer::sweep() {
+    // Meshes built at run time come and go (skid marks): free the buffers of those now gone.
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second->source.expired()) {
+            glDeleteVertexArrays(1, &it->second->vao);
+            glDeleteBuffers(1, &it->second->vbo);
+            glDeleteBuffers(1, &it->second->ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(bounds_, [](const auto& e) { return e.second.source.expired(); });
+}
+
 void Renderer::beginFrame(int width, int height) {
+    if (++frames_ % 120 == 0) sweep();
     width_ = width;
     height_ = height;
     stats_ = Stats{};
@@ -491,6 +507,7 @@ const Renderer::Bounds& Renderer::boundsOf(const std::shared_ptr<Mesh>& mesh) {
 
 void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightViewProj) {
     groups_.clear();
+    mergeUsed_ = 0;
     shadowGroups_.clear();
     std::map<std::tuple<const Mesh*, GLuint, int, bool>, size_t> index;
     std::map<const Mesh*, size_t> shadowIndex;
@@ -561,6 +578,8 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
             }
         }
     }
+    mergeSmall(groups_, true);
+    mergeSmall(shadowGroups_, false);
     instanceData_.clear();
     for (auto* list : {&groups_, &shadowGroups_})
         for (Group& g : *list) {
@@ -577,6 +596,66 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
     }
     if (bytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+}
+
+void Renderer::mergeSmall(std::vector<Group>& groups, bool byLook) {
+    // Small meshes drawn once each (meshes built at run time, such as skid marks) go into one
+    // mesh in world space per look, so a hundred of them cost one draw call, not a hundred.
+    constexpr size_t kSmall = 64;  // vertices
+    std::map<std::vector<float>, std::vector<size_t>> byKey;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Group& g = groups[i];
+        if (g.count != 1 || g.mesh->vertices.size() > kSmall) continue;
+        std::vector<float> key;
+        if (byLook) {
+            key = {static_cast<float>(g.texture), static_cast<float>(g.kind),
+                   g.receive ? 1.0f : 0.0f};
+            key.insert(key.end(), g.data.begin() + 16, g.data.begin() + kInstanceFloats);
+        }
+        byKey[key].push_back(i);
+    }
+    std::vector<bool> merged(groups.size(), false);
+    std::vector<Group> added;
+    for (auto& [key, members] : byKey) {
+        if (members.size() < 2) continue;
+        if (mergeUsed_ == mergePool_.size()) mergePool_.push_back(std::make_shared<Mesh>());
+        std::shared_ptr<Mesh> out = mergePool_[mergeUsed_++];
+        out->vertices.clear();
+        out->normals.clear();
+        out->uv.clear();
+        out->triangles.clear();
+        Group g = groups[members[0]];
+        for (size_t i : members) {
+            const Group& part = groups[i];
+            const Mat4 model = glm::make_mat4(part.data.data());
+            const glm::mat3 m3(model);
+            const Vec3 s2{glm::dot(m3[0], m3[0]), glm::dot(m3[1], m3[1]), glm::dot(m3[2], m3[2])};
+            const Mesh& src = *part.mesh;
+            const uint32_t base = static_cast<uint32_t>(out->vertices.size());
+            for (size_t v = 0; v < src.vertices.size(); ++v) {
+                out->vertices.push_back(Vec3(model * Vec4(src.vertices[v], 1)));
+                const Vec3 n = v < src.normals.size() ? src.normals[v] : Vec3(0, 1, 0);
+                const Vec3 wn = m3 * (n / glm::max(s2, Vec3(1e-8f)));
+                out->normals.push_back(glm::length(wn) > 0 ? glm::normalize(wn) : Vec3(0, 1, 0));
+                out->uv.push_back(v < src.uv.size() ? src.uv[v] : Vec2(0));
+            }
+            for (uint32_t t : src.triangles)
+                if (t < src.vertices.size()) out->triangles.push_back(base + t);
+            g.distance = std::min(g.distance, part.distance);
+            merged[i] = true;
+        }
+        out->markChanged();
+        g.mesh = out;
+        const Mat4 identity(1);
+        std::copy_n(glm::value_ptr(identity), 16, g.data.begin());
+        added.push_back(std::move(g));
+    }
+    if (added.empty()) return;
+    std::vector<Group> kept;
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (!merged[i]) kept.push_back(std::move(groups[i]));
+    for (Group& g : added) kept.push_back(std::move(g));
+    groups = std::move(kept);
 }
 
 void Renderer::submitInstances(const Group& g, const GpuMesh& m) {

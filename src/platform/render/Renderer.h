@@ -88,7 +88,9 @@ class Renderer {
                     Color color);
     void drawGuiRecords();
     bool drawImGui();
+    void mergeSmall(std::vector<Group>& groups, bool byLook);
     void submitInstances(const Group& g, const GpuMesh& m);
+    void sweep();
 
     int width_ = 0, height_ = 0;
     Stats stats_;
@@ -114,6 +116,9 @@ class Renderer {
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Group> groups_, shadowGroups_;
     std::map<const Mesh*, Bounds> bounds_;
+    std::vector<std::shared_ptr<Mesh>> mergePool_;
+    size_t mergeUsed_ = 0;
+    long long frames_ = 0;
     std::vector<float> instanceData_;
     std::vector<uint32_t> ownedTextures_;
 };
