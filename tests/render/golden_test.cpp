@@ -14,6 +14,8 @@
 
 #include "game/Registration.h"
 #include "platform/app/Runner.h"
+#include "platform/app/Window.h"
+#include "platform/input/Input.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Scene.h"
@@ -210,6 +212,24 @@ TEST(Window, RunsSixtyFramesUnderTheOffscreenDriverAndQuits) {
     // The box in front is drawn, the sphere behind the camera is not; the sprite makes a call too.
     EXPECT_EQ(dump["render"]["meshesDrawn"], 1);
     EXPECT_GE(dump["render"]["drawCalls"], 3);
+}
+
+TEST(Window, ScreenSizeFollowsAResizeBeforeTheNextFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    pf::Window window;
+    std::string error;
+    pf::Window::Options o;
+    o.width = 640;
+    o.height = 360;
+    ASSERT_TRUE(window.open(o, error)) << error;
+    window.pumpEvents();
+    EXPECT_EQ(pf::Input::screenWidth(), 640);
+    EXPECT_EQ(pf::Input::screenHeight(), 360);
+    window.setSize(800, 600);
+    window.pumpEvents();
+    EXPECT_EQ(pf::Input::screenWidth(), 800);
+    EXPECT_EQ(pf::Input::screenHeight(), 600);
+    EXPECT_EQ(window.drawableWidth(), 800);
 }
 
 }  // namespace

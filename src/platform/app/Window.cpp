@@ -145,6 +145,10 @@ void Window::toggleFullscreen() {
     refreshSize();
 }
 
+void Window::setSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
 void Window::handle(const SDL_Event& e) {
     // Window points to drawable pixels, origin bottom-left.
     const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1;
