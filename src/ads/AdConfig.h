@@ -14,9 +14,13 @@ inline std::string bannerPublisherId() {
 inline std::string interstitialAdUnitId() {
     return pf::Config::get("interstitialAdUnitId", "ca-app-pub-0000000000000000/0000000000");
 }
-inline std::string videoAdGameId() { return pf::Config::get("videoAdGameId", "0000000"); }
+inline std::string videoAdGameId() {
+    return pf::Config::get("videoAdGameId", "0000000");
+}
 
 /// The attempt counter values on which an interstitial is requested and shown: 1st, 3rd, 5th.
-inline bool interstitialAttempt(int attempt) { return attempt == 1 || attempt == 3 || attempt == 5; }
+inline bool interstitialAttempt(int attempt) {
+    return attempt == 1 || attempt == 3 || attempt == 5;
+}
 
 }  // namespace adconfig

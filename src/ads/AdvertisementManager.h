@@ -5,6 +5,6 @@
 #include "platform/core/Component.h"
 
 class AdvertisementManager : public pf::Component {
-public:
+  public:
     void start() override;
 };

@@ -2,4 +2,6 @@
 
 #include "platform/ads/BannerPlugin.h"
 
-void AdvertisementManagerkapat::start() { pf::BannerPlugin::disable(); }
+void AdvertisementManagerkapat::start() {
+    pf::BannerPlugin::disable();
+}

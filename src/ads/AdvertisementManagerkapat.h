@@ -4,6 +4,6 @@
 #include "platform/core/Component.h"
 
 class AdvertisementManagerkapat : public pf::Component {
-public:
+  public:
     void start() override;
 };

@@ -6,7 +6,7 @@
 #include "platform/core/Routine.h"
 
 class a_reklamgoster : public pf::Component {
-public:
+  public:
     void start() override;
     // Empty: gives the engine a hook of this frame to start the component in, so that an object
     // activated just before a scene change still gets its start.
@@ -15,6 +15,6 @@ public:
     /// Ends at once without a shared interstitial; otherwise polls every frame and shows it.
     pf::Routine ReklamiGoster();
 
-private:
+  private:
     int k_carpmasayisi = 0;  // the attempt counter as read at start
 };

@@ -6,12 +6,12 @@
 #include "platform/core/Component.h"
 
 class a_reklamiste : public pf::Component {
-public:
+  public:
     /// The shared interstitial of the run, replaced by every new load; empty until the first.
     static inline pf::InterstitialHandle reklamObjesi;
 
     void start() override;
 
-private:
+  private:
     int ty_carp = 0;  // the attempt counter as read at start
 };

@@ -21,7 +21,7 @@ enum class Boton {
 
 template <>
 struct pf::EnumNames<Boton> {
-    static constexpr const char* names[] = {"menu",  "repetir", "siguiente", "kutu",  "yildiz",
-                                            "gaz",   "fren",    "vites",     "timer", "pause",
-                                            "cameraa", "cancel", "continu"};
+    static constexpr const char* names[] = {"menu",    "repetir", "siguiente", "kutu",  "yildiz",
+                                            "gaz",     "fren",    "vites",     "timer", "pause",
+                                            "cameraa", "cancel",  "continu"};
 };

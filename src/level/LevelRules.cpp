@@ -16,9 +16,12 @@ int starsFor(int secondsLeft, int for3, int for2) {
 std::string starMessage(int stars) {
     const bool en = keys::english();
     switch (stars) {
-        case 3: return en ? "Excellent!" : "Mukemmel!";
-        case 2: return en ? "Good job!" : "Guzel! Fena degil";
-        default: return en ? "Could be better..." : "Daha iyisini yapabilirsiniz...";
+        case 3:
+            return en ? "Excellent!" : "Mukemmel!";
+        case 2:
+            return en ? "Good job!" : "Guzel! Fena degil";
+        default:
+            return en ? "Could be better..." : "Daha iyisini yapabilirsiniz...";
     }
 }
 
@@ -30,7 +33,8 @@ std::string secondPiece(const std::string& name) {
     const auto first = name.find('_');
     if (first == std::string::npos) return "";
     const auto second = name.find('_', first + 1);
-    return name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    return name.substr(first + 1,
+                       second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 std::optional<int> levelNumber(const std::string& name) {

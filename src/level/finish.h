@@ -6,7 +6,7 @@
 class k_LevelManager;
 
 class finish : public pf::Component {
-public:
+  public:
     k_LevelManager* levelManager = nullptr;
 
     void onTriggerEnter(pf::Collider& other) override;

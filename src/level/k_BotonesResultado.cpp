@@ -100,7 +100,9 @@ pf::Rect k_BotonesResultado::layout(Boton role, int W, int H) {
 
 void k_BotonesResultado::start() {
     sprite_ = getComponent<pf::ScreenSprite>();
-    if (sprite_) sprite_->pixelInset = layout(tipoBoton, pf::Input::screenWidth(), pf::Input::screenHeight());
+    if (sprite_)
+        sprite_->pixelInset =
+            layout(tipoBoton, pf::Input::screenWidth(), pf::Input::screenHeight());
 }
 
 void k_BotonesResultado::update() {
@@ -130,7 +132,8 @@ void k_BotonesResultado::act(bool byTouch) {
             break;
         case Boton::repetir:
             k_LevelManager::gameEnded = false;
-            if (byTouch) pf::Settings::setInt(keys::kAttempts, pf::Settings::getInt(keys::kAttempts, 0) + 1);
+            if (byTouch)
+                pf::Settings::setInt(keys::kAttempts, pf::Settings::getInt(keys::kAttempts, 0) + 1);
             pf::SceneManager::load(pf::SceneManager::currentName());
             break;
         case Boton::siguiente:
@@ -139,6 +142,7 @@ void k_BotonesResultado::act(bool byTouch) {
             if (byTouch) pf::Settings::setInt(keys::kAttempts, 1);
             pf::SceneManager::load(scenes::kLoading);
             break;
-        default: break;
+        default:
+            break;
     }
 }

@@ -11,7 +11,7 @@ class ScreenSprite;
 }
 
 class k_BotonesResultado : public pf::Component {
-public:
+  public:
     Boton tipoBoton = Boton::menu;
     /// Activated before a results button leaves the level; meant to carry a_reklamgoster.
     pf::Object* reklamgosterr = nullptr;
@@ -22,7 +22,7 @@ public:
     /// The role's pixel rectangle on a W x H screen (x, y from the sprite's anchor, y up).
     static pf::Rect layout(Boton role, int W, int H);
 
-private:
+  private:
     void act(bool byTouch);
     pf::ScreenSprite* sprite_ = nullptr;
 };

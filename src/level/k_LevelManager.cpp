@@ -14,9 +14,13 @@ void k_LevelManager::start() {
     gameEnded = false;
 }
 
-void k_LevelManager::StartClock() { invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); }); }
+void k_LevelManager::StartClock() {
+    invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); });
+}
 
-void k_LevelManager::StopClock() { cancelInvoke("Clock"); }
+void k_LevelManager::StopClock() {
+    cancelInvoke("Clock");
+}
 
 void k_LevelManager::Clock() {
     --time;
@@ -48,15 +52,19 @@ void k_LevelManager::Win() {
 
     const std::string sceneName = pf::SceneManager::currentName();
     const std::optional<int> id = level::levelNumber(sceneName);
-    if (id) nextLevel = *id + 1;
-    else pf::Log::info("k_LevelManager: scene '" + sceneName + "' has no level number; nothing is stored");
+    if (id)
+        nextLevel = *id + 1;
+    else
+        pf::Log::info("k_LevelManager: scene '" + sceneName +
+                      "' has no level number; nothing is stored");
     gameEnded = true;
 
     const int stars = level::starsFor(time, timeFor3Stars, timeFor2Stars);
     if (id && *id >= keys::kFirstKeyedLevel && *id <= keys::kLastKeyedLevel)
         pf::Settings::setString(keys::levelStar(*id), std::to_string(stars));
 
-    if (starsResult) starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
+    if (starsResult)
+        starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
     if (resultLabel) resultLabel->text = level::starMessage(stars);
 
     if (!id) return;
@@ -68,4 +76,6 @@ void k_LevelManager::Win() {
     }
 }
 
-std::string k_LevelManager::LevelId(const std::string& name) { return level::secondPiece(name); }
+std::string k_LevelManager::LevelId(const std::string& name) {
+    return level::secondPiece(name);
+}

@@ -13,7 +13,7 @@ class ScreenSprite;
 }  // namespace pf
 
 class k_LevelManager : public pf::Component {
-public:
+  public:
     pf::Object* GUIGameControls = nullptr;     // hidden when the level ends
     pf::Object* GUIResults = nullptr;          // shown when the level ends
     pf::Object* GUIButtonNextLevel = nullptr;  // hidden on a game over and after the last level

@@ -9,7 +9,7 @@ class ScreenLabel;
 }
 
 class k_LevelManagerGAmeover : public pf::Component {
-public:
+  public:
     pf::Object* levelmaneegerr = nullptr;
     pf::Object* lastik = nullptr;
     pf::Object* GUIGameControls = nullptr;

@@ -25,15 +25,19 @@ void k_LevelManagerwin::Win() {
 
     const std::string sceneName = pf::SceneManager::currentName();
     const std::optional<int> id = level::levelNumber(sceneName);
-    if (id) nextLevel = *id + 1;
-    else pf::Log::info("k_LevelManagerwin: scene '" + sceneName + "' has no level number; nothing is stored");
+    if (id)
+        nextLevel = *id + 1;
+    else
+        pf::Log::info("k_LevelManagerwin: scene '" + sceneName +
+                      "' has no level number; nothing is stored");
     gameEnded = true;
 
     const int stars = level::starsFor(time, timeFor3Stars, timeFor2Stars);
     if (id && *id >= keys::kFirstKeyedLevel && *id <= kLastStoredLevel)
         pf::Settings::setString(keys::levelStar(*id), std::to_string(stars));
 
-    if (starsResult) starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
+    if (starsResult)
+        starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
     if (resultLabel) resultLabel->text = level::starMessage(stars);
 
     if (!id) return;
@@ -45,4 +49,6 @@ void k_LevelManagerwin::Win() {
     }
 }
 
-std::string k_LevelManagerwin::LevelId(const std::string& name) { return level::secondPiece(name); }
+std::string k_LevelManagerwin::LevelId(const std::string& name) {
+    return level::secondPiece(name);
+}

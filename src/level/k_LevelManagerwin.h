@@ -12,7 +12,7 @@ class ScreenSprite;
 }  // namespace pf
 
 class k_LevelManagerwin : public pf::Component {
-public:
+  public:
     pf::Object* arabakolu = nullptr;        // hidden by the win
     pf::Object* levelmaneegerr2 = nullptr;  // hidden by the win
     pf::Object* lastik = nullptr;           // hidden by the win

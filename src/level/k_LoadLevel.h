@@ -4,6 +4,6 @@
 #include "platform/core/Component.h"
 
 class k_LoadLevel : public pf::Component {
-public:
+  public:
     void start() override;
 };

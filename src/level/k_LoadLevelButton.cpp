@@ -26,7 +26,8 @@ void k_LoadLevelButton::start() {
         if (sprite_) sprite_->texture = pf::Resources::texture("BotonLevelCandado");
         if (levelStars) levelStars->texture = pf::Resources::texture("Stars_0");
     } else {
-        if (sprite_) sprite_->texture = pf::Resources::texture("BotonLevel" + std::to_string(levelToLoad));
+        if (sprite_)
+            sprite_->texture = pf::Resources::texture("BotonLevel" + std::to_string(levelToLoad));
         if (levelStars) levelStars->texture = pf::Resources::texture("Stars_" + star);
     }
 }

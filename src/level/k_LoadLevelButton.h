@@ -12,12 +12,12 @@ class ScreenSprite;
 }
 
 class k_LoadLevelButton : public pf::Component {
-public:
-    int levelToLoad = 0;                     // the level number N
-    std::string levelToLoad_name;            // its unlock key, "level" + N
-    std::string levelToLoad_star;            // its star key, "level" + N + "star"
-    pf::ScreenSprite* levelStars = nullptr;  // the star picture, found at start
-    bool nivelDesbloqueado = false;          // the level may be played
+  public:
+    int levelToLoad = 0;                         // the level number N
+    std::string levelToLoad_name;                // its unlock key, "level" + N
+    std::string levelToLoad_star;                // its star key, "level" + N + "star"
+    pf::ScreenSprite* levelStars = nullptr;      // the star picture, found at start
+    bool nivelDesbloqueado = false;              // the level may be played
     std::string levelReached = keys::kUnlocked;  // the unlock value read at start
     std::string star = keys::kNoStars;           // the star value read at start
 
@@ -27,6 +27,6 @@ public:
     /// Stores "level_" + `levelToLoad` as the level to open and loads "loading".
     void CargarNivel(const std::string& levelToLoad);
 
-private:
+  private:
     pf::ScreenSprite* sprite_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "platform/core/Routine.h"
 
 class k_SceneLoad : public pf::Component {
-public:
+  public:
     std::string sceneName;  // the scene to load
     int time = 0;           // seconds to wait
 

@@ -13,7 +13,7 @@ struct AudioClip;
 class k_LevelManager;
 
 class k_yeredustu : public pf::Component {
-public:
+  public:
     k_LevelManager* levelManager = nullptr;
     std::shared_ptr<pf::AudioClip> CrashSound;  // set in the scene; not played here
 

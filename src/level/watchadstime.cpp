@@ -7,9 +7,13 @@ void watchadstime::GameOver(const std::string& reason) {
     StartClock();
 }
 
-void watchadstime::StartClock() { invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); }); }
+void watchadstime::StartClock() {
+    invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); });
+}
 
-void watchadstime::StopClock() { cancelInvoke("Clock"); }
+void watchadstime::StopClock() {
+    cancelInvoke("Clock");
+}
 
 void watchadstime::Clock() {
     --time;

@@ -10,7 +10,7 @@ class UIText;
 }
 
 class watchadstime : public pf::Component {
-public:
+  public:
     pf::UIText* timer = nullptr;
     int time = 5;
 

@@ -6,7 +6,7 @@
 class k_LevelManager;
 
 class yasak : public pf::Component {
-public:
+  public:
     k_LevelManager* levelManager = nullptr;
 
     void onContactBegin(const pf::Contact& contact) override;

@@ -10,8 +10,8 @@ class ScreenSprite;
 }
 
 class z_cameraakontrol : public pf::Component {
-public:
-    bool pausemi = false;                        // paused: the overlay is drawn
+  public:
+    bool pausemi = false;                          // paused: the overlay is drawn
     pf::ScreenSprite* guitexture_pause = nullptr;  // the pause button
 
     void update() override;
@@ -28,7 +28,7 @@ public:
     /// Checks at once and then every frame whether the shared interstitial has loaded; shows it.
     pf::Routine ReklamiGoster();
 
-private:
+  private:
     void attemptInterstitial();
     void countPauseExit(int choice);
 };

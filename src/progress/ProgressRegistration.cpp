@@ -5,6 +5,8 @@
 
 void registerProgressComponents(pf::TypeRegistry& r) {
     r.add<k_GameManager>("k_GameManager").field("karar", &k_GameManager::karar);
-    pf::Statics::add("k_GameManager.totalLevels", [] { return pf::Json(k_GameManager::totalLevels); });
-    pf::Statics::add("k_GameManager.levelToLoad", [] { return pf::Json(k_GameManager::levelToLoad); });
+    pf::Statics::add("k_GameManager.totalLevels",
+                     [] { return pf::Json(k_GameManager::totalLevels); });
+    pf::Statics::add("k_GameManager.levelToLoad",
+                     [] { return pf::Json(k_GameManager::levelToLoad); });
 }

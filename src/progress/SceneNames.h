@@ -15,8 +15,12 @@ inline constexpr const char* kLevelSelect2 = "main_menu2";
 inline constexpr const char* kLoading = "loading";
 
 /// "level_" + n: the scene of level n.
-inline std::string level(int n) { return "level_" + std::to_string(n); }
+inline std::string level(int n) {
+    return "level_" + std::to_string(n);
+}
 /// Same, from the number already written in decimal.
-inline std::string level(const std::string& n) { return "level_" + n; }
+inline std::string level(const std::string& n) {
+    return "level_" + n;
+}
 
 }  // namespace scenes

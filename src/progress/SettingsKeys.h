@@ -46,12 +46,18 @@ inline constexpr int kFirstKeyedLevel = 1;
 inline constexpr int kLastKeyedLevel = 30;
 
 /// "level" + n ("level8"): the unlock key of level n.
-inline std::string level(int n) { return "level" + std::to_string(n); }
+inline std::string level(int n) {
+    return "level" + std::to_string(n);
+}
 /// "level" + n + "star" ("level7star"): the star key of level n.
-inline std::string levelStar(int n) { return level(n) + "star"; }
+inline std::string levelStar(int n) {
+    return level(n) + "star";
+}
 
 /// English only when "dil", read with default "", is exactly "eng" (other letter case included
 /// in Turkish).
-inline bool english() { return pf::Settings::getString(kLanguage, "") == kEnglish; }
+inline bool english() {
+    return pf::Settings::getString(kLanguage, "") == kEnglish;
+}
 
 }  // namespace keys

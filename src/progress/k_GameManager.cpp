@@ -5,7 +5,9 @@
 #include "platform/ui/Gui.h"
 #include "progress/SceneNames.h"
 
-void k_GameManager::start() { totalLevels = 26; }
+void k_GameManager::start() {
+    totalLevels = 26;
+}
 
 void k_GameManager::update() {
     // Only the Android build looks at its back button here.
@@ -15,7 +17,8 @@ void k_GameManager::update() {
 }
 
 void k_GameManager::onGui() {
-    const int size = static_cast<int>(static_cast<float>(pf::Input::screenWidth()) / 800.0f * 25.0f);
+    const int size =
+        static_cast<int>(static_cast<float>(pf::Input::screenWidth()) / 800.0f * 25.0f);
     pf::GuiSkin& skin = pf::Gui::skin();
     skin.button.fontSize = size;
     skin.label.fontSize = size;

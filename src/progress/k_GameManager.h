@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 
 class k_GameManager : public pf::Component {
-public:
+  public:
     /// The number of the last level; 0 until a k_GameManager starts in this run.
     static inline int totalLevels = 0;
     /// The level scene the "loading" scene opens; empty until a level is chosen in this run.

@@ -33,16 +33,15 @@ TEST(Banner, SetUpWithItsArgumentsAndKeptAcrossScenes) {
     const nlohmann::json d = g.dump();
     ASSERT_GE(d["ads"].size(), 2u);
     EXPECT_EQ(d["ads"][0]["call"], "banner.setup");
-    EXPECT_EQ(d["ads"][0]["args"],
-              (nlohmann::json{{"publisherId", adconfig::bannerPublisherId()},
-                              {"size", 2},
-                              {"orientation", 1},
-                              {"verticalPosition", 80},
-                              {"horizontalPosition", 1},
-                              {"testMode", false},
-                              {"entryAnimation", 0},
-                              {"exitAnimation", 1},
-                              {"debugLevel", 1}}));
+    EXPECT_EQ(d["ads"][0]["args"], (nlohmann::json{{"publisherId", adconfig::bannerPublisherId()},
+                                                   {"size", 2},
+                                                   {"orientation", 1},
+                                                   {"verticalPosition", 80},
+                                                   {"horizontalPosition", 1},
+                                                   {"testMode", false},
+                                                   {"entryAnimation", 0},
+                                                   {"exitAnimation", 1},
+                                                   {"debugLevel", 1}}));
     EXPECT_EQ(d["ads"][1]["call"], "banner.enable");
     EXPECT_EQ(d["log"][0], "AdvertisementManager: banner set-up");
     EXPECT_TRUE(pf::BannerPlugin::visible());
@@ -83,8 +82,10 @@ class Interstitial : public ::testing::TestWithParam<GateCase> {};
 TEST_P(Interstitial, GatedByTheAttemptCounter) {
     const GateCase& c = GetParam();
     LevelGame g("level_7");
-    if (c.asString) g.store().setString("carpma", "bir");
-    else if (!c.absent) g.store().setInt("carpma", c.value);
+    if (c.asString)
+        g.store().setString("carpma", "bir");
+    else if (!c.absent)
+        g.store().setInt("carpma", c.value);
     g.run();
     EXPECT_EQ(a_reklamiste::reklamObjesi != nullptr, c.loads);
     if (c.loads) {
@@ -107,19 +108,18 @@ TEST_P(Interstitial, GatedByTheAttemptCounter) {
     EXPECT_EQ(calls(g, "interstitial.isLoaded").empty(), !(c.loads && c.shows));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counter, Interstitial,
-    ::testing::Values(GateCase{"absent", 0, true, false, true, false},
-                      GateCase{"one", 1, false, false, true, true},
-                      GateCase{"two", 2, false, false, false, false},
-                      GateCase{"three", 3, false, false, true, true},
-                      GateCase{"four", 4, false, false, false, false},
-                      GateCase{"five", 5, false, false, true, true},
-                      GateCase{"six", 6, false, false, false, false},
-                      GateCase{"zero", 0, false, false, false, false},
-                      GateCase{"negative", -1, false, false, false, false},
-                      GateCase{"string", 0, false, true, true, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Counter, Interstitial,
+                         ::testing::Values(GateCase{"absent", 0, true, false, true, false},
+                                           GateCase{"one", 1, false, false, true, true},
+                                           GateCase{"two", 2, false, false, false, false},
+                                           GateCase{"three", 3, false, false, true, true},
+                                           GateCase{"four", 4, false, false, false, false},
+                                           GateCase{"five", 5, false, false, true, true},
+                                           GateCase{"six", 6, false, false, false, false},
+                                           GateCase{"zero", 0, false, false, false, false},
+                                           GateCase{"negative", -1, false, false, false, false},
+                                           GateCase{"string", 0, false, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Interstitial, ShownInTheFirstFrameItReportsLoaded) {
     LevelGame g("level_7");
@@ -214,7 +214,8 @@ TEST(InterstitialSdk, LoadDelayAndFailureFromTheConfigFile) {
         EXPECT_TRUE(pf::InterstitialSdk::isLoaded(a_reklamiste::reklamObjesi));
         const nlohmann::json d = g.dump();
         bool logged = false;
-        for (auto& l : d["log"]) logged |= l.get<std::string>().find("interstitialLoadSeconds") != std::string::npos;
+        for (auto& l : d["log"])
+            logged |= l.get<std::string>().find("interstitialLoadSeconds") != std::string::npos;
         EXPECT_TRUE(logged);
     }
 }
@@ -247,7 +248,9 @@ TEST(Placeholders, BannerAtTheBottomCentreAndInterstitialOverTheScreenInAWindow)
     EXPECT_EQ(cover->rect.height, 720);
     EXPECT_NE(find("X"), nullptr);
     EXPECT_GT(&pf::Gui::records().back() - cover, 0) << "drawn after the game's own controls";
-    pf::InterstitialSdk::close();
+    // The player closes it with the X in the top-right corner (90 pixels square, 10 from the
+    // edges: its middle is at 1225, 720 - 55 on the screen).
+    g.tap({1225, 665});
     g.run();
     EXPECT_EQ(find("Advertisement"), nullptr);
     EXPECT_EQ(calls(g, "interstitial.closed").size(), 1u);

@@ -47,7 +47,7 @@ struct Options {
 };
 
 class LevelGame {
-public:
+  public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     explicit LevelGame(const std::string& scene, Options o = {}) {
@@ -139,33 +139,14 @@ public:
         contact.collider = &colliderOf(other);
         scene().forEachLive(a, [&](pf::Component& comp) { comp.onContactBegin(contact); });
     }
-    void beginContact(const std::string& a, const std::string& other) { beginContact(*find(a), other); }
+    void beginContact(const std::string& a, const std::string& other) {
+        beginContact(*find(a), other);
+    }
 
     nlohmann::json dump() const { return engine->dump(); }
     pf::SettingsStore& store() const { return engine->settings(); }
 
     std::unique_ptr<pf::Engine> engine;
 };
-
-/// Whether the immediate-mode GUI in this build reports button clicks (the first implementation
-/// draws but reports none); GUI-click tests skip themselves until it does.
-inline bool guiReportsClicks() {
-    pf::Input::reset();
-    pf::Input::setScreenSize(800, 600);
-    pf::Input::setPlatform(pf::Platform::Desktop);
-    const pf::Rect r{100, 100, 200, 100};
-    bool clicked = false;
-    for (int frame = 0; frame < 3 && !clicked; ++frame) {
-        if (frame == 0) pf::Input::mouseButtonEvent(0, true, {150, 450});
-        if (frame == 1) pf::Input::mouseButtonEvent(0, false, {150, 450});
-        pf::Input::beginFrame(1.0f / 60.0f);
-        pf::Gui::beginPass();
-        clicked = pf::Gui::button(r, "probe");
-        pf::Gui::endPass();
-    }
-    pf::Input::reset();
-    pf::Gui::resetState();
-    return clicked;
-}
 
 }  // namespace leveltest

@@ -10,7 +10,9 @@ using leveltest::LevelGame;
 
 namespace {
 
-std::string texture(pf::ScreenSprite* s) { return s && s->texture ? s->texture->name : "(none)"; }
+std::string texture(pf::ScreenSprite* s) {
+    return s && s->texture ? s->texture->name : "(none)";
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ TEST(LevelButtons, UnlockedLevelTwelveLoadsThroughLoading) {
     EXPECT_EQ(g.sceneName(), "loading");
     bool logged = false;
     const nlohmann::json d = g.dump();
-    for (auto& line : d["log"]) logged |= line.get<std::string>().find("level_12") != std::string::npos;
+    for (auto& line : d["log"])
+        logged |= line.get<std::string>().find("level_12") != std::string::npos;
     EXPECT_TRUE(logged) << d["log"];
 }
 

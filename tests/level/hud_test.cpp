@@ -48,26 +48,26 @@ TEST_P(Layout, ByRoleFromTheScreenSize) {
 // (1366 div 4 = 341, 1366 div 15 = 91, 1366 div 9 = 151, 1366 div 13 = 105, 768 div 6 = 128).
 INSTANTIATE_TEST_SUITE_P(
     Roles, Layout,
-    ::testing::Values(
-        LayoutCase{Boton::menu, 1280, 720, 320, 180, 196.923f, 196.923f},
-        LayoutCase{Boton::repetir, 1280, 720, 555, 180, 196.923f, 196.923f},
-        LayoutCase{Boton::siguiente, 1280, 720, 782, 180, 196.923f, 196.923f},
-        LayoutCase{Boton::kutu, 1280, 720, 274.286f, 144, 752.941f, 480},
-        LayoutCase{Boton::yildiz, 1280, 720, 469.333f, 388.8f, 365.714f, 116.364f},
-        LayoutCase{Boton::gaz, 1280, 720, 1088.955f, 0, 170.667f, 256},
-        LayoutCase{Boton::fren, 1280, 720, 880, 0, 150.588f, 182.857f},
-        LayoutCase{Boton::vites, 1280, 720, 1088.955f, 296.471f, 191.045f, 182.857f},
-        LayoutCase{Boton::timer, 1280, 720, -37.647f, -51.429f, 128, 106.667f},
-        LayoutCase{Boton::pause, 1280, 720, 2, 613.333f, 102.4f, 102.4f},
-        LayoutCase{Boton::cameraa, 1280, 720, 1280 - 106.667f - 2, 603.636f, 106.667f, 106.667f},
-        LayoutCase{Boton::cancel, 1280, 720, 542, 240, 213.333f, 71.111f},
-        LayoutCase{Boton::continu, 1280, 720, 469.333f, 360, 365.714f, 116.364f},
-        LayoutCase{Boton::menu, 1366, 768, 342, 192, 210.154f, 210.154f},
-        LayoutCase{Boton::repetir, 1366, 768, 592, 192, 210.154f, 210.154f},
-        LayoutCase{Boton::siguiente, 1366, 768, 834, 192, 210.154f, 210.154f},
-        LayoutCase{Boton::kutu, 1366, 768, 292.714f, 153.6f, 803.529f, 512},
-        LayoutCase{Boton::cancel, 1366, 768, 578, 256, 227.667f, 75.889f},
-        LayoutCase{Boton::continu, 1366, 768, 500.867f, 384, 390.286f, 124.182f}));
+    ::testing::Values(LayoutCase{Boton::menu, 1280, 720, 320, 180, 196.923f, 196.923f},
+                      LayoutCase{Boton::repetir, 1280, 720, 555, 180, 196.923f, 196.923f},
+                      LayoutCase{Boton::siguiente, 1280, 720, 782, 180, 196.923f, 196.923f},
+                      LayoutCase{Boton::kutu, 1280, 720, 274.286f, 144, 752.941f, 480},
+                      LayoutCase{Boton::yildiz, 1280, 720, 469.333f, 388.8f, 365.714f, 116.364f},
+                      LayoutCase{Boton::gaz, 1280, 720, 1088.955f, 0, 170.667f, 256},
+                      LayoutCase{Boton::fren, 1280, 720, 880, 0, 150.588f, 182.857f},
+                      LayoutCase{Boton::vites, 1280, 720, 1088.955f, 296.471f, 191.045f, 182.857f},
+                      LayoutCase{Boton::timer, 1280, 720, -37.647f, -51.429f, 128, 106.667f},
+                      LayoutCase{Boton::pause, 1280, 720, 2, 613.333f, 102.4f, 102.4f},
+                      LayoutCase{Boton::cameraa, 1280, 720, 1280 - 106.667f - 2, 603.636f, 106.667f,
+                                 106.667f},
+                      LayoutCase{Boton::cancel, 1280, 720, 542, 240, 213.333f, 71.111f},
+                      LayoutCase{Boton::continu, 1280, 720, 469.333f, 360, 365.714f, 116.364f},
+                      LayoutCase{Boton::menu, 1366, 768, 342, 192, 210.154f, 210.154f},
+                      LayoutCase{Boton::repetir, 1366, 768, 592, 192, 210.154f, 210.154f},
+                      LayoutCase{Boton::siguiente, 1366, 768, 834, 192, 210.154f, 210.154f},
+                      LayoutCase{Boton::kutu, 1366, 768, 292.714f, 153.6f, 803.529f, 512},
+                      LayoutCase{Boton::cancel, 1366, 768, 578, 256, 227.667f, 75.889f},
+                      LayoutCase{Boton::continu, 1366, 768, 500.867f, 384, 390.286f, 124.182f}));
 
 TEST(Hud, PrefabSpritesTakeTheirPlacesAt1280x720) {
     LevelGame g("level_7");
@@ -89,7 +89,8 @@ TEST(Hud, PrefabSpritesTakeTheirPlacesAt1280x720) {
     expectRect(inset("Timer"), -37.647f, -51.429f, 128, 106.667f, "timer");
     // The countdown sprite hangs from the top edge: its rectangle ends above it.
     const nlohmann::json timer = testsupport::object(d, "Timer")["sprite"]["screenRect"];
-    EXPECT_NEAR(timer[1].template get<float>() + timer[3].template get<float>(), 720 - 51.429f + 106.667f, 0.01);
+    EXPECT_NEAR(timer[1].template get<float>() + timer[3].template get<float>(),
+                720 - 51.429f + 106.667f, 0.01);
 }
 
 TEST(PauseOverlay, ButtonsAtTheirRectanglesAt1280x720) {
@@ -230,8 +231,10 @@ TEST(PauseOverlay, PauseExitCounterAttemptsAnInterstitialEveryThirdTime) {
         ASSERT_EQ(pf::Time::timeScale(), 0.0f);
         const int before = isLoadedCalls(g.dump());
         auto* overlay = g.comp<z_cameraakontrol>("HUD");
-        if (i < 4) overlay->restartGame();
-        else overlay->mainMenu();
+        if (i < 4)
+            overlay->restartGame();
+        else
+            overlay->mainMenu();
         attempts.push_back(isLoadedCalls(g.dump()) - before);
         EXPECT_EQ(pf::Time::timeScale(), 1.0f);
         EXPECT_FALSE(overlay->pausemi);
@@ -245,18 +248,30 @@ TEST(PauseOverlay, PauseExitCounterAttemptsAnInterstitialEveryThirdTime) {
     EXPECT_FALSE(g.store().hasKey("level8")) << "the overlay touches no level key";
 }
 
-TEST(PauseOverlay, ResumeByClickingTheOverlay) {
-    if (!leveltest::guiReportsClicks()) GTEST_SKIP() << "the immediate-mode GUI reports no clicks yet";
+TEST(PauseOverlay, ResumeAndMainMenuByClickingTheOverlay) {
     LevelGame g("level_7", {pf::Platform::Desktop});
+    auto click = [&](pf::Vec2 p) {
+        pf::Input::mouseButtonEvent(0, true, p);
+        g.run();
+        pf::Input::mouseButtonEvent(0, false, p);
+        g.run();
+    };
     g.run();
     g.tapSprite("PauseButton");
     auto* overlay = g.comp<z_cameraakontrol>("HUD");
     ASSERT_TRUE(overlay->pausemi);
     // "Resume Game" at (320, 120, 640, 120) in GUI coordinates: y = 720 - 180 on the screen.
-    pf::Input::mouseButtonEvent(0, true, {640, 540});
-    g.run();
-    pf::Input::mouseButtonEvent(0, false, {640, 540});
-    g.run();
+    click({640, 540});
     EXPECT_FALSE(overlay->pausemi);
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+    EXPECT_EQ(g.sceneName(), "level_7");
+    EXPECT_FALSE(g.store().hasKey("carpmazxt"));
+
+    // "Main Menu" at (320, 480, 640, 120): y = 720 - 540 on the screen.
+    g.tapSprite("PauseButton");
+    click({640, 180});
+    EXPECT_EQ(g.sceneName(), "anasayfa");
+    EXPECT_EQ(g.store().getInt("carpmazxt", -1), 1);
+    EXPECT_EQ(g.store().getInt("carxx", -1), 1);
     EXPECT_EQ(pf::Time::timeScale(), 1.0f);
 }

@@ -104,19 +104,16 @@ TEST_P(Stars, ByTheSecondsLeftInTheLanguageOfDil) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, Stars,
-    ::testing::Values(StarCase{25, 25, 10, "eng", 3, "Excellent!"},
-                      StarCase{40, 25, 10, "eng", 3, "Excellent!"},
-                      StarCase{24, 25, 10, "eng", 2, "Good job!"},
-                      StarCase{10, 25, 10, "eng", 2, "Good job!"},
-                      StarCase{9, 25, 10, "eng", 1, "Could be better..."},
-                      StarCase{1, 25, 10, "eng", 1, "Could be better..."},
-                      StarCase{0, 0, 0, "eng", 3, "Excellent!"},
-                      StarCase{30, 0, 0, "eng", 3, "Excellent!"},
-                      StarCase{30, 25, 10, "tr", 3, "Mukemmel!"},
-                      StarCase{12, 25, 10, nullptr, 2, "Guzel! Fena degil"},
-                      StarCase{5, 25, 10, "", 1, "Daha iyisini yapabilirsiniz..."},
-                      StarCase{30, 25, 10, "ENG", 3, "Mukemmel!"},
-                      StarCase{30, 25, 10, "Eng", 3, "Mukemmel!"}));
+    ::testing::Values(
+        StarCase{25, 25, 10, "eng", 3, "Excellent!"}, StarCase{40, 25, 10, "eng", 3, "Excellent!"},
+        StarCase{24, 25, 10, "eng", 2, "Good job!"}, StarCase{10, 25, 10, "eng", 2, "Good job!"},
+        StarCase{9, 25, 10, "eng", 1, "Could be better..."},
+        StarCase{1, 25, 10, "eng", 1, "Could be better..."},
+        StarCase{0, 0, 0, "eng", 3, "Excellent!"}, StarCase{30, 0, 0, "eng", 3, "Excellent!"},
+        StarCase{30, 25, 10, "tr", 3, "Mukemmel!"},
+        StarCase{12, 25, 10, nullptr, 2, "Guzel! Fena degil"},
+        StarCase{5, 25, 10, "", 1, "Daha iyisini yapabilirsiniz..."},
+        StarCase{30, 25, 10, "ENG", 3, "Mukemmel!"}, StarCase{30, 25, 10, "Eng", 3, "Mukemmel!"}));
 
 TEST(Win, AWorseWinReplacesTheStoredStars) {
     auto g = level("level_5", 30, 25, 10);
@@ -136,7 +133,7 @@ TEST(Win, AWorseWinReplacesTheStoredStars) {
 
 struct IdCase {
     const char* scene;
-    bool gameManager;  // a k_GameManager starts in the level (totalLevels 26)
+    bool gameManager;      // a k_GameManager starts in the level (totalLevels 26)
     const char* starKey;   // written, or nullptr
     const char* unlocked;  // written, or nullptr
     int nextLevel;

@@ -94,14 +94,18 @@ TEST(TypicalEvent, LevelSevenToLevelEight) {
 // The first half of the road through the game binary itself: a tap on the always-playable
 // level-1 button of the fixture page opens level 1 through "loading".
 TEST(TypicalEvent, BinaryOpensALevelThroughLoading) {
-    const nlohmann::json input = {{"events",
-                                   {{{"frame", 1}, {"type", "touch"}, {"id", 0}, {"phase", "began"},
-                                     {"x", 149}, {"y", 449}},
-                                    {{"frame", 2}, {"type", "touch"}, {"id", 0}, {"phase", "ended"},
-                                     {"x", 149}, {"y", 449}}}}};
-    auto r = testsupport::runGame({"--scenes", testsupport::fixtures("level"), "--platform",
-                                   "android", "--frames", "130"},
-                                  input);
+    const nlohmann::json input = {
+        {"events",
+         {{{"frame", 1}, {"type", "touch"}, {"id", 0}, {"phase", "began"}, {"x", 149}, {"y", 449}},
+          {{"frame", 2},
+           {"type", "touch"},
+           {"id", 0},
+           {"phase", "ended"},
+           {"x", 149},
+           {"y", 449}}}}};
+    auto r = testsupport::runGame(
+        {"--scenes", testsupport::fixtures("level"), "--platform", "android", "--frames", "130"},
+        input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["scene"], "level_1");
     EXPECT_EQ(r.dump["statics"]["k_GameManager.levelToLoad"], "level_1");

@@ -59,8 +59,8 @@ TEST_P(WinVariant, KeepsStarsAndUnlocksForLevelsUpTo23) {
     EXPECT_FALSE(k_LevelManager::gameEnded);
     EXPECT_EQ(g->label("ResultLabel")->text, "Excellent!");
     EXPECT_EQ(g->sprite("ResultStars")->texture->name, "Stars_3");
-    for (const char* hidden : {"Truck", "Cargo", "LevelManager", "GUIGameControls", "CameraButton",
-                               "PauseButton"})
+    for (const char* hidden :
+         {"Truck", "Cargo", "LevelManager", "GUIGameControls", "CameraButton", "PauseButton"})
         EXPECT_FALSE(g->activeSelf(hidden)) << hidden;
     EXPECT_TRUE(g->active("GUIResults"));
     EXPECT_TRUE(g->activeSelf("NextButton"));

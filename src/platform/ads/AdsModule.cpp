@@ -20,15 +20,19 @@ Rect bannerRect(int W, int H) {
     if (w <= 0 || w > W) w = W;  // the device-decided size spans the screen
     const int v = BannerPlugin::verticalPosition(), g = BannerPlugin::horizontalPosition();
     float x = static_cast<float>(W - w) / 2.0f, y = static_cast<float>(H - h);
-    if (v == Gravity::kTop) y = 0;
-    else if (v == Gravity::kCenterVertical) y = static_cast<float>(H - h) / 2.0f;
-    if (g == Gravity::kLeft) x = 0;
-    else if (g == Gravity::kRight) x = static_cast<float>(W - w);
+    if (v == Gravity::kTop)
+        y = 0;
+    else if (v == Gravity::kCenterVertical)
+        y = static_cast<float>(H - h) / 2.0f;
+    if (g == Gravity::kLeft)
+        x = 0;
+    else if (g == Gravity::kRight)
+        x = static_cast<float>(W - w);
     return {x, y, static_cast<float>(w), static_cast<float>(h)};
 }
 
 class AdsModule : public EngineModule {
-public:
+  public:
     explicit AdsModule(bool headless) : headless_(headless) {}
     void beginFrame() override { InterstitialSdk::poll(); }
     // Drawn at the end of the GUI pass (the ads module comes before the ui module, whose guiEnd
@@ -52,7 +56,7 @@ public:
                            {"videoInitialized", VideoAdSdk::isInitialized()}};
     }
 
-private:
+  private:
     bool headless_;
 };
 
@@ -66,6 +70,8 @@ void installAdsModule(Engine& engine) {
     engine.addModule(std::make_unique<AdsModule>(engine.options().headless));
 }
 
-void registerAdsComponents(TypeRegistry& r) { (void)r; }
+void registerAdsComponents(TypeRegistry& r) {
+    (void)r;
+}
 
 }  // namespace pf

@@ -6,7 +6,8 @@
 namespace pf {
 
 void recordAdCall(const std::string& call, nlohmann::json args) {
-    DumpRecords::append("ads", {{"frame", Time::frameCount()}, {"call", call}, {"args", std::move(args)}});
+    DumpRecords::append("ads",
+                        {{"frame", Time::frameCount()}, {"call", call}, {"args", std::move(args)}});
 }
 
 }  // namespace pf

@@ -61,33 +61,53 @@ void BannerPlugin::show() {
 }
 
 void BannerPlugin::reposition(int verticalPosition, int horizontalPosition) {
-    recordAdCall("banner.reposition",
-                 {{"verticalPosition", verticalPosition}, {"horizontalPosition", horizontalPosition}});
+    recordAdCall("banner.reposition", {{"verticalPosition", verticalPosition},
+                                       {"horizontalPosition", horizontalPosition}});
     st().vertical = verticalPosition;
     st().horizontal = horizontalPosition;
 }
 
-bool BannerPlugin::isSetUp() { return st().setUp; }
-bool BannerPlugin::visible() { return st().enabled && !st().hidden; }
-int BannerPlugin::verticalPosition() { return st().vertical; }
-int BannerPlugin::horizontalPosition() { return st().horizontal; }
+bool BannerPlugin::isSetUp() {
+    return st().setUp;
+}
+bool BannerPlugin::visible() {
+    return st().enabled && !st().hidden;
+}
+int BannerPlugin::verticalPosition() {
+    return st().vertical;
+}
+int BannerPlugin::horizontalPosition() {
+    return st().horizontal;
+}
 
 void BannerPlugin::pixelSize(int& width, int& height) {
     switch (st().size) {
-        case BannerSize::Banner: width = 320, height = 50; break;
-        case BannerSize::IABMediumRectangle: width = 300, height = 250; break;
-        case BannerSize::IABBanner: width = 468, height = 60; break;
-        case BannerSize::IABLeaderboard: width = 728, height = 90; break;
-        case BannerSize::SmartBanner: width = 0, height = 50; break;  // full width
+        case BannerSize::Banner:
+            width = 320, height = 50;
+            break;
+        case BannerSize::IABMediumRectangle:
+            width = 300, height = 250;
+            break;
+        case BannerSize::IABBanner:
+            width = 468, height = 60;
+            break;
+        case BannerSize::IABLeaderboard:
+            width = 728, height = 90;
+            break;
+        case BannerSize::SmartBanner:
+            width = 0, height = 50;
+            break;  // full width
     }
 }
 
 nlohmann::json BannerPlugin::state() {
     const auto& s = st();
-    return {{"setUp", s.setUp}, {"enabled", s.enabled}, {"hidden", s.hidden},
-            {"visible", visible()}};
+    return {
+        {"setUp", s.setUp}, {"enabled", s.enabled}, {"hidden", s.hidden}, {"visible", visible()}};
 }
 
-void BannerPlugin::reset() { st() = BannerState{}; }
+void BannerPlugin::reset() {
+    st() = BannerState{};
+}
 
 }  // namespace pf

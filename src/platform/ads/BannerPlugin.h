@@ -10,8 +10,13 @@
 namespace pf {
 
 /// The plugin's codes, with their numeric values as the plugin defines them.
-enum class BannerSize { Banner = 0, IABMediumRectangle = 1, IABBanner = 2, IABLeaderboard = 3,
-                        SmartBanner = 4 };
+enum class BannerSize {
+    Banner = 0,
+    IABMediumRectangle = 1,
+    IABBanner = 2,
+    IABLeaderboard = 3,
+    SmartBanner = 4
+};
 enum class BannerOrientation { Vertical = 0, Horizontal = 1 };
 enum class BannerEntryAnimation { SlideInLeft = 0, FadeIn = 1 };
 enum class BannerExitAnimation { SlideOutRight = 0, FadeOut = 1 };
@@ -28,7 +33,7 @@ inline constexpr int kCenterVertical = 16;
 }  // namespace Gravity
 
 class BannerPlugin {
-public:
+  public:
     static void setup(const std::string& publisherId, BannerSize size,
                       BannerOrientation orientation, int verticalPosition, int horizontalPosition,
                       bool testMode, BannerEntryAnimation entry, BannerExitAnimation exit,

@@ -32,13 +32,16 @@ double loadSeconds() {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || !(v >= 0)) {
-        Log::info("ads: interstitialLoadSeconds '" + text + "' is not a number of seconds; using 1");
+        Log::info("ads: interstitialLoadSeconds '" + text +
+                  "' is not a number of seconds; using 1");
         return 1.0;
     }
     return v;
 }
 
-bool loadsFail() { return Config::get("interstitialLoadFails", "false") == "true"; }
+bool loadsFail() {
+    return Config::get("interstitialLoadFails", "false") == "true";
+}
 
 void settle(Interstitial& ad) {
     if (ad.state == Interstitial::State::Loading &&
@@ -49,20 +52,26 @@ void settle(Interstitial& ad) {
 
 const char* Interstitial::stateName(State s) {
     switch (s) {
-        case State::Created: return "created";
-        case State::Loading: return "loading";
-        case State::Loaded: return "loaded";
-        case State::Failed: return "failed";
-        case State::Showing: return "showing";
-        case State::Closed: return "closed";
+        case State::Created:
+            return "created";
+        case State::Loading:
+            return "loading";
+        case State::Loaded:
+            return "loaded";
+        case State::Failed:
+            return "failed";
+        case State::Showing:
+            return "showing";
+        case State::Closed:
+            return "closed";
     }
     return "?";
 }
 
 nlohmann::json describeInterstitial(const InterstitialHandle& ad) {
     if (!ad) return nullptr;
-    return {{"id", ad->id}, {"adUnitId", ad->adUnitId},
-            {"state", Interstitial::stateName(ad->state)}};
+    return {
+        {"id", ad->id}, {"adUnitId", ad->adUnitId}, {"state", Interstitial::stateName(ad->state)}};
 }
 
 InterstitialHandle InterstitialSdk::create(const std::string& adUnitId) {
@@ -113,7 +122,9 @@ void InterstitialSdk::poll() {
         if (auto ad = w.lock()) settle(*ad);
 }
 
-Interstitial* InterstitialSdk::showing() { return st().onScreen.get(); }
+Interstitial* InterstitialSdk::showing() {
+    return st().onScreen.get();
+}
 
 void InterstitialSdk::close() {
     auto& s = st();
@@ -123,6 +134,8 @@ void InterstitialSdk::close() {
     s.onScreen.reset();
 }
 
-void InterstitialSdk::reset() { st() = SdkState{}; }
+void InterstitialSdk::reset() {
+    st() = SdkState{};
+}
 
 }  // namespace pf

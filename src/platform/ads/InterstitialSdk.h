@@ -15,7 +15,7 @@
 namespace pf {
 
 class Interstitial {
-public:
+  public:
     enum class State { Created, Loading, Loaded, Failed, Showing, Closed };
     int id = 0;  // 1, 2, ... in order of creation in this run
     std::string adUnitId;
@@ -33,7 +33,7 @@ struct AdRequest {
 };
 
 class InterstitialSdk {
-public:
+  public:
     static InterstitialHandle create(const std::string& adUnitId);
     static AdRequest buildRequest();
     /// Starts loading in the background; an interstitial that is already loaded stays so.
@@ -42,7 +42,8 @@ public:
     /// Shows a loaded interstitial over the screen; an unloaded one is not shown.
     static void show(const InterstitialHandle& ad);
 
-    // --- Platform side ----------------------------------------------------------------------------
+    // --- Platform side
+    // ----------------------------------------------------------------------------
     /// Completes loads whose delay is over (called once per frame, and on every query).
     static void poll();
     /// The interstitial on screen, or nullptr.

@@ -7,7 +7,7 @@
 namespace pf {
 
 class VideoAdSdk {
-public:
+  public:
     static void initialize(const std::string& gameId);
     static bool isInitialized();
     static void show();

@@ -170,7 +170,11 @@ Json Engine::dump() const {
     }
     out["input"] = {{"touches", touches},
                     {"mouse", {Input::mousePosition().x, Input::mousePosition().y}},
-                    {"mouseButton0", Input::mouseButton(0)}};
+                    {"mouseButton0", Input::mouseButton(0)},
+                    {"keys", Input::keysHeld()},
+                    {"axes",
+                     {{"Vertical", Input::axis("Vertical")},
+                      {"Horizontal", Input::axis("Horizontal")}}}};
     Json objects = Json::array();
     if (scene_) {
         struct PlainNames : RefResolver {

@@ -11,6 +11,7 @@ void installRenderModule(Engine& engine);
 void installAudioModule(Engine& engine);
 void installAdsModule(Engine& engine);
 void installNetModule(Engine& engine);
+void installAnimModule(Engine& engine);
 
 void installModules(Engine& engine) {
     installPhysicsModule(engine);
@@ -21,6 +22,7 @@ void installModules(Engine& engine) {
     installRenderModule(engine);
     installAudioModule(engine);
     installNetModule(engine);
+    installAnimModule(engine);
 }
 
 }  // namespace pf

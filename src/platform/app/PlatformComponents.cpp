@@ -10,6 +10,7 @@ void registerRenderComponents(TypeRegistry& r);
 void registerAudioComponents(TypeRegistry& r);
 void registerAdsComponents(TypeRegistry& r);
 void registerNetComponents(TypeRegistry& r);
+void registerAnimComponents(TypeRegistry& r);
 }  // namespace pf
 
 void registerPlatformComponents(pf::TypeRegistry& r) {
@@ -19,4 +20,5 @@ void registerPlatformComponents(pf::TypeRegistry& r) {
     pf::registerAudioComponents(r);
     pf::registerAdsComponents(r);
     pf::registerNetComponents(r);
+    pf::registerAnimComponents(r);
 }

@@ -129,6 +129,11 @@ bool Input::keyDown(const std::string& n) {
 bool Input::keyUp(const std::string& n) {
     return st().up.count(n) > 0;
 }
+std::vector<std::string> Input::keysHeld() {
+    std::vector<std::string> v(st().held.begin(), st().held.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
 bool Input::backKeyDown() {
     return keyDown("Escape") || keyDown("Back");
 }

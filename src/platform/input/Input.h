@@ -81,6 +81,8 @@ class Input {
     static bool key(const std::string& name);
     static bool keyDown(const std::string& name);
     static bool keyUp(const std::string& name);
+    /// Names of the keys held now, sorted (the dump).
+    static std::vector<std::string> keysHeld();
     /// The back key: Escape on a desktop keyboard, the system back button on a phone.
     static bool backKeyDown();
     /// "Vertical" (W/S, Up/Down) and "Horizontal" (D/A, Right/Left): ramp toward +-1 while held,

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -51,6 +52,9 @@ struct Rigidbody::Handle {
     Vec3 preVelocity{0.0f};          // at the start of the step, for contact reports
     int vehicle = 0;  // bodies joined by joints share a number (wheel rays skip them)
     bool inWorld = false;
+    // The designer fields the Bullet body was built from; a script changing one rebuilds it.
+    float builtMass = 0;
+    bool builtKinematic = false, builtFrozen = false;
 };
 
 struct Collider::Handle {
@@ -76,12 +80,37 @@ struct PairState {
     Collider* b = nullptr;
 };
 
+/// Bullet's world with a say after its constraint solve: the wheels take another few passes
+/// there, so that what joints and contacts did to the bodies is met by tyre grip before the
+/// positions move (a parked trailer on its joint does not creep).
+class SteppedWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    std::function<void()> afterSolve;
+    void solveConstraints(btContactSolverInfo& info) override {
+        btDiscreteDynamicsWorld::solveConstraints(info);
+        if (afterSolve) afterSolve();
+    }
+};
+
 struct WorldImplBase {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
+};
+
+/// One grounded wheel's part in the tyre solve of a step.
+struct WheelWork {
+    WheelCollider* w = nullptr;
+    btRigidBody* chassis = nullptr;
+    btRigidBody* ground = nullptr;  // dynamic ground body, or null
+    Vec3 groundVelocity{0.0f};      // of a moving ground without a dynamic body
+    btVector3 p, n, f, s;           // contact point, normal, forward and sideways directions
+    float inertia = 1;
+    float limitF = 0, limitS = 0, limitB = 0;
+    float accF = 0, accS = 0, accB = 0;
 };
 
 struct JointState {
@@ -124,7 +153,13 @@ struct PhysicsWorld::Impl : WorldImplBase {
     // Step
     void syncFromTransforms();
     void integrateForces();
-    void solveWheels();
+    std::vector<WheelWork> wheelWork;
+    /// Suspension and the first tyre passes, before Bullet's step.
+    void prepareWheels();
+    /// Gauss-Seidel passes of brake, rolling and side grip over all grounded wheels.
+    void iterateWheels(int passes);
+    /// After the step: rpm, spin and the ground hits the scripts read.
+    void finishWheels();
     void writeBack();
     void collectAndDeliverEvents();
     void deliverExitFor(Collider& gone);

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kTouchDistance = 0.005f;  // m: closer than this counts as touching
 constexpr float kFriction = 0.6f;         // surface friction of solid colliders
+constexpr int kWheelPassesAfterSolve = 4;
 
 bool samePose(const Vec3& a, const Quat& qa, const Vec3& b, const Quat& qb) {
     return a == b && qa == qb;
@@ -61,21 +63,19 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
     impl_->world.setGravity(btVector3(0, 0, 0));
     impl_->world.setForceUpdateAllAabbs(false);
     impl_->world.getSolverInfo().m_numIterations = 10;
+    impl_->world.afterSolve = [m = impl_.get()] { m->iterateWheels(kWheelPassesAfterSolve); };
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // The scene's components have gone by now (each told the world in onDisable); only Bullet's
+    // own objects are left to take apart, in the order they depend on each other.
     Impl& m = *impl_;
     for (auto& j : m.joints)
         if (j->constraint) m.world.removeConstraint(j->constraint.get());
-    for (auto& c : m.colliders) {
+    for (auto& c : m.colliders)
         if (c->object) m.world.removeRigidBody(c->object.get());
-        c->c->handle_ = nullptr;
-    }
-    for (auto& b : m.bodies) {
+    for (auto& b : m.bodies)
         if (b->inWorld) m.world.removeRigidBody(b->body.get());
-        b->rb->handle_ = nullptr;
-    }
-    for (WheelCollider* w : m.wheels) w->registered_ = false;
 }
 
 PhysicsWorld& PhysicsWorld::of(Scene& scene) {
@@ -263,6 +263,9 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody::Handle& b) {
     Rigidbody& rb = *b.rb;
     b.shapeDirty = false;
     b.com = rb.centerOfMass;
+    b.builtMass = rb.mass;
+    b.builtKinematic = rb.isKinematic;
+    b.builtFrozen = rb.freezeRotation;
     btVector3 linVel(0, 0, 0), angVel(0, 0, 0);
     if (b.body) {
         linVel = b.body->getLinearVelocity();
@@ -573,6 +576,10 @@ float PhysicsWorld::inverseMass(const Rigidbody& b) const {
 void PhysicsWorld::Impl::syncFromTransforms() {
     for (auto& b : bodies) {
         if (!b->inWorld) continue;
+        const Rigidbody& rb = *b->rb;
+        if (rb.mass != b->builtMass || rb.isKinematic != b->builtKinematic ||
+            rb.freezeRotation != b->builtFrozen)
+            rebuildBody(*b);
         btRigidBody& body = *b->body;
         const Object& o = b->rb->object();
         const Vec3 pos = o.position();
@@ -665,8 +672,9 @@ void PhysicsWorld::fixedStep(float dt) {
     if (m.structureDirty) m.rebuild();
     m.syncFromTransforms();
     m.integrateForces();
-    m.solveWheels();
+    m.prepareWheels();
     m.world.stepSimulation(dt, 0, dt);
+    m.finishWheels();
     m.writeBack();
     ++m.stepCount;
     m.collectAndDeliverEvents();
@@ -866,6 +874,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit&
     const float reach = std::isinf(maxDistance) ? 1e5f : maxDistance;
     const btVector3 from = bt(origin), to = bt(origin + d * reach);
     MaskedRay cb(from, to, m, layerMask);
+    // Bullet's default convex ray cast is centimetres off on large boxes; the GJK cast is exact.
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m.world.rayTest(from, to, cb);
     if (!cb.hasHit() || !cb.hitCollider) return false;
     hit.point = vec(cb.m_hitPointWorld);

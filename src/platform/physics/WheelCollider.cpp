@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/PhysicsInternal.h"
 
@@ -14,7 +15,8 @@ namespace pf {
 // is a friction coefficient of 1: mu = value * stiffness / kCurveUnit.
 namespace {
 constexpr float kCurveUnit = 20000.0f;
-constexpr int kIterations = 10;  // Gauss-Seidel passes over all wheels per step
+constexpr int kIterations = 10;              // Gauss-Seidel passes over all wheels per step
+constexpr float kRollingResistance = 0.01f;  // rolling torque per unit of load and radius
 constexpr float kRpmPerRadPerSec = 60.0f / (2.0f * glm::pi<float>());
 }  // namespace
 
@@ -83,17 +85,6 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
-struct WheelWork {
-    WheelCollider* w = nullptr;
-    btRigidBody* chassis = nullptr;
-    btRigidBody* ground = nullptr;  // dynamic ground body, or null
-    Vec3 groundVelocity{0.0f};      // of a moving ground without a dynamic body
-    btVector3 p, n, f, s;           // contact point, normal, forward and sideways directions
-    float inertia = 1;
-    float limitF = 0, limitS = 0, limitB = 0;
-    float accF = 0, accS = 0, accB = 0;
-};
-
 float invMassAt(const btRigidBody& b, const btVector3& rel, const btVector3& dir) {
     const btVector3 c = rel.cross(dir);
     return b.getInvMass() + c.dot(b.getInvInertiaTensorWorld() * c);
@@ -112,10 +103,10 @@ void impulse(WheelWork& k, const btVector3& j) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::solveWheels() {
+void PhysicsWorld::Impl::prepareWheels() {
+    std::vector<WheelWork>& work = wheelWork;
+    work.clear();
     if (wheels.empty()) return;
-    std::vector<WheelWork> work;
-    work.reserve(wheels.size());
     // Wheels per chassis share its weight for the suspension's rest load.
     std::map<const Rigidbody::Handle*, int> perChassis;
     std::vector<Rigidbody::Handle*> chassisOf(wheels.size(), nullptr);
@@ -150,6 +141,7 @@ void PhysicsWorld::Impl::solveWheels() {
         const float reach = travel + r;
         const btVector3 to = c - up * reach;
         WheelRay ray(c, to, *this, ch->vehicle);
+        ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on big boxes
         world.rayTest(c, to, ray);
 
         // Spin from the motor first; the brake and the road act on it in the solver below.
@@ -199,8 +191,9 @@ void PhysicsWorld::Impl::solveWheels() {
             const float need = rate / invMassAt(body, relC, up) - load;
             if (need > 0) load += need;
         }
-        k.chassis->applyImpulse(up * load, relC);
-        if (k.ground) k.ground->applyImpulse(-up * load, c - k.ground->getCenterOfMassPosition());
+        // The road pushes along its normal: a tilted body on level ground is not driven sideways.
+        k.chassis->applyImpulse(k.n * load, relC);
+        if (k.ground) k.ground->applyImpulse(-k.n * load, c - k.ground->getCenterOfMassPosition());
         w.compression_ = x;
 
         // Tyre directions on the ground plane, the forward one turned by the steer angle.
@@ -216,36 +209,46 @@ void PhysicsWorld::Impl::solveWheels() {
                           w.sidewaysFriction.stiffness / kCurveUnit;
         k.limitF = std::max(0.0f, muF) * load;
         k.limitS = std::max(0.0f, muS) * load;
-        k.limitB = std::max(0.0f, w.brakeTorque) * dt;
+        // Rolling resistance acts like a light brake: a free-rolling vehicle slows and stops.
+        k.limitB = std::max(0.0f, w.brakeTorque) * dt + kRollingResistance * load * r;
         w.hit_.force = load / dt;
         w.hit_.collider = ray.hitCollider;
         work.push_back(k);
     }
 
+    iterateWheels(kIterations);
+}
+
+void PhysicsWorld::Impl::iterateWheels(int passes) {
     // Brake, rolling and side grip as clamped impulses, solved together over all wheels so
     // that a braked vehicle stops dead and stays put, also on a slope.
-    for (int it = 0; it < kIterations; ++it) {
-        for (WheelWork& k : work) {
+    for (int it = 0; it < passes; ++it) {
+        for (WheelWork& k : wheelWork) {
             WheelCollider& w = *k.w;
             const float r = std::max(w.radius, 1e-3f);
-            if (k.limitB > 0) {
-                const float want = -w.omega_ * k.inertia;
-                const float acc = std::clamp(k.accB + want, -k.limitB, k.limitB);
-                w.omega_ += (acc - k.accB) / k.inertia;
-                k.accB = acc;
-            }
             const btVector3 rel = k.p - k.chassis->getCenterOfMassPosition();
-            btVector3 v = k.chassis->getVelocityInLocalPoint(rel) - groundVel(k);
-            {
-                const float err = v.dot(k.f) - w.omega_ * r;
-                const float kinv = invMassAt(*k.chassis, rel, k.f) + r * r / k.inertia;
-                const float acc = std::clamp(k.accF - err / kinv, -k.limitF, k.limitF);
-                const float d = acc - k.accF;
+            const float mF = invMassAt(*k.chassis, rel, k.f);
+            auto tyre = [&](float d) {  // a clamped rolling impulse between road and tyre
+                const float acc = std::clamp(k.accF + d, -k.limitF, k.limitF);
+                d = acc - k.accF;
                 k.accF = acc;
                 impulse(k, k.f * d);
                 w.omega_ -= d * r / k.inertia;
+            };
+            auto speedAlong = [&] {
+                return (k.chassis->getVelocityInLocalPoint(rel) - groundVel(k)).dot(k.f);
+            };
+            if (k.limitB > 0) {
+                // First as if the brake holds the wheel: the road stops the contact point and the
+                // brake takes the torque. Only when the brake gives way does the wheel turn.
+                tyre(-speedAlong() / mF);
+                const float acc = std::clamp(k.accB - w.omega_ * k.inertia, -k.limitB, k.limitB);
+                w.omega_ += (acc - k.accB) / k.inertia;
+                k.accB = acc;
             }
-            v = k.chassis->getVelocityInLocalPoint(rel) - groundVel(k);
+            if (w.omega_ != 0 || k.limitB <= 0)
+                tyre(-(speedAlong() - w.omega_ * r) / (mF + r * r / k.inertia));
+            const btVector3 v = k.chassis->getVelocityInLocalPoint(rel) - groundVel(k);
             {
                 const float err = v.dot(k.s);
                 const float kinv = invMassAt(*k.chassis, rel, k.s);
@@ -256,8 +259,10 @@ void PhysicsWorld::Impl::solveWheels() {
             }
         }
     }
+}
 
-    for (WheelWork& k : work) {
+void PhysicsWorld::Impl::finishWheels() {
+    for (WheelWork& k : wheelWork) {
         WheelCollider& w = *k.w;
         const float r = std::max(w.radius, 1e-3f);
         // A brake that was not overcome holds the wheel still: no creeping rotation is left.

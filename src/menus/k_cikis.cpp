@@ -1,0 +1,70 @@
+#include "menus/k_cikis.h"
+
+#include "menus/MenuScreen.h"
+#include "platform/core/Config.h"
+#include "platform/input/Input.h"
+#include "platform/net/Url.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Gui.h"
+
+void k_cikis::start() {
+    pf::Settings::setString("dil", "eng");
+    durum = true;
+    genislik = static_cast<float>(menus::screenW()) / 5.0f;  // not recomputed on a resize
+}
+
+void k_cikis::update() {
+    // 82 frames a cycle: 40 growing, one turning, 40 shrinking, one turning.
+    if (durum) {
+        if (say == 40) {
+            durum = false;
+        } else {
+            genislik += 0.3f;
+            ++say;
+        }
+    } else {
+        if (say == 0) {
+            durum = true;
+        } else {
+            genislik -= 0.3f;
+            --say;
+        }
+    }
+    if (pf::Input::platform() == pf::Platform::Android && menus::backKeyHeld()) karar = true;
+}
+
+void k_cikis::onGui() {
+    const int W = menus::screenW(), H = menus::screenH();
+    const float fW = static_cast<float>(W), fH = static_cast<float>(H);
+    if (karar) {
+        const int fs = menus::defaultFontSize();
+        pf::Gui::skin().button.fontSize = fs;
+        pf::Gui::skin().label.fontSize = fs;
+        const bool english = pf::Settings::getString("dil", "eng") == "eng";
+        pf::Gui::color() = pf::Color{1, 1, 1, 1};
+        const pf::Rect box{fW * 0.5f + fW / -7.2f, static_cast<float>(H / 2) + fH / -4.4f,
+                           fW / 3.0f, fH / 2.3f};
+        for (int i = 0; i < 3; ++i) pf::Gui::box(box);
+        pf::Gui::box(box, english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"
+                                  : "\nOYUNDAN CIKMAK\nISTIYOR MUSUNUZ ?");
+        pf::Gui::color() = pf::Color{1, 1, 1, 1};
+        const float bx = static_cast<float>(W / 2 - W / 9);
+        const float bw = fW / 3.55f, bh = fH / 7.9f;
+        if (pf::Gui::button({bx, static_cast<float>(H / 2 - H / 12), bw, bh},
+                            english ? "YES" : "EVET"))
+            pf::SceneManager::quit();
+        if (pf::Gui::button({bx, static_cast<float>(H / 17 + H / 2), bw, bh},
+                            english ? "NO" : "HAYIR"))
+            karar = false;
+    }
+    pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 0};
+    pf::Gui::skin().button.bold = true;
+    if (pf::Gui::button({10, 10, genislik, genislik}, iconn))
+        pf::Url::open(menus::storePage("promo_a_package"));
+    if (pf::Gui::button({0.5f, fH / 1.55f, fW / 4.5f, fW / 4.5f}, face)) {
+        // The social network's app first; its web page when the app link cannot be opened.
+        if (!pf::Url::open("fb://page/" + pf::Config::get("social_page_id", "000000000000000")))
+            pf::Url::open(pf::Config::get("social_page_url", "https://www.facebook.com/example"));
+    }
+}

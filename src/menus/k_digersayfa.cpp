@@ -1,0 +1,17 @@
+#include "menus/k_digersayfa.h"
+
+#include "menus/MenuScreen.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/ScreenSprite.h"
+
+void k_digersayfa::update() {
+    auto* sprite = getComponent<pf::ScreenSprite>();
+    if (!sprite) return;
+    if (pf::Input::isPhone()) {
+        menus::forEachTouchBegan([&](pf::Vec2 p) { return sprite->hitTest(p); },
+                                 [&] { pf::SceneManager::load(hangisi); });
+    } else if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) {
+        pf::SceneManager::load(hangisi);
+    }
+}

@@ -1,0 +1,20 @@
+#include "menus/k_dilsecimi.h"
+
+#include "menus/LanguageButtons.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Gui.h"
+
+void k_dilsecimi::onGui() {
+    const menus::LanguageButtons b = menus::languageButtons();
+    if (pf::Gui::button(b.english, btnTexture_eng)) {
+        pf::Settings::setString("dil", "eng");
+        pf::SceneManager::load("anasayfa");
+        if (yazi) yazi->text = "LOADING...";
+    }
+    if (pf::Gui::button(b.turkish, btnTexture_tr)) {
+        pf::Settings::setString("dil", "tr");
+        pf::SceneManager::load("anasayfa");
+        if (yazi) yazi->text = "YUKLENIYOR...";
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The language page opened from the entry page: the two language buttons store "dil" and lead to
+// the home page "anasayfa".
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+
+class k_dilsecimi : public pf::Component {
+  public:
+    std::shared_ptr<pf::Texture> btnTexture_tr;
+    pf::ScreenLabel* yazi = nullptr;  // gets the loading text after a choice
+    std::shared_ptr<pf::Texture> btnTexture_eng;
+
+    void onGui() override;
+};

@@ -1,0 +1,40 @@
+#include "menus/k_dilsecimiilk.h"
+
+#include "menus/LanguageButtons.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Gui.h"
+
+namespace {
+void show(pf::ScreenLabel* label, bool on) {
+    if (label) label->setEnabled(on);
+}
+}  // namespace
+
+void k_dilsecimiilk::onGui() {
+    if (pf::Settings::getString("dildurum") == "1") {
+        show(yazi, false);
+        const bool english = pf::Settings::getString("dil") == "eng";
+        show(yazieng, english);
+        show(yazitr, !english);
+        pf::SceneManager::load("girissayfasieng");
+        return;
+    }
+    show(yazi, true);
+    show(yazieng, false);
+    show(yazitr, false);
+    const menus::LanguageButtons b = menus::languageButtons();
+    // The load takes effect after the frame, so the loading text is seen for this frame.
+    if (pf::Gui::button(b.english, btnTexture_eng)) {
+        pf::Settings::setString("dil", "eng");
+        pf::Settings::setString("dildurum", "1");
+        pf::SceneManager::load("girissayfasieng");
+        if (yazi) yazi->text = "LOADING...";
+    }
+    if (pf::Gui::button(b.turkish, btnTexture_tr)) {
+        pf::Settings::setString("dil", "tr");
+        pf::Settings::setString("dildurum", "1");
+        pf::SceneManager::load("girissayfasieng");
+        if (yazi) yazi->text = "YUKLENIYOR...";
+    }
+}

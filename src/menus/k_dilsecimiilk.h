@@ -1,0 +1,21 @@
+#pragma once
+// The first-start language choice. The first time it offers an English and a Turkish button; once
+// "dildurum" holds "1" it shows the label of the stored language and goes straight on. Either way
+// it leads to the entry page "girissayfasieng".
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+
+class k_dilsecimiilk : public pf::Component {
+  public:
+    pf::ScreenLabel* yazi = nullptr;     // neutral label; gets the loading text after a choice
+    pf::ScreenLabel* yazieng = nullptr;  // shown when the choice is skipped and "dil" is "eng"
+    pf::ScreenLabel* yazitr = nullptr;   // shown when the choice is skipped otherwise
+    std::shared_ptr<pf::Texture> btnTexture_eng;
+    std::shared_ptr<pf::Texture> btnTexture_tr;
+
+    void onGui() override;
+};

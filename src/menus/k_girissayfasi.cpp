@@ -1,0 +1,59 @@
+#include "menus/k_girissayfasi.h"
+
+#include "menus/MenuScreen.h"
+#include "platform/input/Input.h"
+#include "platform/net/Url.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Gui.h"
+
+void k_girissayfasi::calis() {
+    if (kamyon) kamyon->setActive(false);
+    if (menu) menu->setActive(false);
+    if (yuklen) yuklen->setEnabled(true);
+}
+
+void k_girissayfasi::act() {
+    // Four separate checks: an action may change the role before the next one is looked at.
+    if (tipoBotonn == Botonn::oyna) {
+        calis();
+        pf::SceneManager::load("main_menu");
+    }
+    if (tipoBotonn == Botonn::ayar) {
+        calis();
+        pf::SceneManager::load(pf::Settings::getString("dil") == "eng" ? "dilseceng" : "dilsectr");
+    }
+    if (tipoBotonn == Botonn::market) pf::Url::open(menus::developerPage());
+    if (tipoBotonn == Botonn::arka) pf::SceneManager::load("yaziyaz");
+}
+
+void k_girissayfasi::update() {
+    auto* sprite = getComponent<pf::ScreenSprite>();
+    if (!sprite) return;
+    if (pf::Input::isPhone()) {
+        menus::forEachTouchBegan([&](pf::Vec2 p) { return sprite->hitTest(p); }, [&] { act(); });
+    } else if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) {
+        act();
+    }
+}
+
+void k_girissayfasi::onGui() {
+    if (!karar) return;
+    const bool english = pf::Settings::getString("dil") == "eng";
+    const int W = menus::screenW(), H = menus::screenH();
+    const float fW = static_cast<float>(W), fH = static_cast<float>(H);
+    pf::Gui::color() = pf::Color{1, 1, 1, 1};
+    const pf::Rect box{static_cast<float>(W / 2) + fW / -6.9f,
+                       static_cast<float>(H / 2) + fH / -4.4f, fW / 3.0f, fH / 2.3f};
+    // Drawn four times over one rectangle for a denser background; the question goes on top.
+    for (int i = 0; i < 3; ++i) pf::Gui::box(box);
+    pf::Gui::box(box, english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"
+                              : "\nOYUNDAN CIKMAK ISTIYOR MUSUNUZ ?");
+    pf::Gui::color() = pf::Color{1, 1, 1, 1};
+    const float bx = static_cast<float>(W / 2 - W / 9);
+    const float bw = fW / 3.55f, bh = fH / 7.9f;
+    if (pf::Gui::button({bx, static_cast<float>(H / 2 - H / 12), bw, bh}, english ? "YES" : "EVET"))
+        pf::SceneManager::quit();
+    if (pf::Gui::button({bx, static_cast<float>(H / 17 + H / 2), bw, bh}, english ? "NO" : "HAYIR"))
+        karar = false;
+}

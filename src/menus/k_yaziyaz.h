@@ -1,0 +1,19 @@
+#pragma once
+// The truck text editor "yaziyaz": a text field, a counter with the 13-unit limit and a save button
+// "KAYDET". Saving stores the text under "yazi" and returns to the entry page.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/TextMesh.h"
+
+class k_yaziyaz : public pf::Component {
+  public:
+    static constexpr size_t kMaxUnits = 13;  // 16-bit code units
+
+    std::string login = "Baba Yorgun";  // the text being edited, also the field's content
+    pf::TextMesh* pano = nullptr;       // the text on the truck shown in this scene
+
+    void start() override;
+    void onGui() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A full-screen promotion for another game: it covers the page until the player taps it (which
+// opens the game's store page, on a phone, while "rtrtr42" is 1) or closes it with its button.
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenSprite.h"
+
+class tanitim : public pf::Component {
+  public:
+    std::shared_ptr<pf::Texture> btnTexture;     // the close button
+    pf::ScreenSprite* tanitimTexture = nullptr;  // the promotion picture
+    pf::ScreenSprite* dokunTexture = nullptr;    // the area that reacts to a tap
+    pf::Object* elemanlar = nullptr;             // the page's own elements, hidden meanwhile
+    int goster = 1;                              // 1 showing, 2 tapped or closed
+
+    void start() override;
+    void update() override;
+    void onGui() override;
+};

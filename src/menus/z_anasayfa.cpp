@@ -1,0 +1,54 @@
+#include "menus/z_anasayfa.h"
+
+#include "menus/MenuScreen.h"
+#include "platform/core/Config.h"
+#include "platform/net/Url.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Gui.h"
+
+void z_anasayfa::start() {
+    pf::Settings::setString("dil", "eng");
+    hangidil = pf::Settings::getString("dil", "eng");
+    oyna = "PLAY";
+    dil = pf::Config::get("promo_a_title", "OTHER GAME");
+    more = "MORE";
+    cikis = "EXIT";
+}
+
+void z_anasayfa::onGui() {
+    const int W = menus::screenW(), H = menus::screenH();
+    const float fW = static_cast<float>(W), fH = static_cast<float>(H);
+    const int fs = menus::defaultFontSize();
+    pf::Gui::skin().button.fontSize = fs;
+    pf::Gui::skin().box.fontSize = fs;
+    pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 1};
+
+    if (kararver) {
+        const pf::Rect box{fW * 0.5f + fW / -6.0f, static_cast<float>(H / 2) + fH * -0.25f,
+                           fW / 2.5f, fH / 1.8f};
+        for (int i = 0; i < 3; ++i) pf::Gui::box(box);
+        pf::Gui::box(box, "\nDo you want to try our\n other game ?");
+        pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
+        const float bx = static_cast<float>(W / 2 - W / 9);
+        const float bw = fW / 3.55f, bh = fH / 7.9f;
+        if (pf::Gui::button({bx, static_cast<float>(H / 2 - H / 45), bw, bh}, "Yes")) {
+            kararver = false;
+            pf::Url::open(menus::storePage("promo_b_package"));
+            pf::SceneManager::quit();
+        }
+        if (pf::Gui::button({bx, static_cast<float>(H / 7 + H / 2), bw, bh}, "No"))
+            pf::SceneManager::quit();
+        return;
+    }
+
+    const float x = fW / 1.6f, w = fH / 1.9f, h = fH * 0.125f;
+    if (pf::Gui::button({x, fH / 5.0f, w, h}, oyna)) {
+        oyna = "LOADING..";
+        pf::SceneManager::load("main_menu");
+    }
+    if (pf::Gui::button({x, fH / 2.6f, w, h}, dil))
+        pf::Url::open(menus::storePage("promo_a_package"));
+    if (pf::Gui::button({x, fH / 1.35f, w, h}, cikis)) kararver = true;
+    if (pf::Gui::button({x, fH / 1.77f, w, h}, more)) pf::Url::open(menus::developerPage());
+}

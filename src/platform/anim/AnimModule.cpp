@@ -1,0 +1,24 @@
+#include "platform/anim/AnimSystem.h"
+#include "platform/anim/Animation.h"
+#include "platform/app/Engine.h"
+
+// The animation subsystem's hook into the frame loop (each scene gets its animation system) and
+// its component.
+
+namespace pf {
+
+namespace {
+class AnimModule : public EngineModule {
+  public:
+    void sceneCreated(Scene& scene) override { AnimSystem::of(scene); }
+};
+}  // namespace
+
+void installAnimModule(Engine& engine) {
+    engine.addModule(std::make_unique<AnimModule>());
+}
+void registerAnimComponents(TypeRegistry& r) {
+    registerAnimationTypes(r);
+}
+
+}  // namespace pf

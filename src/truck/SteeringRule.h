@@ -1,0 +1,52 @@
+#pragma once
+// The turning rule both steering wheels share. Positions are screen pixels, origin bottom left.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Math.h"
+
+namespace truck {
+
+/// Unsigned angle in degrees (0..180) between straight up and p - centre; 0 at the centre itself.
+inline float directionFrom(pf::Vec2 centre, pf::Vec2 p) {
+    const pf::Vec2 d = p - centre;
+    const float len = glm::length(d);
+    if (len < 1e-5f) return 0.0f;
+    const float c = std::clamp(d.y / len, -1.0f, 1.0f);
+    return glm::degrees(std::acos(c));
+}
+
+/// One frame of a held wheel with the holding point at `p`: turns `angle`, clamps it to
+/// ±maximum and refreshes the last direction (also inside the 20-pixel dead zone).
+inline void turnWheel(float& angle, float& tempAngle, pf::Vec2 centre, pf::Vec2 p, float maximum) {
+    const float a = directionFrom(centre, p);
+    if (glm::distance(p, centre) > 20.0f) {
+        const float d = a - tempAngle;
+        if (p.x <= centre.x)
+            angle += d;
+        else
+            angle -= d;
+    }
+    if (angle > maximum)
+        angle = maximum;
+    else if (angle < -maximum)
+        angle = -maximum;
+    tempAngle = a;
+}
+
+/// Springs a free wheel back towards 0 by speed × dt, landing exactly on 0 at the end.
+inline void returnToCentre(float& angle, float speed, float dt) {
+    if (angle == 0.0f) return;
+    const float s = speed * dt;
+    if (std::fabs(s) <= std::fabs(angle)) {
+        if (angle <= 0)
+            angle += s;
+        else
+            angle -= s;
+    } else {
+        angle = 0.0f;
+    }
+}
+
+}  // namespace truck

@@ -1,0 +1,33 @@
+#include "truck/k_BotonEngancharDesenganchar.h"
+
+#include "platform/input/Input.h"
+#include "platform/ui/ScreenSprite.h"
+#include "truck/k_CamionManejo.h"
+#include "truck/k_EngancheCamion.h"
+
+void k_BotonEngancharDesenganchar::start() {
+    NearCamera();
+}
+
+void k_BotonEngancharDesenganchar::update() {
+    auto* sprite = getComponent<pf::ScreenSprite>();
+    if (!sprite) return;
+    if (pf::Input::isPhone()) {
+        for (const pf::Touch& t : pf::Input::touches())
+            if (t.phase == pf::TouchPhase::Began && sprite->hitTest(t.position)) toggle();
+        return;
+    }
+    if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) toggle();
+}
+
+void k_BotonEngancharDesenganchar::toggle() {
+    if (engancheAcopladoScript->enganchado) {
+        truckScript->AttachedTrailer = false;
+        engancheAcopladoScript->Desenganchar();
+        NearCamera();
+    } else if (engancheAcopladoScript->permitirEnganchar) {
+        truckScript->AttachedTrailer = true;
+        engancheAcopladoScript->Enganchar();
+        FarCamera();
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The hitch button on its screen sprite: a tap hitches the trailer when the hitch allows it, or
+// unhitches it, and tells the truck whether a trailer is attached.
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class SmoothFollow;
+}
+
+class k_CamionManejo;
+class k_EngancheCamion;
+
+class k_BotonEngancharDesenganchar : public pf::Component {
+  public:
+    float newCameraPosition = 0;               // not used
+    float newCameraPivotPosition = 0;          // not used
+    pf::SmoothFollow* smoothFollow = nullptr;  // not used
+    k_CamionManejo* truckScript = nullptr;
+    k_EngancheCamion* engancheAcopladoScript = nullptr;
+
+    void start() override;
+    void update() override;
+    void FarCamera() {}
+    void NearCamera() {}
+
+  private:
+    void toggle();
+};

@@ -1,0 +1,27 @@
+#include "truck/k_CameraControlyeni.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/SmoothFollow.h"
+#include "platform/ui/ScreenSprite.h"
+
+void k_CameraControlyeni::update() {
+    if (pf::Input::touchCount() == 0) return;
+    for (int i = 0; i < pf::Input::touchCount(); ++i) {
+        const pf::Touch& t = pf::Input::touch(i);
+        if (t.phase != pf::TouchPhase::Began || !guitexture_camera->hitTest(t.position)) continue;
+        const int d = degertik;
+        degertik = d + 1;
+        if (d == 0) {
+            cameramain->setActive(false);
+            camerayukari->setActive(true);
+        } else if (d == 1) {
+            cameramain->setActive(true);
+            camerayukari->setActive(false);
+            if (auto* follow = cameramain->getComponent<pf::SmoothFollow>()) {
+                follow->distance = 12;
+                follow->height = 5.5f;
+            }
+            degertik = 0;
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The camera button: each tap that begins on it flips between the chase camera and the raised
+// camera; coming back to the chase view resets its follow distance and height.
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class ScreenSprite;
+}
+
+class k_CameraControlyeni : public pf::Component {
+  public:
+    int tik = 0;                         // not used
+    pf::Object* cameramain = nullptr;    // chase camera, with SmoothFollow
+    pf::Object* camerayukari = nullptr;  // raised camera
+    pf::ScreenSprite* guitexture_camera = nullptr;
+    int degertik = 0;  // 0 while the chase view is on, 1 while the raised view is on
+
+    void update() override;
+};

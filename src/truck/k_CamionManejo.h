@@ -1,0 +1,70 @@
+#pragma once
+// The player's truck: every physics step it turns the pedals, the lever and the steering wheel into
+// wheel torques and a steer angle, picks the gear and sets the engine pitch. Entering "WinPoint"
+// wins the level; a solid contact with anything not on the harmless list is a crash.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class TextMesh;
+class WheelCollider;
+class Rigidbody;
+class AudioSource;
+struct AudioClip;
+}  // namespace pf
+
+class k_LevelManager;
+class t_kontrolmobile;
+class k_PedalAcelerador;
+class k_PedalFreno;
+class k_PalancaCambios;
+
+class k_CamionManejo : public pf::Component {
+  public:
+    k_LevelManager* levelManager = nullptr;
+    pf::Object* CenterOfMass = nullptr;  // its local position becomes the body's centre of mass
+    pf::TextMesh* pano = nullptr;        // the sign that shows the truck text
+    pf::WheelCollider* FrontLeftWheel = nullptr;
+    pf::WheelCollider* FrontRightWheel = nullptr;
+    pf::WheelCollider* backLeftWheel = nullptr;
+    pf::WheelCollider* backRightWheel = nullptr;
+    t_kontrolmobile* volante = nullptr;
+    k_PedalAcelerador* pedalAcelerador = nullptr;
+    k_PedalFreno* pedalFreno = nullptr;
+    k_PalancaCambios* palancaCambios = nullptr;
+    std::shared_ptr<pf::AudioClip> CrashSound;
+    int MaxSpeedFwd = 6;  // m/s, lever in forward
+    int MaxSpeedRev = 3;  // m/s, lever in reverse
+    /// One ratio per gear, index = gear number; at least one, none 0.
+    std::vector<float> GearRatio;
+    int CurrentGear = 0;
+    float EngineTorque = 400;      // N·m, base of the drive torque
+    float MaxEngineRPM = 3000;     // shift-up threshold and pitch scale
+    float MinEngineRPM = 1000;     // shift-down threshold
+    float BrakeTorque = 1000;      // N·m on each wheel while the brake is pressed
+    float EngineRPM = 0;           // recomputed every physics step
+    bool AttachedTrailer = false;  // written by the hitch button; not read here
+
+    void start() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(pf::Collider& other) override;
+    void onContactBegin(const pf::Contact& contact) override;
+
+    void ShiftGears();
+
+    /// The drive step with the wheel readings given: front wheel rpm (left, right) and the body's
+    /// speed in m/s. fixedUpdate reads them from the wheels and the body.
+    void driveStep(float rpmLeft, float rpmRight, float speed);
+    /// The gear choice with the front left wheel's rpm given.
+    void shiftGears(float rpmFrontLeft);
+    /// The engine sound's pitch last set (also without a sound source).
+    float pitch() const { return pitch_; }
+
+  private:
+    pf::Rigidbody* body_ = nullptr;
+    pf::AudioSource* sound_ = nullptr;
+    float pitch_ = 1;
+};

@@ -1,0 +1,35 @@
+#include "truck/k_EngancheCamion.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/ConfigurableJoint.h"
+#include "platform/ui/ScreenSprite.h"
+
+void k_EngancheCamion::start() {
+    guiEnganche->setEnabled(false);
+}
+
+void k_EngancheCamion::onTriggerStay(pf::Collider& other) {
+    if (object().tag == "EngancheCamion" && other.tag() == "EngancheAcoplado" && !enganchado) {
+        guiEnganche->setEnabled(true);
+        guiEnganche->texture = texturaEnganchar;
+        permitirEnganchar = true;
+    }
+}
+
+void k_EngancheCamion::onTriggerExit(pf::Collider& other) {
+    if (object().tag == "EngancheCamion" && other.tag() == "EngancheAcoplado" && !enganchado)
+        guiEnganche->setEnabled(false);
+    // Whatever left, hitching waits for the next stay event to be allowed again.
+    permitirEnganchar = false;
+}
+
+void k_EngancheCamion::Enganchar() {
+    enganchado = true;
+    cfgJoint->setConnectedBody(engancheCamion);
+    guiEnganche->texture = texturatDesenganchar;
+}
+
+void k_EngancheCamion::Desenganchar() {
+    enganchado = false;
+    cfgJoint->setConnectedBody(nullptr);
+}

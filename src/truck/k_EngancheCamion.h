@@ -1,0 +1,32 @@
+#pragma once
+// The truck's hitch point: a trigger zone that notices the trailer's hitch point (tagged
+// "EngancheAcoplado"), shows the hitch button and connects or releases the trailer's joint.
+
+#include <memory>
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class ConfigurableJoint;
+class Rigidbody;
+class ScreenSprite;
+struct Texture;
+}  // namespace pf
+
+class k_EngancheCamion : public pf::Component {
+  public:
+    std::shared_ptr<pf::Texture> texturatDesenganchar;  // button picture while hitched
+    bool permitirEnganchar = false;                     // the trailer's hitch point is in the zone
+    bool enganchado = false;                            // the trailer is hitched
+    pf::ConfigurableJoint* cfgJoint = nullptr;          // the trailer's joint
+    pf::Rigidbody* engancheCamion = nullptr;            // the truck side of the joint
+    pf::ScreenSprite* guiEnganche = nullptr;            // the hitch button
+    std::shared_ptr<pf::Texture> texturaEnganchar;      // button picture while not hitched
+
+    void start() override;
+    void onTriggerStay(pf::Collider& other) override;
+    void onTriggerExit(pf::Collider& other) override;
+
+    void Enganchar();
+    void Desenganchar();
+};

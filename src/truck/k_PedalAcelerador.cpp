@@ -1,0 +1,7 @@
+#include "truck/k_PedalAcelerador.h"
+
+#include "truck/PedalInput.h"
+
+void k_PedalAcelerador::update() {
+    forward = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "W");
+}

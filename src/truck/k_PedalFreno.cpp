@@ -1,0 +1,7 @@
+#include "truck/k_PedalFreno.h"
+
+#include "truck/PedalInput.h"
+
+void k_PedalFreno::update() {
+    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "S");
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The trailer's body: a solid contact with anything but "Ground" or "Acoplado" is a crash.
+
+#include <memory>
+
+#include "platform/core/Component.h"
+
+namespace pf {
+struct AudioClip;
+}
+
+class k_LevelManager;
+
+class k_Trailer : public pf::Component {
+  public:
+    k_LevelManager* levelManager = nullptr;  // found at start by the tag "LevelManager"
+    std::shared_ptr<pf::AudioClip> CrashSound;
+
+    void start() override;
+    void onContactBegin(const pf::Contact& contact) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A visible wheel mesh that follows its physics wheel: rests on the ground under it, turns with
+// the steering, spins with the wheel's speed and drops skid marks while the tyre slides sideways.
+// On a trailer wheel it also frees or locks the trailer's joint and brakes the wheel from the
+// hitch's state.
+
+#include "platform/core/Component.h"
+
+namespace pf {
+class WheelCollider;
+class ConfigurableJoint;
+struct WheelHit;
+}  // namespace pf
+
+class k_EngancheCamion;
+
+class k_WheelAlignment : public pf::Component {
+  public:
+    pf::WheelCollider* CorrespondingCollider = nullptr;
+    /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
+    pf::WheelCollider* CorrespondingColliderRotation = nullptr;
+    pf::Object* SlipPrefab = nullptr;           // skid-mark template; may be empty
+    pf::ConfigurableJoint* cfgJoint = nullptr;  // the trailer's joint; empty on the truck
+    bool acoplado = false;                      // a trailer wheel
+    k_EngancheCamion* engancheAcoplado = nullptr;
+    float RotationValue = 0;  // accumulated spin, degrees
+
+    void start() override;
+    void update() override;
+
+    /// Places the mesh on the ground under the wheel (or at full travel) and turns it.
+    void placeMesh();
+    /// Spin, trailer joint and brakes, skid marks, with the wheel readings given.
+    void spinAndSkid(float ownRpm, float rotationRpm, const pf::WheelHit& hit, float dt);
+};

@@ -1,0 +1,40 @@
+#include "truck/t_kontrol.h"
+
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Gui.h"
+#include "truck/SteeringRule.h"
+
+void t_kontrol::start() {
+    const float h = static_cast<float>(pf::Input::screenHeight());
+    wheelFreeSpeed = 500;
+    wheelBeingHeld = false;
+    wheelPosition = pf::Rect{8, h - h * 0.5f - 8, h * 0.5f, h * 0.5f};
+    wheelCenter = pf::Vec2(wheelPosition.x + wheelPosition.width * 0.5f,
+                           h - wheelPosition.y - wheelPosition.height * 0.5f);
+    angle = 0;
+}
+
+void t_kontrol::update() {
+    const float h = static_cast<float>(pf::Input::screenHeight());
+    const pf::Vec2 mouse = pf::Input::mousePosition();
+    if (wheelBeingHeld) {
+        truck::turnWheel(angle, wheelTempAngle, wheelCenter, mouse, maximumAngle);
+        if (pf::Input::mouseButtonUp(0)) wheelBeingHeld = false;
+        return;
+    }
+    if (pf::Input::mouseButtonDown(0) && wheelPosition.contains(pf::Vec2(mouse.x, h - mouse.y))) {
+        wheelBeingHeld = true;
+        wheelTempAngle = truck::directionFrom(wheelCenter, mouse);
+    }
+    truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
+}
+
+void t_kontrol::onGui() {
+    const pf::GuiMatrix kept = pf::Gui::matrix();
+    const pf::Vec2 pivot(wheelPosition.x + wheelPosition.width * 0.5f + deltaPivot.x,
+                         wheelPosition.y + wheelPosition.height * 0.5f + deltaPivot.y);
+    pf::Gui::rotateAroundPivot(-angle, pivot);
+    pf::Gui::drawTexture(wheelPosition, wheelTexture);
+    pf::Gui::setMatrix(kept);
+}

@@ -1,0 +1,50 @@
+#include "truck/t_kontrolmobile.h"
+
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Gui.h"
+#include "truck/SteeringRule.h"
+
+void t_kontrolmobile::start() {
+    const float h = static_cast<float>(pf::Input::screenHeight());
+    wheelFreeSpeed = 600;
+    wheelBeingHeld = false;
+    wheelPosition = pf::Rect{5, h - h * 0.5f - 5, h / 1.95f, h / 1.95f};
+    wheelCenter = pf::Vec2(wheelPosition.x + wheelPosition.width * 0.5f,
+                           h - wheelPosition.y - wheelPosition.height * 0.5f);
+    angle = 0;
+}
+
+void t_kontrolmobile::update() {
+    const float h = static_cast<float>(pf::Input::screenHeight());
+    if (wheelBeingHeld) {
+        pf::Vec2 p(0.0f);  // where a vanished finger counts as being
+        for (const pf::Touch& t : pf::Input::touches()) {
+            if (t.fingerId != touchId) continue;
+            p = t.position;
+            if (t.phase == pf::TouchPhase::Ended || t.phase == pf::TouchPhase::Canceled)
+                wheelBeingHeld = false;
+            break;
+        }
+        truck::turnWheel(angle, wheelTempAngle, wheelCenter, p, maximumAngle);
+        return;
+    }
+    for (const pf::Touch& t : pf::Input::touches()) {
+        if (t.phase != pf::TouchPhase::Began) continue;
+        if (wheelPosition.contains(pf::Vec2(t.position.x, h - t.position.y))) {
+            wheelBeingHeld = true;
+            wheelTempAngle = truck::directionFrom(wheelCenter, t.position);
+            touchId = t.fingerId;
+        }
+    }
+    truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
+}
+
+void t_kontrolmobile::onGui() {
+    const pf::GuiMatrix kept = pf::Gui::matrix();
+    const pf::Vec2 pivot(wheelPosition.x + wheelPosition.width * 0.5f + deltaPivot.x,
+                         wheelPosition.y + wheelPosition.height * 0.5f + deltaPivot.y);
+    pf::Gui::rotateAroundPivot(-angle, pivot);
+    pf::Gui::drawTexture(wheelPosition, wheelTexture);
+    pf::Gui::setMatrix(kept);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Removes its object once `destroyTime` seconds of game time have added up (skid marks and other
+// short-lived copies).
+
+#include "platform/core/Component.h"
+
+class destroyAfter : public pf::Component {
+  public:
+    float destroyTime = 5;  // seconds
+    float timer = 0;        // seconds added up so far
+
+    void update() override;
+};

@@ -1,0 +1,36 @@
+#include "world/takip.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
+#include "world/LookAt.h"
+
+void takip::start() {
+    waypoint.clear();
+    if (spawnPoints)
+        for (pf::Object* child : spawnPoints->children()) waypoint.push_back(child);
+}
+
+void takip::update() {
+    if (dur) return;
+    if (waypoint.empty()) return;  // nothing to follow
+    pf::Object& self = object();
+    pf::Object* w = waypoint[static_cast<size_t>(sayac)];
+    const pf::Vec3 target = w->position();
+    const pf::Vec3 here = self.position();
+    mesafe = glm::distance(here, target);
+    // Each frame takes 5% of the remaining turn towards the waypoint.
+    self.setRotation(
+        glm::slerp(self.rotation(), world::lookRotation(target - here, self.rotation()), 0.05f));
+    self.translate(self.forward() * (1.0f / hizii));
+    if (mesafe <= 8.0f) ++sayac;
+    if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;
+}
+
+void takip::onContactBegin(const pf::Contact& contact) {
+    if (contact.collider && contact.collider->name() == "durdur") {
+        pf::Log::info("dur !");
+        dur = true;
+    }
+}

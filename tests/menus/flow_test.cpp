@@ -1,0 +1,75 @@
+// The game's own menu scenes played through by mouse, headless, from the first start to a level
+// request, through the language page to the home page, and through the truck text editor.
+
+#include <gtest/gtest.h>
+
+#include "MenuTest.h"
+
+using namespace menutest;
+
+namespace {
+
+// A sprite button (acts on the press) or a GUI button (acts on the release): press and release.
+std::vector<json> clickAt(long long frame, float x, float y) {
+    return {mouse(frame, "down", x, y), mouse(frame + 1, "up", x, y)};
+}
+
+// Screen points (origin bottom-left) of the buttons at 1280x720.
+constexpr float kEntryY = 720 * 0.22f;  // the entry page's button row
+const auto kTurkish = centreOnScreen({778, 300, 288, 288});
+const auto kEnglish = centreOnScreen({214, 300, 288, 288});
+const auto kHomePlay = centreOnScreen({800, 144, 378.95f, 90});
+const auto kField = centreOnScreen({165.93f, 240, 365.71f, 60});
+const auto kSave = centreOnScreen({165.93f, 342.86f, 365.71f, 40});
+
+}  // namespace
+
+TEST(Flow, FirstStartToALevelThroughBothPages) {
+    auto page1 = run("main_menu", 1);
+    auto page2 = run("main_menu2", 1);
+    auto centre = [](const json& dump, const char* name) {
+        const json q = sprite(dump, name)["screenRect"];
+        return std::pair<float, float>{q[0].get<float>() + q[2].get<float>() / 2,
+                                       q[1].get<float>() + q[3].get<float>() / 2};
+    };
+    const auto next = centre(page1.dump, "NextPage");
+    const auto back = centre(page2.dump, "BackButton");
+    const auto level1 = centre(page1.dump, "Level1");
+    const json input = script(
+        {clickAt(2, kTurkish.first, kTurkish.second), clickAt(6, 1280 * 0.2f, kEntryY),  // play
+         clickAt(9, next.first, next.second), clickAt(12, back.first, back.second),
+         clickAt(15, level1.first, level1.second)});
+    auto r = run("baslangic", 20, input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sceneNames(r.dump),
+              (std::vector<std::string>{"baslangic", "girissayfasieng", "main_menu", "main_menu2",
+                                        "main_menu", "loading", "level_1"}));
+    EXPECT_EQ(setting(r.dump, "dil"), "tr");
+    EXPECT_EQ(setting(r.dump, "dildurum"), "1");
+    EXPECT_EQ(r.dump["statics"]["k_GameManager.levelToLoad"], "level_1");
+}
+
+TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
+    auto data = dataWith({{"dildurum", "1"}, {"dil", "tr"}});
+    const json input = script({clickAt(2, 1280 * 0.4f, kEntryY),  // language page
+                               clickAt(5, kEnglish.first, kEnglish.second),
+                               clickAt(9, kHomePlay.first, kHomePlay.second)});
+    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
+                                                            "dilsectr", "anasayfa", "main_menu"}));
+    EXPECT_EQ(setting(r.dump, "dil"), "eng");
+}
+
+TEST(Flow, TruckTextEditorAndBack) {
+    auto data = dataWith({{"dildurum", "1"}, {"dil", "eng"}});
+    const json input = script({clickAt(2, 1280 * 0.8f, kEntryY),  // truck text
+                               clickAt(5, kField.first, kField.second),
+                               {text(8, "X")},
+                               clickAt(10, kSave.first, kSave.second)});
+    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
+                                                            "yaziyaz", "girissayfasieng"}));
+    EXPECT_EQ(setting(r.dump, "yazi"), "Baba YorgunX");
+}
