@@ -1,0 +1,82 @@
+// Golden screenshots of every menu screen at 1280x720 through SDL's offscreen video driver and
+// Mesa's software OpenGL, compared with the stored pictures within a tolerance: they catch a black
+// screen, a missing panel or a missing grid, not a pixel shift. TRUCKGAME_UPDATE_GOLDEN=1 rewrites
+// the stored pictures from this run.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "support/RunGame.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    bool load(const std::filesystem::path& f) {
+        int n = 0;
+        uint8_t* p = stbi_load(f.string().c_str(), &w, &h, &n, 4);
+        if (!p) return false;
+        px.assign(p, p + static_cast<size_t>(w) * h * 4);
+        stbi_image_free(p);
+        return true;
+    }
+    // Mean absolute difference per colour channel.
+    double diff(const Picture& o) const {
+        double sum = 0;
+        for (size_t i = 0; i < px.size(); ++i)
+            if (i % 4 != 3) sum += std::abs(int(px[i]) - int(o.px[i]));
+        return sum / (static_cast<double>(px.size()) * 3 / 4);
+    }
+    // Share of pixels that differ clearly from the top-left pixel: a blank screen has none.
+    double varied() const {
+        long n = 0;
+        for (size_t i = 0; i < px.size(); i += 4)
+            if (std::abs(int(px[i]) - int(px[0])) + std::abs(int(px[i + 1]) - int(px[1])) +
+                    std::abs(int(px[i + 2]) - int(px[2])) >
+                30)
+                ++n;
+        return static_cast<double>(n) / (static_cast<double>(px.size()) / 4);
+    }
+};
+
+// One windowed run of `frames` frames (the fonts of a new size are baked in the first ones).
+std::filesystem::path shoot(const std::string& scene) {
+    const auto dir = testsupport::tempDir();
+    const auto file = dir / (scene + ".png");
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
+                            TRUCKGAME_BINARY + "' --scene " + scene +
+                            " --frames 10 --size 1280x720 --data-dir '" + (dir / "data").string() +
+                            "' --screenshot '" + file.string() + "' 2>'" +
+                            (dir / "stderr.txt").string() + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << scene;
+    return file;
+}
+
+}  // namespace
+
+TEST(MenuScreenshots, EveryScreenLooksAsStored) {
+    for (const char* scene : {"baslangic", "girissayfasieng", "dilseceng", "dilsectr", "anasayfa",
+                              "yaziyaz", "main_menu", "main_menu2", "tanitim"}) {
+        SCOPED_TRACE(scene);
+        const auto file = shoot(scene);
+        Picture got, want;
+        ASSERT_TRUE(got.load(file)) << "no screenshot " << file;
+        EXPECT_EQ(got.w, 1280);
+        EXPECT_EQ(got.h, 720);
+        EXPECT_GT(got.varied(), 0.02) << "a nearly blank screen (see " << file << ")";
+        const auto golden =
+            testsupport::fixtures("menus") + "/golden/" + std::string(scene) + ".png";
+        if (std::getenv("TRUCKGAME_UPDATE_GOLDEN"))
+            std::filesystem::copy_file(file, golden,
+                                       std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(want.load(golden)) << "no stored picture " << golden;
+        ASSERT_EQ(want.px.size(), got.px.size());
+        EXPECT_LT(got.diff(want), 4.0) << "see " << file;
+    }
+}
