@@ -43,7 +43,7 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump),
               (std::vector<std::string>{"baslangic", "girissayfasieng", "main_menu", "main_menu2",
-                                        "main_menu", "loading"}));
+                                        "main_menu", "loading", "level_1"}));
     EXPECT_EQ(setting(r.dump, "dil"), "tr");
     EXPECT_EQ(setting(r.dump, "dildurum"), "1");
     EXPECT_EQ(r.dump["statics"]["k_GameManager.levelToLoad"], "level_1");
