@@ -183,6 +183,8 @@ void BM_LevelFrame(benchmark::State& state) {
     if (!b.ok) return state.SkipWithError("no GL");
     auto engine = makeEngine();
     buildLevel(*engine->scene());
+    // Argument 0: the same frame without the sun's shadow map, to show what the shadows cost.
+    if (state.range(0) == 0) pf::Light::main()->shadows = false;
     double cpu = 0, build = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -200,7 +202,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["collect_us"] = frames ? build / frames * 1e6 : 0;
     state.counters["rss_MB"] = rssMegabytes();
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // A fresh window, renderer and engine, a scene loaded and its first frame on screen.
 void BM_StartupToFirstFrame(benchmark::State& state) {

@@ -46,13 +46,20 @@ case "$cmd" in
     test)
         install_missing
         build build
-        # The engine core's and the UI layer's tests once more under address and undefined-behaviour sanitizers.
+        # Engine tests once more under address and undefined-behaviour sanitizers (one per line so
+        # that branches adding theirs merge cleanly).
+        asan_tests=(
+            test_core
+            test_store
+            test_ui
+            test_physics
+        )
         if [ ! -f build-asan/build.ninja ]; then
             cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
                 -DTRUCKGAME_SANITIZE=ON -DTRUCKGAME_BENCH=OFF >/dev/null
         fi
-        cmake --build build-asan --parallel "$(nproc)" --target test_core test_store test_ui truckgame
-        for t in test_core test_store test_ui; do
+        cmake --build build-asan --parallel "$(nproc)" --target "${asan_tests[@]}" truckgame
+        for t in "${asan_tests[@]}"; do
             ./build-asan/$t --gtest_brief=1 | tail -n 3
         done
         ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -248,17 +248,30 @@ TEST(PauseOverlay, PauseExitCounterAttemptsAnInterstitialEveryThirdTime) {
     EXPECT_FALSE(g.store().hasKey("level8")) << "the overlay touches no level key";
 }
 
-TEST(PauseOverlay, ResumeByClickingTheOverlay) {
+TEST(PauseOverlay, ResumeAndMainMenuByClickingTheOverlay) {
     LevelGame g("level_7", {pf::Platform::Desktop});
+    auto click = [&](pf::Vec2 p) {
+        pf::Input::mouseButtonEvent(0, true, p);
+        g.run();
+        pf::Input::mouseButtonEvent(0, false, p);
+        g.run();
+    };
     g.run();
     g.tapSprite("PauseButton");
     auto* overlay = g.comp<z_cameraakontrol>("HUD");
     ASSERT_TRUE(overlay->pausemi);
     // "Resume Game" at (320, 120, 640, 120) in GUI coordinates: y = 720 - 180 on the screen.
-    pf::Input::mouseButtonEvent(0, true, {640, 540});
-    g.run();
-    pf::Input::mouseButtonEvent(0, false, {640, 540});
-    g.run();
+    click({640, 540});
     EXPECT_FALSE(overlay->pausemi);
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+    EXPECT_EQ(g.sceneName(), "level_7");
+    EXPECT_FALSE(g.store().hasKey("carpmazxt"));
+
+    // "Main Menu" at (320, 480, 640, 120): y = 720 - 540 on the screen.
+    g.tapSprite("PauseButton");
+    click({640, 180});
+    EXPECT_EQ(g.sceneName(), "anasayfa");
+    EXPECT_EQ(g.store().getInt("carpmazxt", -1), 1);
+    EXPECT_EQ(g.store().getInt("carxx", -1), 1);
     EXPECT_EQ(pf::Time::timeScale(), 1.0f);
 }

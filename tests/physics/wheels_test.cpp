@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PhysicsTest.h"
+#include "support/RunGame.h"
 
 using namespace physicstest;
 
@@ -197,24 +198,18 @@ TEST(PhysicsWheels, TwoRunsAreBitEqual) {
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
 }
 
-TEST(PhysicsWheels, HeadlessDumpShowsBodyVelocityAndWheelState) {
-    auto e = makeEngine("drive");
-    steps(*e, 100);
-    const nlohmann::json d = e->dump();
-    bool sawBody = false, sawWheel = false;
-    for (auto& o : d["objects"]) {
-        if (o["name"] == "Truck") {
-            ASSERT_TRUE(o.contains("rigidbody"));
-            EXPECT_GT(o["rigidbody"]["velocity"][2].get<float>(), 0.5f);
-            sawBody = true;
-        }
-        if (o["name"] == "RL") {
-            ASSERT_TRUE(o.contains("wheel"));
-            EXPECT_GT(o["wheel"]["rpm"].get<float>(), 10.0f);
-            EXPECT_TRUE(o["wheel"]["grounded"].get<bool>());
-            sawWheel = true;
-        }
+TEST(PhysicsWheels, HeadlessRunDumpsBodyVelocityAndWheelState) {
+    // The real runner: the drive scene's rear wheels have 1500 N*m from the start.
+    auto r = testsupport::runGame(
+        {"--scenes", testsupport::fixtures("physics"), "--scene", "drive", "--frames", "120"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto truck = testsupport::object(r.dump, "Truck");
+    ASSERT_TRUE(truck.contains("rigidbody"));
+    EXPECT_GT(truck["rigidbody"]["velocity"][2].get<float>(), 1.5f);  // 2 s at 1.2 m/s^2
+    for (const char* n : {"FL", "FR", "RL", "RR"}) {
+        const auto w = testsupport::object(r.dump, n);
+        ASSERT_TRUE(w.contains("wheel")) << n;
+        EXPECT_GT(w["wheel"]["rpm"].get<float>(), 30.0f) << n;
+        EXPECT_TRUE(w["wheel"]["grounded"].get<bool>()) << n;
     }
-    EXPECT_TRUE(sawBody);
-    EXPECT_TRUE(sawWheel);
 }

@@ -16,6 +16,7 @@
 #include "platform/app/Runner.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/GuiPass.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -110,6 +111,19 @@ TEST(GoldenScreenshot, EveryKindOfDrawingIsInItsPlace) {
         EXPECT_LT(got.diff(want, r.x0, r.y0, r.x1, r.y1), 12.0)
             << r.what << " (see " << file << ")";
     EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "whole picture (see " << file << ")";
+}
+
+TEST(GoldenScreenshot, TheRenderersOwnSpritesAndLabelsMatchTheGuiLayers) {
+    // With the GUI layer not drawing the screen overlay, the renderer draws sprites and labels
+    // itself; they land in the same places.
+    pf::Gui::setDrawScreenOverlay(false);
+    const auto file = shoot("golden", "320x180");
+    pf::Gui::setDrawScreenOverlay(true);
+    Picture got, want;
+    ASSERT_TRUE(got.load(file));
+    ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
+    EXPECT_LT(got.diff(want, 10, 130, 70, 170), 12.0) << "screen sprite (see " << file << ")";
+    EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
 }
 
 TEST(GoldenScreenshot, ABlankPictureFailsTheComparison) {

@@ -320,3 +320,27 @@ TEST(GuiLook, BoxesAreSeeThroughAndTextIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GuiButton, APressHeldOverASceneChangeClicksNothingInTheNewScene) {
+    auto e = makeEngine("empty");
+    int clicks = 0;
+    auto draw = [&] {
+        if (pf::Gui::button({100, 100, 200, 60}, "GO")) ++clicks;
+    };
+    addGui(*e, draw);
+    press({150, 130}, false);
+    e->frame(kDt);
+    e->loadSceneNow("empty");
+    addGui(*e, draw);  // the same button at the same place
+    release({150, 130}, false);
+    e->frame(kDt);
+    EXPECT_EQ(clicks, 0);
+    press({150, 130}, false);
+    release({150, 130}, false);
+    e->frame(kDt);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -508,6 +508,16 @@ void world(const fs::path& dir) {
     }
 }
 
+// The plate behind the countdown at the top of the screen; the seconds are a label over it.
+void timerPlate(const fs::path& dir) {
+    Canvas c(256, 96);
+    badge(c, roundRect(8, 8, 248, 88, 24), rgb(0x2c3646), 8, 88, 5);
+    c.fill(ring(44, 48, 20, 6), kOrange);
+    c.fill(segment(44, 48, 44, 34, 5), kOrange);
+    c.fill(segment(44, 48, 54, 54, 5), kOrange);
+    c.save(dir / "hud_timer.png");
+}
+
 // --- Sounds: 16-bit mono PCM ------------------------------------------------------------------
 
 constexpr int kRate = 22050;
@@ -634,6 +644,17 @@ int main(int argc, char** argv) {
     controls(tex, bold);
     panels(tex, bold);
     world(tex);
+    timerPlate(tex);
+    // The names the game's HUD prefab uses for the same pictures.
+    const std::pair<const char*, const char*> aliases[] = {
+        {"hud_gas", "pedal_accelerator"}, {"hud_brake", "pedal_brake"},
+        {"hud_lever", "lever_forward"},   {"hud_camera", "button_camera"},
+        {"hud_pause", "button_pause"},    {"results_box", "results_panel"},
+        {"results_next", "button_next"},  {"results_retry", "button_retry"},
+        {"results_menu", "button_menu"}};
+    for (auto [alias, picture] : aliases)
+        fs::copy_file(tex / (std::string(picture) + ".png"), tex / (std::string(alias) + ".png"),
+                      fs::copy_options::overwrite_existing, ec);
     sounds(out / "sounds");
     return 0;
 }

@@ -52,6 +52,9 @@ struct Rigidbody::Handle {
     Vec3 preVelocity{0.0f};          // at the start of the step, for contact reports
     int vehicle = 0;  // bodies joined by joints share a number (wheel rays skip them)
     bool inWorld = false;
+    // The designer fields the Bullet body was built from; a script changing one rebuilds it.
+    float builtMass = 0;
+    bool builtKinematic = false, builtFrozen = false;
 };
 
 struct Collider::Handle {

@@ -31,7 +31,8 @@ struct FieldCodec<WheelFrictionCurve> {
                           : k == "asymptoteValue" ? &out.asymptoteValue
                           : k == "stiffness"      ? &out.stiffness
                                                   : nullptr;
-            if (!slot || !x.is_number()) throw FieldError(kExpected);
+            if (!slot) throw FieldError(std::string(kExpected) + ", not '" + k + "'");
+            if (!x.is_number()) throw FieldError("a number for '" + k + "'");
             *slot = x.get<float>();
         }
         v = out;

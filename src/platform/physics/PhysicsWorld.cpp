@@ -67,18 +67,15 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // The scene's components have gone by now (each told the world in onDisable); only Bullet's
+    // own objects are left to take apart, in the order they depend on each other.
     Impl& m = *impl_;
     for (auto& j : m.joints)
         if (j->constraint) m.world.removeConstraint(j->constraint.get());
-    for (auto& c : m.colliders) {
+    for (auto& c : m.colliders)
         if (c->object) m.world.removeRigidBody(c->object.get());
-        c->c->handle_ = nullptr;
-    }
-    for (auto& b : m.bodies) {
+    for (auto& b : m.bodies)
         if (b->inWorld) m.world.removeRigidBody(b->body.get());
-        b->rb->handle_ = nullptr;
-    }
-    for (WheelCollider* w : m.wheels) w->registered_ = false;
 }
 
 PhysicsWorld& PhysicsWorld::of(Scene& scene) {
@@ -266,6 +263,9 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody::Handle& b) {
     Rigidbody& rb = *b.rb;
     b.shapeDirty = false;
     b.com = rb.centerOfMass;
+    b.builtMass = rb.mass;
+    b.builtKinematic = rb.isKinematic;
+    b.builtFrozen = rb.freezeRotation;
     btVector3 linVel(0, 0, 0), angVel(0, 0, 0);
     if (b.body) {
         linVel = b.body->getLinearVelocity();
@@ -576,6 +576,10 @@ float PhysicsWorld::inverseMass(const Rigidbody& b) const {
 void PhysicsWorld::Impl::syncFromTransforms() {
     for (auto& b : bodies) {
         if (!b->inWorld) continue;
+        const Rigidbody& rb = *b->rb;
+        if (rb.mass != b->builtMass || rb.isKinematic != b->builtKinematic ||
+            rb.freezeRotation != b->builtFrozen)
+            rebuildBody(*b);
         btRigidBody& body = *b->body;
         const Object& o = b->rb->object();
         const Vec3 pos = o.position();

@@ -23,6 +23,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/GuiPass.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
@@ -262,6 +263,8 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     if (g_current == this) g_current = nullptr;
     Resources::setUploader(nullptr);
+    // Loaded pictures hold names of this context's textures; the next renderer loads afresh.
+    Resources::clear();
     for (auto& [_, m] : meshes_) {
         glDeleteVertexArrays(1, &m->vao);
         glDeleteBuffers(1, &m->vbo);
@@ -671,7 +674,9 @@ void Renderer::drawScene(Scene& scene) {
         glActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_DEPTH_TEST);
-    drawOverlay(scene);
+    // Sprites and labels come with the GUI layer's draw data when it draws them (with canvases);
+    // else they are drawn here.
+    if (!Gui::drawScreenOverlayOn()) drawOverlay(scene);
     cpuSoFar_ += threadSeconds() - t0;
     stats_.cpuSeconds = cpuSoFar_;
 }
@@ -781,7 +786,8 @@ void Renderer::drawOverlay(Scene& scene) {
     batch_.begin(width_, height_, &stats_.drawCalls);
     for (const Item& it : items) {
         if (it.sprite) {
-            const GLuint tex = it.sprite->texture ? textureOf(*it.sprite->texture) : white_;
+            if (!it.sprite->texture) continue;  // a sprite shows its picture; none, nothing
+            const GLuint tex = textureOf(*it.sprite->texture);
             // Tint 0.5 grey shows the picture as it is.
             batch_.rect(tex, it.sprite->screenRect(), {0, 1}, {1, 0}, times2(it.sprite->color));
         } else {
@@ -798,12 +804,21 @@ bool Renderer::drawImGui() {
     ImDrawData* dd = ImGui::GetDrawData();
     if (!dd || !dd->Valid || dd->CmdListsCount == 0) return false;
     ImGuiIO& io = ImGui::GetIO();
-    if (!guiFont_ || guiFontGeneration_ != Gui::fontAtlasGeneration() || !io.Fonts->TexID) {
+    // The draw data names the font atlas by the id it had when the pass was built (the GUI layer's
+    // own id before the first upload); that id, and ours, both mean the atlas picture.
+    const ImTextureID atlasInData = io.Fonts->TexID;
+    if (!guiFont_ || guiFontGeneration_ != Gui::fontAtlasGeneration()) {
         unsigned char* px = nullptr;
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
-        if (guiFont_) glDeleteTextures(1, &guiFont_);
-        guiFont_ = makeTexture(w, h, px, false);
+        // Same texture name across rebuilds, so ids already in draw lists stay valid.
+        if (!guiFont_) {
+            guiFont_ = makeTexture(w, h, px, false);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, guiFont_);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        }
         guiFontGeneration_ = Gui::fontAtlasGeneration();
         io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(guiFont_)));
     }
@@ -832,18 +847,49 @@ bool Renderer::drawImGui() {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      list->IdxBuffer.Size * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                      list->IdxBuffer.Data, GL_STREAM_DRAW);
+        // A command whose vertices all lie inside its clip rectangle needs no scissor, so runs
+        // of such commands on one texture go out as one draw call (a button per command
+        // otherwise).
+        auto unclipped = [&](const ImDrawCmd& cmd) {
+            for (unsigned k = 0; k < cmd.ElemCount; ++k) {
+                const ImDrawVert& v = list->VtxBuffer[static_cast<int>(
+                    cmd.VtxOffset + list->IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])];
+                // Anti-aliased edges may reach a pixel past the rectangle.
+                if (v.pos.x < cmd.ClipRect.x - 1 || v.pos.y < cmd.ClipRect.y - 1 ||
+                    v.pos.x > cmd.ClipRect.z + 1 || v.pos.y > cmd.ClipRect.w + 1)
+                    return false;
+            }
+            return true;
+        };
         for (int c = 0; c < list->CmdBuffer.Size; ++c) {
             const ImDrawCmd& cmd = list->CmdBuffer[c];
             if (cmd.UserCallback) continue;
             const float x0 = (cmd.ClipRect.x - L) * scale.x, y0 = (cmd.ClipRect.y - T) * scale.y;
             const float x1 = (cmd.ClipRect.z - L) * scale.x, y1 = (cmd.ClipRect.w - T) * scale.y;
             if (x1 <= x0 || y1 <= y0) continue;
-            glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height_) - y1),
-                      static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+            unsigned count = cmd.ElemCount;
+            if (unclipped(cmd)) {
+                glScissor(0, 0, width_, height_);
+                while (c + 1 < list->CmdBuffer.Size) {
+                    const ImDrawCmd& next = list->CmdBuffer[c + 1];
+                    if (next.UserCallback || next.GetTexID() != cmd.GetTexID() ||
+                        next.VtxOffset != cmd.VtxOffset ||
+                        next.IdxOffset != cmd.IdxOffset + count || !unclipped(next))
+                        break;
+                    count += next.ElemCount;
+                    ++c;
+                }
+            } else {
+                glScissor(static_cast<GLint>(x0),
+                          static_cast<GLint>(static_cast<float>(height_) - y1),
+                          static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+            }
             // Texture ids are OpenGL texture names (Texture::gpu); none draws plain colour.
-            GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID()));
+            const ImTextureID id = cmd.GetTexID();
+            GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(id));
+            if (id == atlasInData) tex = guiFont_;
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count),
                                      sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                      reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
                                      static_cast<GLint>(cmd.VtxOffset));

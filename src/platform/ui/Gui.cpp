@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -68,6 +70,8 @@ constexpr float kPadLabel = 2.0f, kPadButton = 6.0f, kPadBox = 4.0f, kPadField =
 
 // Baked font sizes are kept within this range; larger texts are drawn scaled from the largest.
 constexpr int kMinBaked = 6, kMaxBaked = 128;
+// Every baked size costs atlas space; past this many, new sizes are drawn scaled from the nearest.
+constexpr size_t kMaxFonts = 32;
 
 // Latin, Latin-1 and Latin Extended-A (Turkish letters), general punctuation.
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0};
@@ -122,6 +126,7 @@ struct ImGuiHost {
     uint64_t generation = 0;
     bool drawn = false;
     std::string regularFile, boldFile;
+    float emFactor = 1.0f;  // baked height per em
 
     ~ImGuiHost() {
         if (ctx) ImGui::DestroyContext(ctx);
@@ -143,6 +148,38 @@ std::string fontFile(const char* stem) {
     return std::filesystem::exists(sys, ec) ? sys.string() : std::string();
 }
 
+uint32_t be32(const std::vector<unsigned char>& b, size_t at) {
+    return at + 4 > b.size() ? 0
+                             : (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) |
+                                   (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+}
+int be16(const std::vector<unsigned char>& b, size_t at) {
+    return at + 2 > b.size() ? 0 : (int{b[at]} << 8) | int{b[at + 1]};
+}
+
+// Font sizes are em sizes, as screens and designers mean them; ImGui bakes by the height from
+// ascender to descender. The ratio of the two comes from the font's 'head' and 'hhea' tables
+// (1 when the file cannot be read).
+float emToHeight(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+    const int tables = be16(b, 4);
+    int unitsPerEm = 0, ascent = 0, descent = 0;
+    for (int i = 0; i < tables; ++i) {
+        const size_t rec = 12 + static_cast<size_t>(i) * 16;
+        const uint32_t tag = be32(b, rec), off = be32(b, rec + 8);
+        if (tag == 0x68656164u) unitsPerEm = be16(b, off + 18);  // 'head'
+        if (tag == 0x68686561u) {                                // 'hhea'
+            ascent = static_cast<int16_t>(be16(b, off + 4));
+            descent = static_cast<int16_t>(be16(b, off + 6));
+        }
+    }
+    if (unitsPerEm <= 0 || ascent - descent <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(ascent - descent) / static_cast<float>(unitsPerEm), 0.5f,
+                      2.0f);
+}
+
 void bakeFonts() {
     ImGuiHost& h = host();
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
@@ -151,6 +188,7 @@ void bakeFonts() {
     if (h.regularFile.empty()) {
         h.regularFile = fontFile("DejaVuSans");
         h.boldFile = fontFile("DejaVuSans-Bold");
+        if (!h.regularFile.empty()) h.emFactor = emToHeight(h.regularFile);
         if (h.regularFile.empty())
             Log::info(
                 "gui: no TrueType font found (assets/ or fonts-dejavu-core); using the built-in "
@@ -165,8 +203,8 @@ void bakeFonts() {
         const std::string& file = k.second && !h.boldFile.empty() ? h.boldFile : h.regularFile;
         ImFont* f = nullptr;
         if (!file.empty())
-            f = atlas->AddFontFromFileTTF(file.c_str(), static_cast<float>(k.first), &cfg,
-                                          kGlyphRanges);
+            f = atlas->AddFontFromFileTTF(file.c_str(), static_cast<float>(k.first) * h.emFactor,
+                                          &cfg, kGlyphRanges);
         if (!f) {
             cfg.SizePixels = static_cast<float>(k.first);
             f = atlas->AddFontDefault(&cfg);
@@ -197,12 +235,17 @@ void ensureContext() {
     if (missing) bakeFonts();
 }
 
+// The height text of a font size (em, pixels) is drawn at.
+float drawSize(int px) {
+    return static_cast<float>(px) * host().emFactor;
+}
+
 // The baked font nearest to the asked size (asking for it to be baked for the next pass).
 const ImFont* fontFor(int size, bool bold) {
     ImGuiHost& h = host();
     const FontKey key{std::clamp(size, kMinBaked, kMaxBaked), bold};
     if (auto it = h.fonts.find(key); it != h.fonts.end()) return it->second;
-    if (gs().inPass) h.wanted.insert(key);
+    if (gs().inPass && h.wanted.size() < kMaxFonts) h.wanted.insert(key);
     const ImFont* best = nullptr;
     int bestDist = 1 << 30;
     for (auto& [k, f] : h.fonts) {
@@ -247,7 +290,7 @@ int styleSize(const GuiStyle& st) {
 void drawText(const Rect& r, const Rect& clip, const std::string& text, const GuiStyle& st,
               const Color& tint) {
     if (text.empty() || !host().ctx) return;
-    const float size = static_cast<float>(styleSize(st));
+    const float size = drawSize(styleSize(st));
     const ImFont* font = fontFor(styleSize(st), st.bold);
     if (!font) return;
     const float wrap = st.wordWrap ? std::max(1.0f, r.width) : 0.0f;
@@ -555,7 +598,7 @@ std::string textField(const Rect& r, const std::string& text, int maxLength) {
     drawText(content, r, out, st, s.color);
     if (focused && host().ctx) {
         // Caret after the text before it, blinking twice a second.
-        const float size = static_cast<float>(styleSize(st));
+        const float size = drawSize(styleSize(st));
         if (const ImFont* font = fontFor(styleSize(st), st.bold);
             font && std::fmod(Time::realtimeSinceStartup(), 1.0) < 0.5) {
             const ImVec2 all =
@@ -727,6 +770,15 @@ void resetState() {
     followScreenWidth();
 }
 
+void sceneChanged() {
+    GuiState& s = gs();
+    s.presses.clear();
+    s.focused.clear();
+    s.focusRequest.clear();
+    s.nextName.clear();
+    s.caret = std::string::npos;
+}
+
 ImDrawData* drawData() {
     if (!host().ctx || !host().drawn) return nullptr;
     ImGui::SetCurrentContext(host().ctx);
@@ -761,7 +813,7 @@ void drawTextBlock(Vec2 topLeft, float blockWidth, const std::string& text, int 
                    float alignX, const Color& color) {
     const ImFont* font = fontFor(sizePx, bold);
     if (!font) return;
-    const float size = static_cast<float>(sizePx);
+    const float size = drawSize(sizePx);
     float y = topLeft.y;
     size_t start = 0;
     while (start <= text.size()) {
@@ -798,7 +850,7 @@ void drawLabel(const ScreenLabel& l, float h) {
     const int sizePx = l.effectiveFontSize();
     const ImFont* font = fontFor(sizePx, l.bold);
     if (!font) return;
-    const ImVec2 ts = font->CalcTextSizeA(static_cast<float>(sizePx), FLT_MAX, 0, l.text.c_str(),
+    const ImVec2 ts = font->CalcTextSizeA(drawSize(sizePx), FLT_MAX, 0, l.text.c_str(),
                                           l.text.c_str() + l.text.size());
     const Vec2 p = l.screenPosition() + l.pixelOffset;
     const Vec2 topLeft{p.x - ts.x * anchorX(l.anchor), (h - p.y) - ts.y * anchorYFromTop(l.anchor)};
@@ -845,7 +897,7 @@ void drawCanvasTree(const Object& o, float h) {
 
 namespace Gui {
 
-void drawScreenOverlay(const Scene& scene) {
+void drawScreenOverlay(const Scene& scene, bool spritesAndLabels) {
     if (!gs().inPass) return;
     const float h = static_cast<float>(Input::screenHeight());
     struct Item {
@@ -859,11 +911,11 @@ void drawScreenOverlay(const Scene& scene) {
         if (!o->activeInHierarchy()) continue;
         for (const auto& c : o->components()) {
             if (!c->enabled()) continue;
-            if (auto* sp = dynamic_cast<const ScreenSprite*>(c.get()))
-                items.push_back({sp->depth(), sp, nullptr});
-            else if (auto* l = dynamic_cast<const ScreenLabel*>(c.get()))
-                items.push_back({l->depth(), nullptr, l});
-            else if (auto* cv = dynamic_cast<const Canvas*>(c.get()))
+            if (auto* sp = dynamic_cast<const ScreenSprite*>(c.get())) {
+                if (spritesAndLabels) items.push_back({sp->depth(), sp, nullptr});
+            } else if (auto* l = dynamic_cast<const ScreenLabel*>(c.get())) {
+                if (spritesAndLabels) items.push_back({l->depth(), nullptr, l});
+            } else if (auto* cv = dynamic_cast<const Canvas*>(c.get()))
                 canvases.push_back(cv);
         }
     }

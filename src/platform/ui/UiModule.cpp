@@ -19,16 +19,22 @@ class UiModule : public EngineModule {
     explicit UiModule(Engine& engine) : engine_(engine) {
         Resources::setAssetsDir(engine.options().assetsDir);
         Gui::resetState();
+        Gui::setDrawScreenOverlay(engine.options().headless);
         CanvasInput::reset();
     }
     ~UiModule() override { CanvasInput::reset(); }
+    // Pointers held over a scene change act on nothing in the new scene.
+    void sceneCreated(Scene&) override {
+        Gui::sceneChanged();
+        CanvasInput::reset();
+    }
     // Canvas pointer events reach their handlers before the frame's updates.
     void beginFrame() override {
         if (Scene* s = engine_.scene()) CanvasInput::dispatch(*s);
     }
     void guiBegin() override {
         Gui::beginPass();
-        if (Scene* s = engine_.scene(); s && Gui::drawScreenOverlayOn()) Gui::drawScreenOverlay(*s);
+        if (Scene* s = engine_.scene()) Gui::drawScreenOverlay(*s, Gui::drawScreenOverlayOn());
     }
     void guiEnd() override { Gui::endPass(); }
     void dump(nlohmann::json& out) override { Gui::dump(out); }
