@@ -20,7 +20,8 @@ inline int heldPedal(pf::ScreenSprite* sprite, const std::string& key) {
             }
         return value;
     }
-    if (pf::Input::mouseButton(0) && sprite && sprite->hitTest(pf::Input::mousePosition())) value = 1;
+    if (pf::Input::mouseButton(0) && sprite && sprite->hitTest(pf::Input::mousePosition()))
+        value = 1;
     if (pf::Input::key(key)) value = 1;
     return value;
 }

@@ -46,7 +46,8 @@ void car::fixedUpdate() {
     WheelOffset(wheelRR, WheelRearRight);
     for (pf::Object* light : backLights)
         if (light)
-            if (auto* r = light->getComponent<pf::MeshRenderer>()) r->material().setColor(kTint, color);
+            if (auto* r = light->getComponent<pf::MeshRenderer>())
+                r->material().setColor(kTint, color);
 }
 
 void car::HandBrake() {
@@ -116,7 +117,8 @@ void car::SteerWheelControl() {
     timer = timer + dt * steerWheelRotateFactor;
     newAngle = oldAngle + (a * 10 + steerwheelOffset - oldAngle) * std::clamp(timer, 0.0f, 1.0f);
     steerWheelAngle = newAngle;
-    if (steerWheel) steerWheel->localRotation = rot * pf::angleAxis(steerWheelAngle, pf::Vec3(0, 1, 0));
+    if (steerWheel)
+        steerWheel->localRotation = rot * pf::angleAxis(steerWheelAngle, pf::Vec3(0, 1, 0));
     oldAngle = steerWheelAngle;
     timer = 0;
     angleChangeTimer = angleChangeTimer - dt;

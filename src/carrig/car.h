@@ -29,7 +29,7 @@ class car : public pf::Component {
     steeringwheel* kol = nullptr;
     pf::Object* centerOfMass = nullptr;
     pf::Object* steerWheel = nullptr;
-    float steerAngle = 0;  // not used
+    float steerAngle = 0;          // not used
     std::vector<pf::Camera*> cam;  // not used here
     std::vector<pf::Object*> backLights;
     pf::Object* hands = nullptr;

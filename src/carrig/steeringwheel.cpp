@@ -26,9 +26,11 @@ void steeringwheel::InitEventsSystem() {
     auto* trigger = o.getComponent<pf::EventTrigger>();
     if (!trigger) trigger = o.addComponent<pf::EventTrigger>();
     using T = pf::EventTriggerType;
-    trigger->triggers.push_back({T::PointerDown, [this](const pf::PointerEvent& e) { PressEvent(e); }});
+    trigger->triggers.push_back(
+        {T::PointerDown, [this](const pf::PointerEvent& e) { PressEvent(e); }});
     trigger->triggers.push_back({T::Drag, [this](const pf::PointerEvent& e) { DragEvent(e); }});
-    trigger->triggers.push_back({T::PointerUp, [this](const pf::PointerEvent& e) { ReleaseEvent(e); }});
+    trigger->triggers.push_back(
+        {T::PointerUp, [this](const pf::PointerEvent& e) { ReleaseEvent(e); }});
 }
 
 void steeringwheel::UpdateRect() {

@@ -28,12 +28,18 @@ void Animator::setIKPositionWeight(AvatarIKGoal g, float w) {
 void Animator::setIKRotationWeight(AvatarIKGoal g, float w) {
     goals_[static_cast<int>(g)].rotationWeight = std::clamp(w, 0.0f, 1.0f);
 }
-void Animator::setIKPosition(AvatarIKGoal g, Vec3 p) { goals_[static_cast<int>(g)].position = p; }
-void Animator::setIKRotation(AvatarIKGoal g, Quat q) { goals_[static_cast<int>(g)].rotation = q; }
+void Animator::setIKPosition(AvatarIKGoal g, Vec3 p) {
+    goals_[static_cast<int>(g)].position = p;
+}
+void Animator::setIKRotation(AvatarIKGoal g, Quat q) {
+    goals_[static_cast<int>(g)].rotation = q;
+}
 void Animator::setIKHintPositionWeight(AvatarIKHint h, float w) {
     hints_[static_cast<int>(h)].weight = std::clamp(w, 0.0f, 1.0f);
 }
-void Animator::setIKHintPosition(AvatarIKHint h, Vec3 p) { hints_[static_cast<int>(h)].position = p; }
+void Animator::setIKHintPosition(AvatarIKHint h, Vec3 p) {
+    hints_[static_cast<int>(h)].position = p;
+}
 
 void Animator::lateUpdate() {
     for (auto& c : object().components())
