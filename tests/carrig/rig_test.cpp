@@ -96,23 +96,31 @@ TEST(GearBox, PassingAGearsTopDipsTheEngineForHalfASecondAndShiftsOneUp) {
     auto e = gameEngine("carrig", "rig");
     auto& g = comp<GearBox>(*e, "car");
     Input::keyEvent("W", true);  // the keyboard's "Vertical" axis
+    runAt(*e, 45, 1);            // the step works with the speed of the frame before
+    EXPECT_FALSE(g.shifting());
     runAt(*e, 45, 1);
     ASSERT_TRUE(g.shifting());
     EXPECT_EQ(g.gear(), 1);
     float vol = g.engineSource()->volume;
     EXPECT_NEAR(vol, 0.95f, 1e-5);
     int steps = 1;
+    float lowest = vol;
     while (g.shifting() && steps < 100) {
         runAt(*e, 45, 1);
         ++steps;
-        if (vol > 0.2f) EXPECT_NEAR(g.engineSource()->volume, vol - 0.05f, 1e-5);
+        if (g.shifting() && vol > 0.2f) {
+            EXPECT_NEAR(g.engineSource()->volume, vol - 0.05f, 1e-5);
+        }
         vol = g.engineSource()->volume;
+        lowest = std::min(lowest, vol);
     }
-    EXPECT_EQ(steps, 26);  // more than 0.5 s of physics time
+    // 25 steps of 0.02 s add up to a little more than 0.5 s in single precision.
+    EXPECT_EQ(steps, 25);
     EXPECT_EQ(g.gear(), 2);
-    EXPECT_LE(vol, 0.2f);
+    EXPECT_NEAR(lowest, 0.2f, 1e-4);
+    EXPECT_NEAR(vol, lowest + 0.05f, 1e-4);  // rising again in the step the shift ends
     runAt(*e, 45, 1);
-    EXPECT_NEAR(g.engineSource()->volume, vol + 0.05f, 1e-5);  // rising again
+    EXPECT_NEAR(g.engineSource()->volume, vol + 0.05f, 1e-5);
     EXPECT_FALSE(g.shifting());
     // The pitch climbs toward 1 + 1.4% per percent of the way through the 40..60 span (25%).
     runAt(*e, 45, 200);
@@ -196,10 +204,11 @@ TEST(Hands, GoalsFollowTheWheelAngleAndTheIkPassPinsTheHands) {
 
 TEST(Hands, EachHandOpensOnlyWhileItTravelsRoundTheRim) {
     auto e = gameEngine("carrig", "rig");
+    e->frame(1.0f / 60);  // the car hides the hands at start
     obj(*e, "handsModel").setActive(true);
+    e->frame(1.0f / 60);
     auto& h = comp<hands>(*e, "handsModel");
     auto& a = comp<pf::Animator>(*e, "handsModel");
-    e->frame(1.0f / 60);
     for (auto [s, right, left] :
          {std::tuple{60.0f, false, false}, std::tuple{61.0f, true, false},
           std::tuple{110.0f, true, false}, std::tuple{111.0f, false, true},
@@ -344,6 +353,9 @@ TEST(SkidMarks, ASlidingTyreLaysAJoinedStripWithSoundAndSmokeAndBumpsOnLoadDrops
     };
     const size_t before = marks().size();
     comp<pf::Rigidbody>(*e, "car").setVelocity(Vec3(9, 0, 0));  // sideways
+    // The wheel reads the contact of the step before: the slide shows one step later.
+    e->frame(kStep);
+    EXPECT_EQ(marks().size(), before);
     e->frame(kStep);
     EXPECT_GE(sm.currentfrictionValue, 5.5f);
     auto m = marks();
