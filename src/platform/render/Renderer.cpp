@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include <epoxy/gl.h>
@@ -530,8 +531,11 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                                           glm::length(Vec3(model[2]))});
             const float radius = b.radius * scale;
             const bool seen = view.sphereVisible(centre, radius);
-            auto mats = r->sharedMaterials();
-            if (mats.empty()) mats.push_back(nullptr);
+            // The slots as they are (no copy): "materials" when set, else "material" (maybe none).
+            const std::span<const std::shared_ptr<Material>> mats =
+                r->materialsField.empty()
+                    ? std::span<const std::shared_ptr<Material>>(&r->materialField, 1)
+                    : std::span<const std::shared_ptr<Material>>(r->materialsField);
             const float* mm = glm::value_ptr(model);
             bool castsHere = false;
             for (const auto& mp : mats) {
