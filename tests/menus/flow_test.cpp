@@ -1,5 +1,5 @@
-// The game's own menu scenes played through by mouse, headless, from the first start to a level
-// request, through the language page to the home page, and through the truck text editor.
+// The game's own menu scenes played through by mouse, headless, from the first start into a
+// level, through the language page to the home page, and through the truck text editor.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
         {clickAt(2, kTurkish.first, kTurkish.second), clickAt(6, 1280 * 0.2f, kEntryY),  // play
          clickAt(9, next.first, next.second), clickAt(12, back.first, back.second),
          clickAt(15, level1.first, level1.second)});
-    auto r = run("baslangic", 20, input);
+    auto r = run("baslangic", 22, input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump),
               (std::vector<std::string>{"baslangic", "girissayfasieng", "main_menu", "main_menu2",
@@ -47,6 +47,8 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
     EXPECT_EQ(setting(r.dump, "dil"), "tr");
     EXPECT_EQ(setting(r.dump, "dildurum"), "1");
     EXPECT_EQ(r.dump["statics"]["k_GameManager.levelToLoad"], "level_1");
+    // Nothing saved yet: a Turkish player's truck carries the default text.
+    EXPECT_EQ(testsupport::fields(r.dump, "Pano", "TextMesh")["text"], "Baba Yorgun");
 }
 
 TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
@@ -72,4 +74,19 @@ TEST(Flow, TruckTextEditorAndBack) {
     EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
                                                             "yaziyaz", "girissayfasieng"}));
     EXPECT_EQ(setting(r.dump, "yazi"), "Baba YorgunX");
+}
+
+// A text saved in the editor is on the truck's sign in a level (for a Turkish player; the truck
+// carries no text in English).
+TEST(Flow, SavedTextOnTheTruckInALevel) {
+    auto data = dataWith({{"dil", "tr"}});
+    const json input = script({clickAt(1, kField.first, kField.second),
+                               {key(3, "Backspace", "down"), key(4, "Backspace", "up")},
+                               {text(5, "!")},
+                               clickAt(7, kSave.first, kSave.second)});
+    auto save = run("yaziyaz", 10, input, {"--data-dir", data.string()});
+    ASSERT_EQ(setting(save.dump, "yazi"), "Baba Yorgu!");
+    auto level = run("level_1", 2, nullptr, {"--data-dir", data.string()});
+    ASSERT_EQ(level.status, 0) << level.err;
+    EXPECT_EQ(testsupport::fields(level.dump, "Pano", "TextMesh")["text"], "Baba Yorgu!");
 }

@@ -74,10 +74,13 @@ TEST_F(InputFixture, MouseButtonsHeldPressedReleasedAndAxes) {
     EXPECT_FALSE(Input::mouseButtonUp(1));
     EXPECT_FALSE(Input::mouseButton(0));
     EXPECT_EQ(Input::mouseDelta(), pf::Vec2(10, -10));
+    EXPECT_FLOAT_EQ(Input::axis("Mouse X"), 1.0f);
+    EXPECT_FLOAT_EQ(Input::axis("Mouse Y"), -1.0f);
     Input::beginFrame(kDt);
     EXPECT_TRUE(Input::mouseButton(1));
     EXPECT_FALSE(Input::mouseButtonDown(1));
     EXPECT_EQ(Input::mouseDelta(), pf::Vec2(0, 0));
+    EXPECT_EQ(Input::axis("Mouse X"), 0.0f);
     Input::mouseButtonEvent(1, false, {110, 90});
     Input::beginFrame(kDt);
     EXPECT_FALSE(Input::mouseButton(1));

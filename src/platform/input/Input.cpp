@@ -11,6 +11,7 @@ namespace {
 constexpr float kAxisSensitivity = 3.0f;
 constexpr float kAxisGravity = 3.0f;
 constexpr int kMouseTouchId = 0;
+constexpr float kMouseAxisPerPixel = 0.1f;
 
 struct RawTouch {
     int id;
@@ -148,6 +149,8 @@ const std::vector<PointerSample>& Input::uiPointerSamples() {
 }
 
 float Input::axis(const std::string& name) {
+    if (name == "Mouse X") return st().mouseDelta.x * kMouseAxisPerPixel;
+    if (name == "Mouse Y") return st().mouseDelta.y * kMouseAxisPerPixel;
     auto it = st().axes.find(name);
     return it == st().axes.end() ? 0.0f : it->second;
 }

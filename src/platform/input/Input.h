@@ -86,7 +86,9 @@ class Input {
     /// The back key: Escape on a desktop keyboard, the system back button on a phone.
     static bool backKeyDown();
     /// "Vertical" (W/S, Up/Down) and "Horizontal" (D/A, Right/Left): ramp toward +-1 while held,
-    /// back to 0 when released.
+    /// back to 0 when released. "Mouse X" and "Mouse Y": this frame's mouse movement, a tenth of
+    /// a unit per pixel (right and up positive), so that a look speed of 5 degrees per unit turns
+    /// half a degree per pixel.
     static float axis(const std::string& name);
     /// Text typed this frame (UTF-8), for the focused text field.
     static const std::string& typedText();

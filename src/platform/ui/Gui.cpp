@@ -70,6 +70,8 @@ constexpr float kPadLabel = 2.0f, kPadButton = 6.0f, kPadBox = 4.0f, kPadField =
 
 // Baked font sizes are kept within this range; larger texts are drawn scaled from the largest.
 constexpr int kMinBaked = 6, kMaxBaked = 128;
+// Every baked size costs atlas space; past this many, new sizes are drawn scaled from the nearest.
+constexpr size_t kMaxFonts = 32;
 
 // Latin, Latin-1 and Latin Extended-A (Turkish letters), general punctuation.
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0};
@@ -243,7 +245,7 @@ const ImFont* fontFor(int size, bool bold) {
     ImGuiHost& h = host();
     const FontKey key{std::clamp(size, kMinBaked, kMaxBaked), bold};
     if (auto it = h.fonts.find(key); it != h.fonts.end()) return it->second;
-    if (gs().inPass) h.wanted.insert(key);
+    if (gs().inPass && h.wanted.size() < kMaxFonts) h.wanted.insert(key);
     const ImFont* best = nullptr;
     int bestDist = 1 << 30;
     for (auto& [k, f] : h.fonts) {
