@@ -2,9 +2,9 @@
 """Makes the menu screens' placeholder pictures under assets/textures/menus/.
 
 Plain PNGs drawn from rectangles and a 5x7 pixel font, so the menus are readable without any
-artwork: the language buttons, page arrows, the promotion picture and its close button, the
-pulsing icon, the social button and the loading picture (the level pictures, padlock and star
-strips are the level play's). Run it again after changing a picture; the output is committed.
+artwork: the page arrows, the advertisement tile, the truck-text button, the loading picture and
+the menu background. The other menu pictures (flags, promotion pictures, store and social icons,
+close button, level pictures) are made at build time by tools/artgen. Run it again after changing a picture; the output is committed.
 
     python3 tools/make_menu_textures.py [OUTPUT_DIR]
 """
@@ -74,19 +74,6 @@ class Picture:
                     if b == "1":
                         self.rect(x0 + (k * 6 + col) * scale, y0 + row * scale, scale, scale, c)
 
-    def disc(self, cx, cy, r, c):
-        for j in range(cy - r, cy + r + 1):
-            for i in range(cx - r, cx + r + 1):
-                if (i - cx) ** 2 + (j - cy) ** 2 <= r * r and 0 <= i < self.w and 0 <= j < self.h:
-                    self.px[j * self.w + i] = list(c)
-
-    def star(self, cx, cy, r, c):
-        # A diamond with a cross reads as a star at these sizes.
-        for j in range(-r, r + 1):
-            half = r - abs(j)
-            self.rect(cx - half, cy + j, 2 * half + 1, 1, c)
-        self.rect(cx - r, cy - r // 5, 2 * r + 1, 2 * (r // 5) + 1, c)
-
     def save(self, path):
         raw = b"".join(
             b"\x00" + bytes(v for p in self.px[j * self.w:(j + 1) * self.w] for v in p)
@@ -105,8 +92,6 @@ class Picture:
 
 WHITE = (255, 255, 255, 255)
 DARK = (30, 30, 40, 255)
-GOLD = (250, 200, 40, 255)
-GREY = (120, 120, 130, 255)
 
 
 def main():
@@ -117,49 +102,20 @@ def main():
     def save(p, name):
         p.save(os.path.join(out, name + ".png"))
 
-    for name, label, colour in (("DilEng", "ENG", (200, 40, 40, 255)),
-                                ("DilTr", "TR", (220, 20, 30, 255))):
-        p = Picture(128, 128, colour)
-        p.frame(6, WHITE)
-        p.text(label, 64, 64, 6, WHITE)
-        save(p, name)
     for name, label in (("SayfaSonraki", ">"), ("SayfaOnceki", "<")):
         p = Picture(64, 64, (30, 160, 80, 255))
         p.frame(4, WHITE)
         p.text(label, 32, 32, 6, WHITE)
         save(p, name)
-    p = Picture(128, 128, (230, 120, 20, 255))  # the advertisement tile and the truck tile
+    p = Picture(128, 128, (230, 120, 20, 255))  # the advertisement tile
     p.frame(6, WHITE)
     p.text("AD", 64, 64, 6, WHITE)
     save(p, "ReklamKutusu")
-    p = Picture(256, 144, (20, 60, 110, 255))  # the promotion picture
-    p.frame(8, GOLD)
-    p.rect(40, 70, 120, 40, (200, 30, 30, 255))
-    p.rect(160, 82, 50, 28, (200, 30, 30, 255))
-    for x in (70, 130, 190):
-        p.disc(x, 114, 12, DARK)
-    p.text("NEW", 128, 36, 4, WHITE)
-    save(p, "TanitimResmi")
-    p = Picture(64, 64, (0, 0, 0, 0))  # the close button
-    p.disc(32, 32, 30, (200, 30, 30, 255))
-    p.text("X", 32, 32, 5, WHITE)
-    save(p, "Kapat")
-    p = Picture(128, 128, (250, 180, 20, 255))  # the pulsing promotion icon
-    p.frame(6, WHITE)
-    p.rect(20, 56, 64, 32, (200, 30, 30, 255))
-    p.rect(84, 66, 26, 22, (200, 30, 30, 255))
-    p.disc(38, 92, 10, DARK)
-    p.disc(92, 92, 10, DARK)
-    save(p, "PromoIcon")
-    p = Picture(128, 128, (59, 89, 152, 255))  # the social button
-    p.text("F", 64, 64, 10, WHITE)
-    save(p, "Sosyal")
     p = Picture(256, 64, DARK)  # the loading picture of the entry page
     p.frame(4, WHITE)
     p.text("LOADING...", 128, 32, 3, WHITE)
     save(p, "Yukleniyor")
-    for name, label in (("GirisOyna", ">"), ("GirisDil", "ENG"), ("GirisMarket", "A"),
-                        ("GirisYazi", "T")):
+    for name, label in (("GirisYazi", "T"),):
         p = Picture(96, 96, (30, 140, 200, 255))
         p.frame(5, WHITE)
         p.text(label, 48, 48, 5 if len(label) == 1 else 3, WHITE)
