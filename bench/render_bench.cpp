@@ -1,7 +1,7 @@
 // Renderer speed at 1280x720 on this machine's GL (Mesa's software rasteriser under SDL's
 // offscreen driver unless a display is set): a level-sized scene (300 boxes, a truck and trailer
-// on 8 wheels, 30 screen sprites, a GUI pass of 20 buttons) beside an empty clear-and-swap loop
-// on the same back end, plus start-up to the first frame.
+// on 8 wheels, 60 skid marks, 30 screen sprites, a GUI pass of 20 buttons) beside an empty
+// clear-and-swap loop on the same back end, plus start-up to the first frame.
 //   build/render_bench
 // Targets: <= 100 draw calls a frame, renderer CPU < 1 ms a frame, start-up < 0.5 s, RSS < 200 MB.
 
@@ -22,6 +22,7 @@
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Gui.h"
@@ -131,6 +132,21 @@ void buildLevel(pf::Scene& s) {
         const float z = (w % 4 < 2 ? 2.0f : -2.0f), x = (w % 2 ? 1.3f : -1.3f);
         pf::Object* o = part(s, "Wheel", parent, {x, 0.5f, z}, {1, 0.2f, 1}, "cylinder", tyre);
         o->setEulerAngles({0, 0, 90});
+    }
+    // 60 skid marks, each a mesh of its own built at run time.
+    auto skid = material("Skid", {0.1f, 0.1f, 0.1f, 1});
+    for (int i = 0; i < 60; ++i) {
+        auto mesh = std::make_shared<pf::Mesh>();
+        const float x = static_cast<float>(i % 2) * 1.8f - 0.9f,
+                    z = static_cast<float>(i / 2) * 0.5f - 6;
+        mesh->vertices = {
+            {x, 0.01f, z}, {x + 0.3f, 0.01f, z}, {x + 0.3f, 0.01f, z + 0.5f}, {x, 0.01f, z + 0.5f}};
+        mesh->triangles = {0, 1, 2, 2, 3, 0};
+        mesh->uv = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+        mesh->recalculateNormals();
+        pf::Object* o = s.createObject("Mark");
+        o->addComponent<pf::MeshFilter>()->mesh = mesh;
+        o->addComponent<pf::MeshRenderer>()->setSharedMaterial(skid);
     }
     // 30 screen sprites (the HUD: pedals, lever, wheel, buttons) in a few pictures.
     const char* pictures[] = {"pedal_accelerator", "pedal_brake",    "button_pause",

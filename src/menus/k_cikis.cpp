@@ -7,9 +7,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 void k_cikis::start() {
-    pf::Settings::setString("dil", "eng");
+    pf::Settings::setString(keys::kLanguage, "eng");
     durum = true;
     genislik = static_cast<float>(menus::screenW()) / 5.0f;  // not recomputed on a resize
 }
@@ -41,7 +42,7 @@ void k_cikis::onGui() {
         const int fs = menus::defaultFontSize();
         pf::Gui::skin().button.fontSize = fs;
         pf::Gui::skin().label.fontSize = fs;
-        const bool english = pf::Settings::getString("dil", "eng") == "eng";
+        const bool english = pf::Settings::getString(keys::kLanguage, "eng") == "eng";
         pf::Gui::color() = pf::Color{1, 1, 1, 1};
         const pf::Rect box{fW * 0.5f + fW / -7.2f, static_cast<float>(H / 2) + fH / -4.4f,
                            fW / 3.0f, fH / 2.3f};

@@ -4,16 +4,17 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 void k_dilsecimi::onGui() {
     const menus::LanguageButtons b = menus::languageButtons();
     if (pf::Gui::button(b.english, btnTexture_eng)) {
-        pf::Settings::setString("dil", "eng");
+        pf::Settings::setString(keys::kLanguage, "eng");
         pf::SceneManager::load("anasayfa");
         if (yazi) yazi->text = "LOADING...";
     }
     if (pf::Gui::button(b.turkish, btnTexture_tr)) {
-        pf::Settings::setString("dil", "tr");
+        pf::Settings::setString(keys::kLanguage, "tr");
         pf::SceneManager::load("anasayfa");
         if (yazi) yazi->text = "YUKLENIYOR...";
     }

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 namespace {
 void show(pf::ScreenLabel* label, bool on) {
@@ -12,9 +13,9 @@ void show(pf::ScreenLabel* label, bool on) {
 }  // namespace
 
 void k_dilsecimiilk::onGui() {
-    if (pf::Settings::getString("dildurum") == "1") {
+    if (pf::Settings::getString(keys::kLanguageChosen) == "1") {
         show(yazi, false);
-        const bool english = pf::Settings::getString("dil") == "eng";
+        const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
         show(yazieng, english);
         show(yazitr, !english);
         pf::SceneManager::load("girissayfasieng");
@@ -26,14 +27,14 @@ void k_dilsecimiilk::onGui() {
     const menus::LanguageButtons b = menus::languageButtons();
     // The load takes effect after the frame, so the loading text is seen for this frame.
     if (pf::Gui::button(b.english, btnTexture_eng)) {
-        pf::Settings::setString("dil", "eng");
-        pf::Settings::setString("dildurum", "1");
+        pf::Settings::setString(keys::kLanguage, "eng");
+        pf::Settings::setString(keys::kLanguageChosen, "1");
         pf::SceneManager::load("girissayfasieng");
         if (yazi) yazi->text = "LOADING...";
     }
     if (pf::Gui::button(b.turkish, btnTexture_tr)) {
-        pf::Settings::setString("dil", "tr");
-        pf::Settings::setString("dildurum", "1");
+        pf::Settings::setString(keys::kLanguage, "tr");
+        pf::Settings::setString(keys::kLanguageChosen, "1");
         pf::SceneManager::load("girissayfasieng");
         if (yazi) yazi->text = "YUKLENIYOR...";
     }

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 void k_girissayfasi::calis() {
     if (kamyon) kamyon->setActive(false);
@@ -21,7 +22,8 @@ void k_girissayfasi::act() {
     }
     if (tipoBotonn == Botonn::ayar) {
         calis();
-        pf::SceneManager::load(pf::Settings::getString("dil") == "eng" ? "dilseceng" : "dilsectr");
+        pf::SceneManager::load(pf::Settings::getString(keys::kLanguage) == "eng" ? "dilseceng"
+                                                                                 : "dilsectr");
     }
     if (tipoBotonn == Botonn::market) pf::Url::open(menus::developerPage());
     if (tipoBotonn == Botonn::arka) pf::SceneManager::load("yaziyaz");
@@ -39,7 +41,7 @@ void k_girissayfasi::update() {
 
 void k_girissayfasi::onGui() {
     if (!karar) return;
-    const bool english = pf::Settings::getString("dil") == "eng";
+    const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
     const int W = menus::screenW(), H = menus::screenH();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     pf::Gui::color() = pf::Color{1, 1, 1, 1};

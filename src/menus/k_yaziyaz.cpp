@@ -5,9 +5,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 void k_yaziyaz::start() {
-    const std::string saved = pf::Settings::getString("yazi");
+    const std::string saved = pf::Settings::getString(keys::kTruckText);
     if (saved.empty()) return;  // the scene's truck text and the default stay
     if (pano) pano->text = saved;
     login = saved;
@@ -32,7 +33,7 @@ void k_yaziyaz::onGui() {
                    std::to_string(n) + (n <= kMaxUnits ? "/13" : "/13  En fazla 13 Karekter !"));
     if (pf::Gui::button({x, fH / 2.1f, w, 40}, "KAYDET") && n <= kMaxUnits) {
         if (pano) pano->text = login;
-        pf::Settings::setString("yazi", login);
+        pf::Settings::setString(keys::kTruckText, login);
         pf::SceneManager::load("girissayfasieng");
     }
 }

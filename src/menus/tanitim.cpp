@@ -5,6 +5,7 @@
 #include "platform/net/Url.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 void tanitim::start() {
     goster = 1;
@@ -28,7 +29,8 @@ void tanitim::start() {
 }
 
 void tanitim::update() {
-    if (pf::Settings::getInt("rtrtr42", 1) != 1 || goster != 1 || !pf::Input::isPhone()) return;
+    if (pf::Settings::getInt(keys::kPromoOffer, 1) != 1 || goster != 1 || !pf::Input::isPhone())
+        return;
     if (!dokunTexture) return;
     menus::forEachTouchBegan([&](pf::Vec2 p) { return dokunTexture->hitTest(p); },
                              [&] {

@@ -6,10 +6,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "progress/SettingsKeys.h"
 
 void z_anasayfa::start() {
-    pf::Settings::setString("dil", "eng");
-    hangidil = pf::Settings::getString("dil", "eng");
+    pf::Settings::setString(keys::kLanguage, "eng");
+    hangidil = pf::Settings::getString(keys::kLanguage, "eng");
     oyna = "PLAY";
     dil = pf::Config::get("promo_a_title", "OTHER GAME");
     more = "MORE";

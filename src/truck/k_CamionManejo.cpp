@@ -17,6 +17,7 @@
 #include "truck/k_PedalAcelerador.h"
 #include "truck/k_PedalFreno.h"
 #include "truck/t_kontrolmobile.h"
+#include "progress/SettingsKeys.h"
 
 namespace {
 // Things the truck may touch without crashing.
@@ -33,10 +34,10 @@ void k_CamionManejo::start() {
     body_ = getComponent<pf::Rigidbody>();
     sound_ = getComponent<pf::AudioSource>();
     if (pano) {
-        if (pf::Settings::getString("dil") == "eng") {
+        if (pf::Settings::getString(keys::kLanguage) == "eng") {
             pano->text = "";
         } else {
-            const std::string yazi = pf::Settings::getString("yazi", "");
+            const std::string yazi = pf::Settings::getString(keys::kTruckText, "");
             pano->text = yazi.empty() ? "Baba Yorgun" : yazi;
         }
     }

@@ -176,25 +176,29 @@ TEST(PhysicsRaycast, LayerMaskAndTriggersAndCompoundChildren) {
 }
 
 TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
-    // A body-less box moved by code every frame (as traffic is) pushes the resting box and both
-    // hear one contact begin.
-    auto e = makeEngine("drop");
-    steps(*e, 150);
-    pf::Object* pusher = e->scene()->createObject("Pusher");
-    pusher->localPosition = pf::Vec3(-3, 0.5, 0);
-    pusher->addComponent<pf::BoxCollider>();
-    auto* rec = pusher->addComponent<Recorder>();
-    rec->label = "pusher";
-    journal().clear();
-    for (int i = 0; i < 100; ++i) {
-        pusher->localPosition.x += 0.04f;  // 2 m/s
-        steps(*e, 1);
+    // A box moved by code every step (as traffic is), with no body or with a kinematic one,
+    // pushes the resting box; both hear one contact begin, and rays find it where it went.
+    for (const bool kinematicBody : {false, true}) {
+        SCOPED_TRACE(kinematicBody);
+        auto e = makeEngine("drop");
+        steps(*e, 150);
+        pf::Object* pusher = e->scene()->createObject("Pusher");
+        pusher->localPosition = pf::Vec3(-3, 0.5, 0);
+        if (kinematicBody) pusher->addComponent<pf::Rigidbody>()->isKinematic = true;
+        pusher->addComponent<pf::BoxCollider>();
+        pusher->addComponent<Recorder>()->label = "pusher";
+        journal().clear();
+        for (int i = 0; i < 100; ++i) {
+            pusher->localPosition.x += 0.04f;  // 2 m/s
+            steps(*e, 1);
+        }
+        EXPECT_EQ(entries("pusher:begin:Box").size(), 1u);
+        EXPECT_EQ(entries("box:begin:Pusher").size(), 1u);
+        EXPECT_GT(e->scene()->find("Box")->position().x, 0.5f);
+        EXPECT_NEAR(pusher->position().x, 1.0f, 1e-4f);  // the world never moves it back
+        pf::RaycastHit hit;
+        ASSERT_TRUE(pf::Physics::raycast(pf::Vec3(pusher->position().x, 3, 0), pf::Vec3(0, -1, 0),
+                                         10, hit));
+        EXPECT_EQ(hit.collider->name(), "Pusher");
     }
-    EXPECT_EQ(entries("pusher:begin:Box").size(), 1u);
-    EXPECT_EQ(entries("box:begin:Pusher").size(), 1u);
-    EXPECT_GT(e->scene()->find("Box")->position().x, 0.5f);
-    pf::RaycastHit hit;
-    ASSERT_TRUE(
-        pf::Physics::raycast(pf::Vec3(pusher->position().x, 3, 0), pf::Vec3(0, -1, 0), 10, hit));
-    EXPECT_EQ(hit.collider->name(), "Pusher");
 }

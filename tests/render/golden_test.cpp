@@ -14,7 +14,12 @@
 
 #include "game/Registration.h"
 #include "platform/app/Runner.h"
+#include "platform/app/Window.h"
+#include "platform/input/Input.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
 #include "support/RunGame.h"
@@ -27,6 +32,29 @@ class GuiButtonProbe : public pf::Component {
     pf::Rect rect;
     std::string text;
     void onGui() override { pf::Gui::button(rect, text); }
+};
+
+// Builds `count` small quads at start, each its own mesh, as skid marks are made.
+class MarksProbe : public pf::Component {
+  public:
+    int count = 0;
+    void start() override {
+        auto material = std::make_shared<pf::Material>();
+        material->name = "Skid";
+        material->color = {0.1f, 0.1f, 0.1f, 1};
+        for (int i = 0; i < count; ++i) {
+            auto mesh = std::make_shared<pf::Mesh>();
+            const float x = static_cast<float>(i % 10) - 5, z = static_cast<float>(i / 10);
+            mesh->vertices = {
+                {x, 0, z}, {x + 0.3f, 0, z}, {x + 0.3f, 0, z + 0.8f}, {x, 0, z + 0.8f}};
+            mesh->triangles = {0, 2, 1, 2, 0, 3};
+            mesh->uv = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+            mesh->recalculateNormals();
+            pf::Object* o = object().scene().createObject("Mark");
+            o->addComponent<pf::MeshFilter>()->mesh = mesh;
+            o->addComponent<pf::MeshRenderer>()->setSharedMaterial(material);
+        }
+    }
 };
 
 struct Picture {
@@ -54,7 +82,8 @@ struct Picture {
     }
 };
 
-std::filesystem::path shoot(const std::string& scene, const std::string& size) {
+std::filesystem::path shoot(const std::string& scene, const std::string& size,
+                            const std::filesystem::path& dump = {}) {
     static bool registered = false;
     if (!registered) {
         registerGameComponents();
@@ -62,6 +91,7 @@ std::filesystem::path shoot(const std::string& scene, const std::string& size) {
             .add<GuiButtonProbe>("GuiButtonProbe")
             .field("rect", &GuiButtonProbe::rect)
             .field("text", &GuiButtonProbe::text);
+        pf::TypeRegistry::global().add<MarksProbe>("MarksProbe").field("count", &MarksProbe::count);
         registered = true;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -81,6 +111,10 @@ std::filesystem::path shoot(const std::string& scene, const std::string& size) {
                                      (dir / "data").string(),
                                      "--screenshot",
                                      file.string()};
+    if (!dump.empty()) {
+        args.push_back("--dump");
+        args.push_back(dump.string());
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     EXPECT_EQ(pf::runMain(static_cast<int>(argv.size()), argv.data(), TRUCKGAME_SOURCE_DIR), 0);
@@ -126,6 +160,28 @@ TEST(GoldenScreenshot, TheRenderersOwnSpritesAndLabelsMatchTheGuiLayers) {
     EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
 }
 
+TEST(GoldenScreenshot, TheSamePictureOnOpenGlEs3) {
+    // The phone's path: an OpenGL ES 3 context (Mesa has one) draws the same picture.
+    setenv("TRUCKGAME_GL", "es", 1);
+    const auto file = shoot("golden", "320x180");
+    unsetenv("TRUCKGAME_GL");
+    Picture got, want;
+    ASSERT_TRUE(got.load(file));
+    ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
+    EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "see " << file;
+    EXPECT_LT(got.diff(want, 140, 65, 195, 115), 12.0) << "lit box (see " << file << ")";
+}
+
+TEST(Renderer, SmallRunTimeMeshesOfOneLookShareADrawCall) {
+    const auto dump = testsupport::tempDir() / "dump.json";
+    shoot("marks", "320x180", dump);
+    std::ifstream in(dump);
+    const auto d = nlohmann::json::parse(in);
+    EXPECT_EQ(d["render"]["meshesDrawn"], 100);
+    // Sky, one merged draw for the marks and one for their shadows.
+    EXPECT_LE(d["render"]["drawCalls"], 4);
+}
+
 TEST(GoldenScreenshot, ABlankPictureFailsTheComparison) {
     // The tolerance is tight enough that a renderer drawing only the sky would not pass.
     Picture want;
@@ -153,6 +209,27 @@ TEST(Window, RunsSixtyFramesUnderTheOffscreenDriverAndQuits) {
     const auto dump = nlohmann::json::parse(in);
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(dump["screen"], nlohmann::json::array({640, 360}));
+    // The box in front is drawn, the sphere behind the camera is not; the sprite makes a call too.
+    EXPECT_EQ(dump["render"]["meshesDrawn"], 1);
+    EXPECT_GE(dump["render"]["drawCalls"], 3);
+}
+
+TEST(Window, ScreenSizeFollowsAResizeBeforeTheNextFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    pf::Window window;
+    std::string error;
+    pf::Window::Options o;
+    o.width = 640;
+    o.height = 360;
+    ASSERT_TRUE(window.open(o, error)) << error;
+    window.pumpEvents();
+    EXPECT_EQ(pf::Input::screenWidth(), 640);
+    EXPECT_EQ(pf::Input::screenHeight(), 360);
+    window.setSize(800, 600);
+    window.pumpEvents();
+    EXPECT_EQ(pf::Input::screenWidth(), 800);
+    EXPECT_EQ(pf::Input::screenHeight(), 600);
+    EXPECT_EQ(window.drawableWidth(), 800);
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ int brightness(const std::vector<uint8_t>& px, int x, int y) {
     return px[(static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4];
 }
 
+// TRUCKGAME_SNAPSHOT_DIR=DIR also writes the picture to DIR/gui_look.png for a look.
 TEST(GuiLook, BoxesAreSeeThroughAndTextIsDrawn) {
     auto e = makeEngine("sprites");
     int layers = 1;

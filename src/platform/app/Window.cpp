@@ -1,6 +1,7 @@
 #include "platform/app/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -92,8 +93,15 @@ bool Window::open(const Options& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // Desktop OpenGL 3.3 core first; OpenGL ES 3.0 where that is all there is (phones, some ARM
     // boards). The renderer uses only what both have.
-    const int profiles[2] = {SDL_GL_CONTEXT_PROFILE_CORE, SDL_GL_CONTEXT_PROFILE_ES};
-    const int majors[2] = {3, 3}, minors[2] = {3, 0};
+    // TRUCKGAME_GL=es asks for OpenGL ES first, to try the phone's path on a desktop.
+    const char* want = std::getenv("TRUCKGAME_GL");
+    const bool esFirst = want && std::strcmp(want, "es") == 0;
+    int profiles[2] = {SDL_GL_CONTEXT_PROFILE_CORE, SDL_GL_CONTEXT_PROFILE_ES};
+    int majors[2] = {3, 3}, minors[2] = {3, 0};
+    if (esFirst) {
+        std::swap(profiles[0], profiles[1]);
+        std::swap(minors[0], minors[1]);
+    }
     for (int i = 0; i < 2 && !context_; ++i) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profiles[i]);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, majors[i]);
@@ -135,6 +143,10 @@ void Window::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     refreshSize();
+}
+
+void Window::setSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
 }
 
 void Window::handle(const SDL_Event& e) {

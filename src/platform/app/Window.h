@@ -29,6 +29,8 @@ class Window {
     void pumpEvents();
     void swap();
     void toggleFullscreen();
+    /// Resizes the window (points); the new size reaches the input model with the next events.
+    void setSize(int width, int height);
 
     bool closeRequested() const { return closeRequested_; }
     /// True after the window was minimised and is shown again: the frame clock should restart.

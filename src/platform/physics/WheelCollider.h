@@ -13,22 +13,25 @@ class Collider;
 class Rigidbody;
 class PhysicsWorld;
 
-/// Tyre force per unit slip: rises to the extremum, falls to the asymptote, flat beyond.
+/// Tyre grip by slip (m/s of sliding between tyre and road). Up to extremumSlip the grip is full
+/// (the solver holds the tyre as if stuck), then it falls to asymptoteValue at asymptoteSlip and
+/// stays there. Values are scaled so that 20000 is a friction coefficient of 1: the tyre's force
+/// is at most value * stiffness / 20000 times its load.
 struct WheelFrictionCurve {
     float extremumSlip = 1;
     float extremumValue = 20000;
     float asymptoteSlip = 2;
     float asymptoteValue = 10000;
     float stiffness = 1;
-    /// Force at a slip (sign ignored), before stiffness.
+    /// The curve's value at a slip (sign ignored), before stiffness.
     float evaluate(float slip) const;
 };
 
 struct WheelHit {
     Vec3 point{0.0f}, normal{0.0f}, forwardDir{0.0f}, sidewaysDir{0.0f};
     float force = 0;         // suspension force, N
-    float forwardSlip = 0;   // m/s along forwardDir, tyre minus ground
-    float sidewaysSlip = 0;  // m/s along sidewaysDir
+    float forwardSlip = 0;   // m/s along forwardDir, road speed minus tyre speed (braking > 0)
+    float sidewaysSlip = 0;  // m/s of sliding along sidewaysDir (to the right > 0)
     Collider* collider = nullptr;
 };
 

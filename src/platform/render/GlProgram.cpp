@@ -5,12 +5,15 @@
 namespace pf {
 
 namespace {
-constexpr const char* kHeader =
-    "#version 330 core\n"
-    "precision highp float;\n";
+// The same shader text builds on desktop GL 3.3 and on GLES 3.0.
+const char* header() {
+    return epoxy_is_desktop_gl()
+               ? "#version 330 core\nprecision highp float;\n"
+               : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+}
 
 GLuint compile(GLenum kind, const std::string& body, std::string& error) {
-    const std::string text = std::string(kHeader) + body;
+    const std::string text = std::string(header()) + body;
     const char* src = text.c_str();
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);

@@ -23,8 +23,21 @@ class RenderModule : public EngineModule {
     }
     // Installed after the ui module, so its pass is closed when this runs: the GUI draws last.
     void guiEnd() override {
-        if (Renderer* r = Renderer::current()) r->drawGui();
+        if (Renderer* r = Renderer::current()) {
+            r->drawGui();
+            last_ = r->stats();
+            drawn_ = true;
+        }
     }
+    // Windowed runs: what the last frame drew.
+    void dump(nlohmann::json& out) override {
+        if (drawn_)
+            out["render"] = {{"drawCalls", last_.drawCalls}, {"meshesDrawn", last_.instances}};
+    }
+
+  private:
+    Renderer::Stats last_;
+    bool drawn_ = false;
 };
 }  // namespace
 

@@ -252,7 +252,7 @@ struct Renderer::Group {
     std::shared_ptr<Mesh> mesh;
     GLuint texture = 0;
     int kind = kStandard;
-    bool receive = true, cast = true;
+    bool receive = true;
     size_t first = 0, count = 0;  // instances in instanceData_
     float distance = 0;           // from the camera, for blended groups
     std::vector<float> data;      // instance floats while collecting
@@ -286,6 +286,8 @@ Renderer* Renderer::current() {
 }
 
 bool Renderer::init(std::string& error) {
+    Log::info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (!lit_.build("lit", kLitVertex, kLitFragment, error) ||
         !depth_.build("depth", kDepthVertex, kDepthFragment, error) ||
         !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
@@ -441,7 +443,23 @@ Renderer::GpuMesh& Renderer::gpuMesh(const std::shared_ptr<Mesh>& mesh) {
     return g;
 }
 
+void Renderer::sweep() {
+    // Meshes built at run time come and go (skid marks): free the buffers of those now gone.
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second->source.expired()) {
+            glDeleteVertexArrays(1, &it->second->vao);
+            glDeleteBuffers(1, &it->second->vbo);
+            glDeleteBuffers(1, &it->second->ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(bounds_, [](const auto& e) { return e.second.source.expired(); });
+}
+
 void Renderer::beginFrame(int width, int height) {
+    if (++frames_ % 120 == 0) sweep();
     width_ = width;
     height_ = height;
     stats_ = Stats{};
@@ -452,9 +470,49 @@ void Renderer::beginFrame(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Renderer::collect(Scene& scene) {
+namespace {
+// The six planes of a view-projection's frustum (inside: dot(plane.xyz, p) + plane.w >= 0).
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& m) {
+        const Mat4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+    bool sphereVisible(const Vec3& c, float r) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+}  // namespace
+
+const Renderer::Bounds& Renderer::boundsOf(const std::shared_ptr<Mesh>& mesh) {
+    Bounds& b = bounds_[mesh.get()];
+    if (b.version != mesh->version() || b.source.lock() != mesh) {
+        Vec3 lo, hi;
+        mesh->bounds(lo, hi);
+        b.centre = (lo + hi) * 0.5f;
+        b.radius = glm::length(hi - lo) * 0.5f;
+        b.version = mesh->version();
+        b.source = mesh;
+    }
+    return b;
+}
+
+void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightViewProj) {
     groups_.clear();
-    std::map<std::tuple<const Mesh*, GLuint, int, bool, bool>, size_t> index;
+    mergeUsed_ = 0;
+    shadowGroups_.clear();
+    std::map<std::tuple<const Mesh*, GLuint, int, bool>, size_t> index;
+    std::map<const Mesh*, size_t> shadowIndex;
+    const Frustum view(viewProj);
+    const Frustum light(lightViewProj ? *lightViewProj : viewProj);
     const Camera* cam = Camera::main();
     const Vec3 camPos = cam ? cam->object().position() : Vec3(0);
     for (const auto& o : scene.objects()) {
@@ -465,15 +523,25 @@ void Renderer::collect(Scene& scene) {
             std::shared_ptr<Mesh> mesh = r->resolvedMesh();
             if (!mesh || mesh->triangles.empty()) continue;
             const Mat4 model = o->localToWorld();
+            // Bounding sphere in the world: the largest axis scale stretches the radius.
+            const Bounds& b = boundsOf(mesh);
+            const Vec3 centre = Vec3(model * Vec4(b.centre, 1));
+            const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                          glm::length(Vec3(model[2]))});
+            const float radius = b.radius * scale;
+            const bool seen = view.sphereVisible(centre, radius);
             auto mats = r->sharedMaterials();
             if (mats.empty()) mats.push_back(nullptr);
+            const float* mm = glm::value_ptr(model);
+            bool castsHere = false;
             for (const auto& mp : mats) {
                 static const Material fallback;
                 const Material& m = mp ? *mp : fallback;
                 const int kind = kindOf(m);
+                castsHere = castsHere || (r->castShadows && (kind == kStandard || kind == kUnlit));
+                if (!seen) continue;
                 const GLuint tex = m.mainTexture ? textureOf(*m.mainTexture) : white_;
-                const bool cast = r->castShadows && (kind == kStandard || kind == kUnlit);
-                const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows, cast);
+                const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows);
                 auto [it, added] = index.emplace(key, groups_.size());
                 if (added) {
                     Group g;
@@ -481,15 +549,13 @@ void Renderer::collect(Scene& scene) {
                     g.texture = tex;
                     g.kind = kind;
                     g.receive = r->receiveShadows;
-                    g.cast = cast;
-                    g.distance = glm::length(Vec3(model[3]) - camPos);
+                    g.distance = glm::length(centre - camPos);
                     groups_.push_back(std::move(g));
                 }
                 Group& g = groups_[it->second];
                 // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
                 const Color col{m.color.r * m.tintColor.r * 2, m.color.g * m.tintColor.g * 2,
                                 m.color.b * m.tintColor.b * 2, m.color.a * m.tintColor.a * 2};
-                const float* mm = glm::value_ptr(model);
                 g.data.insert(g.data.end(), mm, mm + 16);
                 g.data.insert(g.data.end(),
                               {col.r, col.g, col.b, col.a, m.mainTextureOffset.x,
@@ -497,14 +563,30 @@ void Renderer::collect(Scene& scene) {
                 ++g.count;
                 ++stats_.instances;
             }
+            // Shadow casters go once per object, whatever their materials, grouped by mesh only.
+            if (lightViewProj && castsHere && light.sphereVisible(centre, radius)) {
+                auto [it, added] = shadowIndex.emplace(mesh.get(), shadowGroups_.size());
+                if (added) {
+                    Group g;
+                    g.mesh = mesh;
+                    shadowGroups_.push_back(std::move(g));
+                }
+                Group& g = shadowGroups_[it->second];
+                g.data.insert(g.data.end(), mm, mm + 16);
+                g.data.insert(g.data.end(), {1, 1, 1, 1, 0, 0, 1, 1});
+                ++g.count;
+            }
         }
     }
+    mergeSmall(groups_, true);
+    mergeSmall(shadowGroups_, false);
     instanceData_.clear();
-    for (Group& g : groups_) {
-        g.first = instanceData_.size() / kInstanceFloats;
-        instanceData_.insert(instanceData_.end(), g.data.begin(), g.data.end());
-        g.data.clear();
-    }
+    for (auto* list : {&groups_, &shadowGroups_})
+        for (Group& g : *list) {
+            g.first = instanceData_.size() / kInstanceFloats;
+            instanceData_.insert(instanceData_.end(), g.data.begin(), g.data.end());
+            g.data.clear();
+        }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const size_t bytes = instanceData_.size() * sizeof(float);
     if (bytes > instanceCapacity_) {
@@ -514,6 +596,66 @@ void Renderer::collect(Scene& scene) {
     }
     if (bytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+}
+
+void Renderer::mergeSmall(std::vector<Group>& groups, bool byLook) {
+    // Small meshes drawn once each (meshes built at run time, such as skid marks) go into one
+    // mesh in world space per look, so a hundred of them cost one draw call, not a hundred.
+    constexpr size_t kSmall = 64;  // vertices
+    std::map<std::vector<float>, std::vector<size_t>> byKey;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Group& g = groups[i];
+        if (g.count != 1 || g.mesh->vertices.size() > kSmall) continue;
+        std::vector<float> key;
+        if (byLook) {
+            key = {static_cast<float>(g.texture), static_cast<float>(g.kind),
+                   g.receive ? 1.0f : 0.0f};
+            key.insert(key.end(), g.data.begin() + 16, g.data.begin() + kInstanceFloats);
+        }
+        byKey[key].push_back(i);
+    }
+    std::vector<bool> merged(groups.size(), false);
+    std::vector<Group> added;
+    for (auto& [key, members] : byKey) {
+        if (members.size() < 2) continue;
+        if (mergeUsed_ == mergePool_.size()) mergePool_.push_back(std::make_shared<Mesh>());
+        std::shared_ptr<Mesh> out = mergePool_[mergeUsed_++];
+        out->vertices.clear();
+        out->normals.clear();
+        out->uv.clear();
+        out->triangles.clear();
+        Group g = groups[members[0]];
+        for (size_t i : members) {
+            const Group& part = groups[i];
+            const Mat4 model = glm::make_mat4(part.data.data());
+            const glm::mat3 m3(model);
+            const Vec3 s2{glm::dot(m3[0], m3[0]), glm::dot(m3[1], m3[1]), glm::dot(m3[2], m3[2])};
+            const Mesh& src = *part.mesh;
+            const uint32_t base = static_cast<uint32_t>(out->vertices.size());
+            for (size_t v = 0; v < src.vertices.size(); ++v) {
+                out->vertices.push_back(Vec3(model * Vec4(src.vertices[v], 1)));
+                const Vec3 n = v < src.normals.size() ? src.normals[v] : Vec3(0, 1, 0);
+                const Vec3 wn = m3 * (n / glm::max(s2, Vec3(1e-8f)));
+                out->normals.push_back(glm::length(wn) > 0 ? glm::normalize(wn) : Vec3(0, 1, 0));
+                out->uv.push_back(v < src.uv.size() ? src.uv[v] : Vec2(0));
+            }
+            for (uint32_t t : src.triangles)
+                if (t < src.vertices.size()) out->triangles.push_back(base + t);
+            g.distance = std::min(g.distance, part.distance);
+            merged[i] = true;
+        }
+        out->markChanged();
+        g.mesh = out;
+        const Mat4 identity(1);
+        std::copy_n(glm::value_ptr(identity), 16, g.data.begin());
+        added.push_back(std::move(g));
+    }
+    if (added.empty()) return;
+    std::vector<Group> kept;
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (!merged[i]) kept.push_back(std::move(groups[i]));
+    for (Group& g : added) kept.push_back(std::move(g));
+    groups = std::move(kept);
 }
 
 void Renderer::submitInstances(const Group& g, const GpuMesh& m) {
@@ -541,8 +683,7 @@ void Renderer::drawShadows(const Mat4& lightViewProj) {
     depth_.use();
     glUniformMatrix4fv(depth_.uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
-    for (const Group& g : groups_)
-        if (g.cast) submitInstances(g, gpuMesh(g.mesh));
+    for (const Group& g : shadowGroups_) submitInstances(g, gpuMesh(g.mesh));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -604,8 +745,6 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
 
 void Renderer::drawScene(Scene& scene) {
     const double t0 = threadSeconds();
-    collect(scene);
-    stats_.buildSeconds += threadSeconds() - t0;
     Camera* cam = Camera::main();
     const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
     if (cam) {
@@ -614,13 +753,6 @@ void Renderer::drawScene(Scene& scene) {
         const Mat4 view = cam->viewMatrix();
         const Mat4 viewProj = cam->projectionMatrix(aspect) * view;
         const Vec3 camPos = cam->object().position();
-        if (hasEnv) {
-            drawSky(viewProj);
-        } else {
-            const Color b = cam->backgroundColor;
-            glClearColor(b.r, b.g, b.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
 
         // The sun, and its shadow map over the part of the world in front of the camera.
         Light* sun = Light::main();
@@ -642,8 +774,19 @@ void Renderer::drawScene(Scene& scene) {
             const Mat4 lightProj =
                 glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, radius * 6.0f);
             lightViewProj = lightProj * lightView;
-            drawShadows(lightViewProj);
         }
+        const double c0 = threadSeconds();
+        collect(scene, viewProj, shadows ? &lightViewProj : nullptr);
+        stats_.buildSeconds += threadSeconds() - c0;
+
+        if (hasEnv) {
+            drawSky(viewProj);
+        } else {
+            const Color b = cam->backgroundColor;
+            glClearColor(b.r, b.g, b.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (shadows) drawShadows(lightViewProj);
 
         lit_.use();
         glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE,
@@ -889,10 +1032,11 @@ bool Renderer::drawImGui() {
             GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(id));
             if (id == atlasInData) tex = guiFont_;
             glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count),
-                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                     reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
-                                     static_cast<GLint>(cmd.VtxOffset));
+            // The GUI layer keeps every list under 65536 vertices (no vertex offsets), so plain
+            // glDrawElements does, as GLES 3.0 has no base-vertex draws.
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
+                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
             ++stats_.drawCalls;
         }
     }

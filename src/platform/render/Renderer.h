@@ -70,7 +70,15 @@ class Renderer {
 
     GpuMesh& gpuMesh(const std::shared_ptr<Mesh>& mesh);
     uint32_t fontTexture(FontAtlas::Baked& b);
-    void collect(Scene& scene);
+    struct Bounds {
+        Vec3 centre{0};
+        float radius = 0;
+        uint64_t version = 0;
+        std::weak_ptr<Mesh> source;
+    };
+    const Bounds& boundsOf(const std::shared_ptr<Mesh>& mesh);
+    /// Sorts what is in view into draw groups, and the shadow casters the sun sees.
+    void collect(Scene& scene, const Mat4& viewProj, const Mat4* lightViewProj);
     void drawShadows(const Mat4& lightViewProj);
     void drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos);
     void drawSky(const Mat4& viewProj);
@@ -80,7 +88,9 @@ class Renderer {
                     Color color);
     void drawGuiRecords();
     bool drawImGui();
+    void mergeSmall(std::vector<Group>& groups, bool byLook);
     void submitInstances(const Group& g, const GpuMesh& m);
+    void sweep();
 
     int width_ = 0, height_ = 0;
     Stats stats_;
@@ -104,7 +114,11 @@ class Renderer {
     GlProgram gui_;
 
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
-    std::vector<Group> groups_;
+    std::vector<Group> groups_, shadowGroups_;
+    std::map<const Mesh*, Bounds> bounds_;
+    std::vector<std::shared_ptr<Mesh>> mergePool_;
+    size_t mergeUsed_ = 0;
+    long long frames_ = 0;
     std::vector<float> instanceData_;
     std::vector<uint32_t> ownedTextures_;
 };
