@@ -53,6 +53,8 @@ case "$cmd" in
             test_store
             test_ui
             test_physics
+            test_menus
+            test_net
         )
         if [ ! -f build-asan/build.ninja ]; then
             cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
