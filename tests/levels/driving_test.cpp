@@ -84,6 +84,8 @@ TEST(Driving, PullsSmoothlyUpToTheCapAndBrakesToAStandstillThatStays) {
     d.run(5);
     EXPECT_LT(glm::distance(d.truck->position(), stopped), 0.05f) << "no creep while braked";
     pf::Input::keyEvent("S", false);
+    d.run(5);
+    EXPECT_LT(glm::distance(d.truck->position(), stopped), 0.05f) << "nor once let go, on the flat";
 }
 
 TEST(Driving, ReverseIsCappedAtThreeMetresASecond) {

@@ -134,9 +134,10 @@ TEST_P(LevelBot, WinsItsLevelWithThreeStarsShownOnTheResultsPanel) {
 INSTANTIATE_TEST_SUITE_P(FirstFive, LevelBot, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
-TEST(Levels, DrivingStraightOffIntoTheGateOrTheTrafficCrashes) {
-    for (const char* level : {"level_4", "level_5"}) {
-        auto r = runGame({"--scenes", scenesDir(), "--scene", level, "--frames", "900"},
+TEST(Levels, DrivingStraightOffCrashesIntoTheGateTheTrafficOrPastTheDockWithoutTheTrailer) {
+    // Level 3's goal hangs above the cab: the truck alone passes under it into the wall.
+    for (const char* level : {"level_3", "level_4", "level_5"}) {
+        auto r = runGame({"--scenes", scenesDir(), "--scene", level, "--frames", "1300"},
                          json{{"events", json::array({key(5, "W", true)})}});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(fields(r.dump, "ResultLabel", "ScreenLabel")["text"],

@@ -49,7 +49,10 @@ struct Picture {
 std::filesystem::path shoot(const std::string& scene) {
     const auto dir = testsupport::tempDir();
     const auto file = dir / (scene + ".png");
-    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
+    // Under the sanitizers the GL driver's own allocations at exit are not this game's leaks.
+    const std::string cmd = std::string(
+                                "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
+                                "ASAN_OPTIONS=detect_leaks=0 '") +
                             TRUCKGAME_BINARY + "' --scene " + scene +
                             " --frames 10 --size 1280x720 --data-dir '" + (dir / "data").string() +
                             "' --screenshot '" + file.string() + "' 2>'" +

@@ -137,6 +137,17 @@ TEST(EntryPage, ButtonsLeadWhereTheLanguageSays) {
     EXPECT_EQ(sprite(idle.dump, "Yuklen")["enabled"], false);
 }
 
+// Every touch that begins on a button acts: two fingers on the store button open its page twice.
+TEST(EntryPage, EachTouchActs) {
+    auto r =
+        alone("entry", 3, events({touch(1, "began", 420, 50, 0), touch(1, "began", 480, 50, 1)}),
+              {"--platform", "android"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["urls"].size(), 2u);
+    EXPECT_EQ(testsupport::object(r.dump, "Menu")["active"],
+              true);  // the store button hides nothing
+}
+
 // The game's own entry page: the store button opens the developer's page, the truck-text button
 // the editor.
 TEST(EntryPage, StoreAndTruckTextButtons) {

@@ -183,3 +183,15 @@ TEST(PhysicsJoints, JackknifePastNinetyDegreesStaysStable) {
     EXPECT_LT(worstTurn, 2.0f);  // degrees per step: no snapping
     EXPECT_LT(glm::length(r.trailer->angularVelocity()), 2.0f);
 }
+
+TEST(PhysicsJoints, HitchZoneHearsTheTrailersHitchPointButNotItsOwnTruck) {
+    // The truck's hitch zone reaches into the truck's own box; only other bodies count.
+    auto e = makeEngine("road");
+    Rig r = rig(*e);
+    e->scene()->find("Truck/Hitch")->addComponent<Recorder>()->label = "hitch";
+    steps(*e, 5);
+    EXPECT_EQ(entries("hitch:enter:HitchPoint").size(), 1u);
+    EXPECT_EQ(entries("hitch:stay:HitchPoint").size(), 4u);
+    for (const auto& s : entries("hitch:"))
+        EXPECT_EQ(s.find("BoxCollider"), std::string::npos) << s;
+}

@@ -508,6 +508,98 @@ void world(const fs::path& dir) {
     }
 }
 
+// The menu screens' pictures: language buttons, entry page buttons, page arrows, the loading
+// plate, the advert box, the promotion icon and the background.
+void menus(const fs::path& dir, const Font& bold) {
+    {
+        Canvas c(128, 128);
+        badge(c, roundRect(6, 6, 122, 122, 18), rgb(0x1f3f8f), 6, 122, 4);
+        c.fill(segment(12, 12, 116, 116, 12), kWhite);
+        c.fill(segment(116, 12, 12, 116, 12), kWhite);
+        c.fill(roundRect(52, 6, 76, 122, 0), kWhite);
+        c.fill(roundRect(6, 52, 122, 76, 0), kWhite);
+        c.fill(roundRect(57, 6, 71, 122, 0), kRed);
+        c.fill(roundRect(6, 57, 122, 71, 0), kRed);
+        bold.draw(c, "ENG", 64, 98, 34, kWhite, 3);
+        c.save(dir / "DilEng.png");
+    }
+    {
+        Canvas c(128, 128);
+        badge(c, roundRect(6, 6, 122, 122, 18), rgb(0xe30a17), 6, 122, 4);
+        c.fill(circle(52, 52, 26), kWhite);
+        c.fill(circle(61, 52, 21), rgb(0xe30a17));
+        c.fill(star(88, 52, 13), kWhite);
+        bold.draw(c, "TR", 64, 100, 34, kWhite, 3);
+        c.save(dir / "DilTr.png");
+    }
+    roundButton(dir / "GirisOyna.png", kGreen, [](Canvas& c) {
+        c.fill(polygon({{48, 34}, {48, 94}, {96, 64}}), kWhite);
+    });
+    roundButton(dir / "GirisYazi.png", kOrange,
+                [&](Canvas& c) { bold.draw(c, "Aa", 64, 66, 56, kWhite); });
+    roundButton(dir / "GirisDil.png", kBlue, [](Canvas& c) {
+        // A globe: the rim, the equator and two meridians.
+        c.fill(ring(64, 64, 30, 7), kWhite);
+        c.fill(segment(36, 64, 92, 64, 6), kWhite);
+        c.fill(
+            [](float x, float y) {
+                return std::abs(std::hypot((x - 64) / 0.45f, y - 64) - 30) * 0.45f - 3;
+            },
+            kWhite);
+    });
+    roundButton(dir / "GirisMarket.png", kGreen, [](Canvas& c) {
+        c.fill(roundRect(38, 50, 90, 94, 6), kWhite);  // a shopping bag
+        c.fill(ring(64, 50, 13, 6), kWhite);
+        c.fill(roundRect(40, 50, 88, 56, 0), kWhite);
+    });
+    roundButton(dir / "Kapat.png", kRed, [](Canvas& c) {
+        c.fill(segment(44, 44, 84, 84, 12), kWhite);
+        c.fill(segment(84, 44, 44, 84, 12), kWhite);
+    });
+    for (auto [name, left] : {std::pair{"SayfaOnceki", true}, std::pair{"SayfaSonraki", false}}) {
+        roundButton(dir / (std::string(name) + ".png"), kOrange, [left = left](Canvas& c) {
+            const float tip = left ? 40 : 88, back = left ? 80 : 48;
+            c.fill(polygon({{tip, 64}, {back, 36}, {back, 92}}), kWhite);
+        });
+    }
+    roundButton(dir / "Sosyal.png", rgb(0x1877f2),
+                [&](Canvas& c) { bold.draw(c, "f", 66, 70, 84, kWhite); });
+    {
+        Canvas c(128, 128);
+        badge(c, roundRect(6, 6, 122, 122, 24), kGold, 6, 122, 4);
+        badge(c, roundRect(20, 52, 84, 86, 6), kRed, 52, 86, 3);
+        badge(c, roundRect(84, 60, 108, 86, 6), kBlue, 60, 86, 3);
+        for (float x : {36.0f, 70.0f, 98.0f}) badge(c, circle(x, 90, 9), rgb(0x22252b), 81, 99, 2);
+        bold.draw(c, "NEW", 64, 28, 26, kWhite, 3);
+        c.save(dir / "PromoIcon.png");
+    }
+    {
+        Canvas c(256, 256);
+        badge(c, roundRect(8, 8, 248, 248, 24), rgb(0x2c3646), 8, 248, 5);
+        bold.draw(c, "AD", 128, 128, 96, rgb(0x59606e), 0);
+        c.save(dir / "ReklamKutusu.png");
+    }
+    {
+        Canvas c(512, 128);
+        badge(c, roundRect(8, 8, 504, 120, 30), rgb(0x2c3646), 8, 120, 5);
+        bold.draw(c, "LOADING...", 256, 66, 56, kWhite, 3);
+        c.save(dir / "Yukleniyor.png");
+    }
+    {
+        // The menus' background: a deep blue gradient with faint diagonal road stripes.
+        Canvas c(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const float t = y / 255.0f;
+                const bool stripe = ((x + y) / 32) % 2 == 0;
+                const float k = stripe ? 1.0f : 0.93f;
+                c.px[static_cast<size_t>(y * 256 + x)] = {
+                    (0.16f + 0.06f * t) * k, (0.22f + 0.08f * t) * k, (0.36f + 0.1f * t) * k, 1};
+            }
+        c.save(dir / "MenuArkaplan.png");
+    }
+}
+
 // The plate behind the countdown at the top of the screen; the seconds are a label over it.
 void timerPlate(const fs::path& dir) {
     Canvas c(256, 96);
@@ -645,16 +737,24 @@ int main(int argc, char** argv) {
     panels(tex, bold);
     world(tex);
     timerPlate(tex);
+    menus(tex, bold);
     // The names the game's HUD prefab uses for the same pictures.
     const std::pair<const char*, const char*> aliases[] = {
         {"hud_gas", "pedal_accelerator"}, {"hud_brake", "pedal_brake"},
         {"hud_lever", "lever_forward"},   {"hud_camera", "button_camera"},
         {"hud_pause", "button_pause"},    {"results_box", "results_panel"},
         {"results_next", "button_next"},  {"results_retry", "button_retry"},
-        {"results_menu", "button_menu"}};
+        {"results_menu", "button_menu"},  {"hud_lever_reverse", "lever_reverse"},
+        {"hitch_on", "button_hitch"},     {"hitch_off", "button_unhitch"},
+        {"TanitimResmi", "promo_1"}};
     for (auto [alias, picture] : aliases)
         fs::copy_file(tex / (std::string(picture) + ".png"), tex / (std::string(alias) + ".png"),
                       fs::copy_options::overwrite_existing, ec);
     sounds(out / "sounds");
+    // The truck prefab's names for its engine loop and crash.
+    fs::copy_file(out / "sounds" / "engine.wav", out / "sounds" / "truck_engine.wav",
+                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(out / "sounds" / "crash.wav", out / "sounds" / "truck_crash.wav",
+                  fs::copy_options::overwrite_existing, ec);
     return 0;
 }

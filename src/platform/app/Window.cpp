@@ -14,6 +14,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Gui.h"
 
 namespace pf {
 
@@ -303,6 +304,12 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
         last = now;
         // A stall (a debugger, a dragged window) counts as a short frame, not a leap in time.
         dt = std::min(std::max(dt, 1e-4f), 0.1f);
+        // A phone's on-screen keyboard shows only while a text field has the focus.
+        if (Input::isPhone()) {
+            const bool typing = !Gui::focusedControlName().empty();
+            if (typing != (SDL_IsTextInputActive() == SDL_TRUE))
+                typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
         script.feed(frame);
         renderer.beginFrame(window.drawableWidth(), window.drawableHeight());
         engine.frame(dt);

@@ -237,6 +237,7 @@ void PhysicsWorld::Impl::attachStandalone(Collider::Handle& h) {
             (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
     o.setCollisionFlags(flags);
     if (h.owner && h.owner->body) {
+        o.setIgnoreCollisionCheck(h.owner->body.get(), true);
         h.rel = h.owner->body->getWorldTransform().inverse() * shapeWorld(h);
         o.setWorldTransform(h.owner->body->getWorldTransform() * h.rel);
     } else {
@@ -726,6 +727,8 @@ void PhysicsWorld::Impl::collectAndDeliverEvents() {
             Collider* c0 = colliderOf(o0, pt.m_index0);
             Collider* c1 = colliderOf(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1 || !c0->handle() || !c1->handle()) continue;
+            // Parts of one body never report each other (a hitch zone on the truck's own box).
+            if (c0->handle()->owner && c0->handle()->owner == c1->handle()->owner) continue;
             const bool swap = c0->handle()->seq > c1->handle()->seq;
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;

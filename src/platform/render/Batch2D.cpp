@@ -1,5 +1,7 @@
 #include "platform/render/Batch2D.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 
 #include "platform/render/GlProgram.h"
@@ -82,10 +84,9 @@ void Batch2D::flush() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
+    // A fresh store for each batch: no wait for earlier draws still reading the old one.
+    capacity_ = std::max(capacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include <epoxy/gl.h>
@@ -530,8 +531,11 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                                           glm::length(Vec3(model[2]))});
             const float radius = b.radius * scale;
             const bool seen = view.sphereVisible(centre, radius);
-            auto mats = r->sharedMaterials();
-            if (mats.empty()) mats.push_back(nullptr);
+            // The slots as they are (no copy): "materials" when set, else "material" (maybe none).
+            const std::span<const std::shared_ptr<Material>> mats =
+                r->materialsField.empty()
+                    ? std::span<const std::shared_ptr<Material>>(&r->materialField, 1)
+                    : std::span<const std::shared_ptr<Material>>(r->materialsField);
             const float* mm = glm::value_ptr(model);
             bool castsHere = false;
             for (const auto& mp : mats) {
@@ -542,7 +546,7 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 if (!seen) continue;
                 const GLuint tex = m.mainTexture ? textureOf(*m.mainTexture) : white_;
                 const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows);
-                auto [it, added] = index.emplace(key, groups_.size());
+                auto [it, added] = index.try_emplace(key, groups_.size());
                 if (added) {
                     Group g;
                     g.mesh = mesh;
@@ -565,7 +569,7 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
             }
             // Shadow casters go once per object, whatever their materials, grouped by mesh only.
             if (lightViewProj && castsHere && light.sphereVisible(centre, radius)) {
-                auto [it, added] = shadowIndex.emplace(mesh.get(), shadowGroups_.size());
+                auto [it, added] = shadowIndex.try_emplace(mesh.get(), shadowGroups_.size());
                 if (added) {
                     Group g;
                     g.mesh = mesh;
@@ -587,13 +591,15 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
             instanceData_.insert(instanceData_.end(), g.data.begin(), g.data.end());
             g.data.clear();
         }
+}
+
+void Renderer::uploadInstances() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const size_t bytes = instanceData_.size() * sizeof(float);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max<size_t>(bytes * 2, 4096);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    instanceCapacity_ = std::max({instanceCapacity_, bytes, size_t{4096}});
+    // A fresh store each frame: the GL need not wait for last frame's draws to finish with it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
     if (bytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
 }
@@ -778,6 +784,7 @@ void Renderer::drawScene(Scene& scene) {
         const double c0 = threadSeconds();
         collect(scene, viewProj, shadows ? &lightViewProj : nullptr);
         stats_.buildSeconds += threadSeconds() - c0;
+        uploadInstances();
 
         if (hasEnv) {
             drawSky(viewProj);
@@ -865,11 +872,8 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
     glBindVertexArray(textVao_);
     glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
     const size_t bytes = v.size() * sizeof(float);
-    if (bytes > textCapacity_) {
-        textCapacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textCapacity_), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    textCapacity_ = std::max(textCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture(baked));

@@ -88,6 +88,7 @@ class Renderer {
                     Color color);
     void drawGuiRecords();
     bool drawImGui();
+    void uploadInstances();
     void mergeSmall(std::vector<Group>& groups, bool byLook);
     void submitInstances(const Group& g, const GpuMesh& m);
     void sweep();
