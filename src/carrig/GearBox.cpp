@@ -50,11 +50,10 @@ void GearBox::start() {
     engineAudio = source(engineSound, highVolume);
     engineAudio->play();
     skidAudio = source(skidSound, 0.1f);
-    speedFromBody_ = getComponent<pf::Rigidbody>() != nullptr;
 }
 
 void GearBox::update() {
-    if (speedFromBody_) speed = bodySpeed();
+    speed = bodySpeed();
 }
 
 void GearBox::fixedUpdate() {

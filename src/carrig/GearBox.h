@@ -48,8 +48,6 @@ class GearBox : public pf::Component {
     pf::AudioSource* engineSource() const { return engineAudio; }
     pf::AudioSource* rollingSource() const { return rollAudio; }
     pf::AudioSource* skidSource() const { return skidAudio; }
-    /// Sets the speed the next physics step works with (tests without a body).
-    void setSpeedForTest(float kmh) { speed = kmh; }
 
   private:
     /// Entry k of the gear table; past its end the last entry (speeds at or above it stay in the
@@ -69,5 +67,4 @@ class GearBox : public pf::Component {
     bool shiftinGear = false;
     int currentGear = 1;
     pf::Quat pointRot{1, 0, 0, 0};  // not used
-    bool speedFromBody_ = true;
 };
