@@ -5,6 +5,7 @@
 //   key:   key (a key name such as "W" or "Escape"), action (down, up)
 //   text:  text (typed into the focused text field)
 // Positions are screen pixels, origin bottom left. Frames count from 0.
+// An optional "web" object is the fixture map of web fetches (see platform/net/WebFetch.h).
 
 #include <filesystem>
 #include <string>
@@ -15,16 +16,19 @@
 namespace pf {
 
 class InputScript {
-public:
+  public:
     /// Throws std::runtime_error with one line naming the event and field at fault.
     static InputScript fromFile(const std::filesystem::path& file);
     static InputScript fromJson(const nlohmann::json& doc, const std::string& label);
 
     /// Feeds the events of `frame` into Input (before that frame begins).
     void feed(long long frame) const;
+    /// The "web" fixture map, or null when the script has none.
+    const nlohmann::json& web() const { return web_; }
 
-private:
+  private:
     std::vector<nlohmann::json> events_;  // validated, sorted by frame (stable)
+    nlohmann::json web_;
 };
 
 }  // namespace pf
