@@ -24,3 +24,23 @@ inline bool interstitialAttempt(int attempt) {
 }
 
 }  // namespace adconfig
+
+namespace adconfig {
+
+/// Where the remote promotion's text lives (an http address on the maker's web server).
+inline std::string promotionConfigAddress() {
+    return pf::Config::get("promotionConfigUrl", "http://promo.example.invalid/promotion.txt");
+}
+/// The app store's web host.
+inline std::string storeWebHost() {
+    return pf::Config::get("store_web_host", "play.google.com");
+}
+inline std::string privacyPolicyAddress() {
+    return pf::Config::get("privacyPolicyUrl", "http://www.example.com/privacy-policy.html");
+}
+/// This game's own package id in the store.
+inline std::string gamePackageId() {
+    return pf::Config::get("gamePackageId", "com.example.truckgame");
+}
+
+}  // namespace adconfig

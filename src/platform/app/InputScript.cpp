@@ -52,6 +52,11 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
         throw std::runtime_error(label + ": expected {\"events\": [ ... ]}");
     InputScript s;
+    if (doc.contains("web")) {
+        if (!doc["web"].is_object())
+            throw std::runtime_error(label + ": field 'web': expected an object of address: reply");
+        s.web_ = doc["web"];
+    }
     size_t i = 0;
     for (auto& e : doc["events"]) {
         if (!e.is_object()) bad(label, i, "expected an object");

@@ -5,6 +5,7 @@
 //   key:   key (a key name such as "W" or "Escape"), action (down, up)
 //   text:  text (typed into the focused text field)
 // Positions are screen pixels, origin bottom left. Frames count from 0.
+// An optional "web" object is the fixture map of web fetches (see platform/net/WebFetch.h).
 
 #include <filesystem>
 #include <string>
@@ -22,9 +23,12 @@ public:
 
     /// Feeds the events of `frame` into Input (before that frame begins).
     void feed(long long frame) const;
+    /// The "web" fixture map, or null when the script has none.
+    const nlohmann::json& web() const { return web_; }
 
 private:
     std::vector<nlohmann::json> events_;  // validated, sorted by frame (stable)
+    nlohmann::json web_;
 };
 
 }  // namespace pf

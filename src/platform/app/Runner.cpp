@@ -8,6 +8,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/InputScript.h"
 #include "platform/core/Log.h"
+#include "platform/net/WebFetch.h"
 
 namespace pf {
 
@@ -71,6 +72,11 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
 
     Engine engine(opt);
     installModules(engine);
+    if (!script.web().is_null()) {
+        // A script with web fixtures stays off the network, with or without a window.
+        WebFetch::setMode(WebFetch::Mode::Fixtures);
+        WebFetch::setFixtures(script.web());
+    }
     try {
         engine.loadManifest();
         engine.loadSceneNow(cl.scene.empty() ? engine.openingScene() : cl.scene);

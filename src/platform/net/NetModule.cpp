@@ -1,21 +1,27 @@
 #include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/net/Url.h"
+#include "platform/net/WebFetch.h"
 
-// The net subsystem's hooks into the frame loop: URL opening goes to the system's handler only when
-// there is a window; handler processes that have ended are collected once a frame.
+// The net subsystem's hooks into the frame loop: URL opening goes to the system's handler and web
+// fetches to the network only when there is a window; downloads advance and complete at the start
+// of every frame; handler processes that have ended are collected once a frame.
 
 namespace pf {
 
 namespace {
 class NetModule : public EngineModule {
   public:
+    void beginFrame() override { WebFetch::poll(); }
     void endFrame() override { Url::reapChildren(); }
 };
 }  // namespace
 
 void installNetModule(Engine& engine) {
     Url::setMode(engine.options().headless ? Url::Mode::Record : Url::Mode::Launch);
+    WebFetch::reset();
+    WebFetch::setMode(engine.options().headless ? WebFetch::Mode::Fixtures
+                                                : WebFetch::Mode::Network);
     engine.addModule(std::make_unique<NetModule>());
 }
 void registerNetComponents(TypeRegistry& r) {

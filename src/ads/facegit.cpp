@@ -1,0 +1,66 @@
+#include "ads/facegit.h"
+
+#include "ads/AdConfig.h"
+#include "menus/MenuScreen.h"
+#include "platform/ads/VideoAdSdk.h"
+#include "platform/core/Config.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/net/Url.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Gui.h"
+
+void facegit::start() {
+    pf::VideoAdSdk::initialize(adconfig::videoAdGameId());
+}
+
+void facegit::update() {
+    if (pf::Input::backKeyDown()) kararver = true;
+}
+
+void facegit::ClickFace() {
+    // The social network's app first; its web page only when the app link cannot be opened.
+    if (!pf::Url::open("fb://page/" + pf::Config::get("social_page_id", "000000000000000")))
+        pf::Url::open(pf::Config::get("social_page_url", "https://www.facebook.com/example"));
+}
+
+void facegit::ClickMore() {
+    pf::Url::open(menus::developerPage());
+}
+
+void facegit::ClickPolicy() {
+    pf::Url::open(adconfig::privacyPolicyAddress());
+}
+
+void facegit::Clickrate() {
+    pf::Url::open("market://details?id=" + adconfig::gamePackageId());
+}
+
+void facegit::ClickStart() {
+    pf::SceneManager::load("main_menu");
+}
+
+void facegit::ClickvideoAds() {
+    pf::VideoAdSdk::show();
+    pf::Log::info("Application Closing");
+}
+
+void facegit::onGui() {
+    const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
+    const float fW = static_cast<float>(W), fH = static_cast<float>(H);
+    const int fs = pf::Gui::defaultFontSize();
+    pf::Gui::skin().button.fontSize = fs;
+    pf::Gui::skin().box.fontSize = fs;
+    pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 1};
+    if (!kararver) return;
+    pf::Gui::dialogBox(
+        {fW * 0.5f - fW / 6.0f, static_cast<float>(H / 2) - fH * 0.25f, fW / 2.5f, fH / 1.8f},
+        "\nDo You Want To \n Quit Game ?");
+    pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
+    const pf::Vec2 size = pf::Gui::dialogButtonSize();
+    const float x = pf::Gui::dialogButtonX();
+    if (pf::Gui::button({x, static_cast<float>(H / 2 - H / 45), size.x, size.y}, "Yes"))
+        pf::SceneManager::quit();
+    if (pf::Gui::button({x, static_cast<float>(H / 2 + H / 7), size.x, size.y}, "No"))
+        kararver = false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Scrolls the main texture of its object's material with game time; the texture's wrap makes it
+// repeat.
+
+#include "platform/core/Component.h"
+
+class ScrollUV : public pf::Component {
+  public:
+    float scrollSpeed_X = 0.5f;  // texture offset per second
+    float scrollSpeed_Y = 0.5f;  // texture offset per second
+
+    void update() override;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Fetching a text or a picture from a web address, without blocking the frame loop.
+//
+//   auto req = pf::WebFetch::get(address);
+//   while (!req->done) co_await pf::nextFrame();
+//   if (req->error.empty()) use(req->body);
+//
+// A window build downloads with libcurl's multi interface, driven once a frame from the frame
+// loop on the main thread (no threads of the game's own); a request's result appears at the start
+// of a frame, before the components' passes. Only http and https are fetched (redirects too), and
+// a reply larger than kMaxBytes fails.
+//
+// Headless runs never touch the network: they answer from a fixture map (the input script's "web"
+// object) keyed by address. A key matches the address itself, or the address without its query
+// ("http://host/promo.txt" answers "http://host/promo.txt?p=123..."). A value is the reply body
+// as a string, or an object:
+//   { "body": "text", "error": "why", "texture": "AssetName", "frames": N }
+// "texture" answers with the bytes of that picture under assets/; "frames" delays the answer by
+// N frames (default: the next frame). An address without a fixture fails. Every request is
+// recorded in the dump's "web" list: frame and address.
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace pf {
+
+struct WebRequest {
+    std::string url;
+    bool done = false;
+    std::string error;  // empty on success
+    std::string body;   // the reply's bytes (text or an encoded picture)
+};
+
+class WebFetch {
+  public:
+    enum class Mode { Fixtures, Network };
+    static constexpr size_t kMaxBytes = 8u << 20;
+
+    /// Starts a request; the returned handle fills in when it completes.
+    static std::shared_ptr<WebRequest> get(const std::string& url);
+
+    /// Fixtures (headless, the default) or Network (a window build); set by the net module.
+    static void setMode(Mode m);
+    static Mode mode();
+    /// The fixture map of headless runs (an object; null clears it).
+    static void setFixtures(const nlohmann::json& map);
+    /// Completes what has finished (called once a frame by the net module).
+    static void poll();
+    /// Drops every pending request and the fixtures (tests, end of the run).
+    static void reset();
+};
+
+}  // namespace pf

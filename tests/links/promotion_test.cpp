@@ -1,0 +1,191 @@
+// The remote promotion: what each kind of reply does to the screen, the store redirect once per
+// promoted app, the tap and the close button, once per run, the layout, and the cache-busting
+// query. Replies come from the web fixture map; nothing here reaches the network.
+
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "LinksGame.h"
+#include "platform/ui/ScreenSprite.h"
+#include "support/RunGame.h"
+
+using namespace linkstest;
+
+namespace {
+
+const char* kPicture = "http://img.example.invalid/promo.png";
+const std::string kImageReply =
+    std::string("https://market.example.invalid/app,") + kPicture + ",com.example.promoted,hayir";
+
+struct ReplyCase {
+    const char* what;
+    json config;            // the fixture answering the configuration address
+    bool redirectedBefore;  // "com.example.promoted" already holds 1
+    // Expected after a few frames:
+    bool shown;       // picture and close button on screen, elements hidden
+    bool redirected;  // the store page opened and remembered
+    int goster;
+};
+
+class Reply : public ::testing::TestWithParam<ReplyCase> {};
+
+TEST_P(Reply, DecidesWhatTheScreenShows) {
+    const ReplyCase& c = GetParam();
+    Game g("promo", 1280, 720, {{kConfig, c.config}, {kPicture, {{"texture", "promo_2"}}}});
+    if (c.redirectedBefore) g.e->settings().setInt("com.example.promoted", 1);
+    g.run(6);
+    const json d = g.dump();
+    EXPECT_EQ(g.find("Promo")->activeSelf(), c.shown);
+    EXPECT_EQ(g.find("Elements")->activeSelf(), !c.shown);
+    EXPECT_EQ(g.find("Promo")->activeSelf() && g.component<pf::ScreenSprite>("Promo")->enabled(),
+              c.shown);
+    EXPECT_EQ(debe::goster, c.goster);
+    EXPECT_EQ(gui(d, "imageButton").size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+        EXPECT_EQ(g.component<pf::ScreenSprite>("Promo")->texture->name,
+                  "debe:" + std::string(kPicture));
+    }
+    if (c.redirected) {
+        EXPECT_EQ(strings(d["urls"]),
+                  std::vector<std::string>{
+                      "https://play.google.com/store/apps/details?id=com.example.promoted"});
+        EXPECT_EQ(g.e->settings().getInt("com.example.promoted"), 1);
+        EXPECT_EQ(d["web"].size(), 1u);  // no picture fetched
+    } else {
+        EXPECT_TRUE(d["urls"].empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Promotion, Reply,
+    ::testing::Values(
+        ReplyCase{"network_error", {{"error", "could not resolve host"}}, false, false, false, 1},
+        ReplyCase{"empty_reply", "", false, false, false, 1},
+        ReplyCase{"fewer_than_four_fields", "a,b", false, false, false, 1},
+        ReplyCase{"image", kImageReply, false, true, false, 1},
+        ReplyCase{"redirect_first_time", "https://m/x,http://i/p.png,com.example.promoted,evet",
+                  false, false, true, 2},
+        ReplyCase{"redirect_already_done_shows_image",
+                  std::string("https://m/x,") + kPicture + ",com.example.promoted,evet", true, true,
+                  false, 1},
+        ReplyCase{"evet_with_line_break_shows_image",
+                  std::string("https://m/x,") + kPicture + ",com.example.promoted,evet\n", false,
+                  true, false, 1},
+        // A picture that does not arrive shows nothing: the screen comes back.
+        ReplyCase{"picture_missing", "https://m/x,http://i/missing.png,com.example.promoted,hayir",
+                  false, false, false, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Promotion, PendingHidesTheElementsAndFieldsGoToTheLog) {
+    Game g(
+        "promo", 1280, 720,
+        {{kConfig, {{"body", kImageReply}, {"frames", 3}}}, {kPicture, {{"texture", "promo_2"}}}});
+    g.run(2);
+    EXPECT_FALSE(g.find("Elements")->activeSelf());
+    EXPECT_TRUE(gui(g.dump(), "imageButton").empty());
+    g.run(4);
+    const json d = g.dump();
+    const json f = testsupport::fields(d, "Promo", "debe");
+    EXPECT_EQ(f["marketlink"], "https://market.example.invalid/app");
+    EXPECT_EQ(f["url"], kPicture);
+    EXPECT_EQ(f["direklink"], "com.example.promoted");
+    EXPECT_EQ(f["direk"], "hayir");
+    EXPECT_EQ(f["durum"], true);
+    std::vector<std::string> log = strings(d["log"]);
+    const std::vector<std::string> want = {"https://market.example.invalid/app", kPicture,
+                                           "com.example.promoted", "hayir"};
+    EXPECT_NE(std::search(log.begin(), log.end(), want.begin(), want.end()), log.end());
+    // The configuration address carries a 14-digit query against caches; the picture's does not.
+    ASSERT_EQ(d["web"].size(), 2u);
+    EXPECT_TRUE(std::regex_match(
+        d["web"][0]["url"].get<std::string>(),
+        std::regex("http://promo\\.example\\.invalid/promotion\\.txt\\?p=[0-9]{14}")));
+    EXPECT_EQ(d["web"][1]["url"], kPicture);
+}
+
+TEST(Promotion, LayoutCentresThePictureAndPlacesTheCloseButton) {
+    Game g("promo", 1280, 720, {{kConfig, kImageReply}, {kPicture, {{"texture", "promo_2"}}}});
+    g.run(1);
+    // First layout from the scene's 400 x 300.
+    auto* s = g.component<pf::ScreenSprite>("Promo");
+    EXPECT_FLOAT_EQ(s->pixelInset.x, 440);
+    EXPECT_FLOAT_EQ(s->pixelInset.y, 200);
+    EXPECT_NEAR(s->pixelInset.width, 1137.78f, 0.01f);
+    EXPECT_FLOAT_EQ(s->pixelInset.height, 600);
+    g.run(5);
+    // Again after the picture: now centred from the first layout's size.
+    EXPECT_NEAR(s->pixelInset.x, 71.11f, 0.01f);
+    EXPECT_FLOAT_EQ(s->pixelInset.y, 50);
+    const auto close = gui(g.dump(), "imageButton");
+    ASSERT_EQ(close.size(), 1u);
+    EXPECT_NEAR(close[0]["rect"][0].get<float>(), 1157.69f, 0.01f);
+    EXPECT_NEAR(close[0]["rect"][1].get<float>(), 25, 0.01f);
+    EXPECT_NEAR(close[0]["rect"][2].get<float>(), 106.67f, 0.01f);
+    EXPECT_NEAR(close[0]["rect"][3].get<float>(), 106.67f, 0.01f);
+    EXPECT_EQ(close[0]["texture"], "Kapat");
+    EXPECT_EQ(close[0]["backgroundColor"], (json{0, 0, 0, 0}));
+}
+
+TEST(Promotion, TapOpensTheLinkAndTheNextVisitSkips) {
+    Game g("promo", 1280, 720, {{kConfig, kImageReply}, {kPicture, {{"texture", "promo_2"}}}});
+    g.run(6);
+    pf::Input::touchEvent(3, pf::TouchPhase::Began, {640, 360});
+    g.run(1);
+    EXPECT_EQ(strings(g.dump()["urls"]),
+              std::vector<std::string>{"https://market.example.invalid/app"});
+    EXPECT_EQ(debe::goster, 2);
+    EXPECT_TRUE(g.find("Elements")->activeSelf());
+    EXPECT_FALSE(g.find("Promo")->activeSelf());
+
+    // Second visit in the same run: no fetch, the elements at once.
+    pf::SceneManager::load("promo");
+    g.run(2);
+    EXPECT_EQ(g.dump()["web"].size(), 2u);
+    EXPECT_FALSE(g.find("Promo")->activeSelf());
+    EXPECT_TRUE(g.find("Elements")->activeSelf());
+}
+
+TEST(Promotion, CloseOpensNothingAndAFailedFetchIsOfferedAgain) {
+    Game g("promo", 1280, 720, {{kConfig, kImageReply}, {kPicture, {{"texture", "promo_2"}}}});
+    pf::Input::setMouseAsTouch(false);
+    g.run(6);
+    pf::Input::mouseButtonEvent(0, true, {1210, 660});
+    g.run(1);
+    pf::Input::mouseButtonEvent(0, false, {1210, 660});
+    g.run(1);
+    EXPECT_TRUE(g.dump()["urls"].empty());
+    EXPECT_EQ(debe::goster, 2);
+    EXPECT_FALSE(g.find("Promo")->activeSelf());
+    EXPECT_TRUE(g.find("Elements")->activeSelf());
+
+    // A launch whose fetch fails leaves the offer for the next visit, which fetches again.
+    Game h("promo", 1280, 720, {{kConfig, {{"error", "timed out"}}}});
+    h.run(3);
+    EXPECT_EQ(debe::goster, 1);
+    pf::SceneManager::load("promo");
+    h.run(3);
+    EXPECT_EQ(h.dump()["web"].size(), 2u);
+}
+
+TEST(Promotion, HeadlessRunAnswersFromTheInputScriptsFixtures) {
+    const json input = {
+        {"events", json::array()},
+        {"web", {{kConfig, "https://m/x,http://i/p.png,com.example.promoted,evet"}}}};
+    auto r = testsupport::runGame(
+        {"--scenes", testsupport::fixtures("links"), "--scene", "promo", "--frames", "4"}, input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(strings(r.dump["urls"]),
+              std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=com.example.promoted"});
+    EXPECT_EQ(r.dump["settings"]["com.example.promoted"]["value"], 1);
+    EXPECT_EQ(r.dump["statics"]["debe.goster"], 2);
+    // Without a fixture the fetch fails at once: the screen's own elements are back.
+    auto bare = testsupport::runGame(
+        {"--scenes", testsupport::fixtures("links"), "--scene", "promo", "--frames", "3"});
+    ASSERT_EQ(bare.status, 0) << bare.err;
+    EXPECT_EQ(testsupport::object(bare.dump, "Elements")["active"], true);
+    EXPECT_EQ(testsupport::object(bare.dump, "Promo")["active"], false);
+}
+
+}  // namespace
