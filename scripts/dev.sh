@@ -57,7 +57,8 @@ case "$cmd" in
             test_net
         )
         if [ ! -f build-asan/build.ninja ]; then
-            cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            # Light optimisation and line tables only: a quick build that still names the line.
+            cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
                 -DTRUCKGAME_SANITIZE=ON -DTRUCKGAME_BENCH=OFF >/dev/null
         fi
         cmake --build build-asan --parallel "$(nproc)" --target "${asan_tests[@]}" truckgame

@@ -87,10 +87,11 @@ TEST(Hud, PrefabSpritesTakeTheirPlacesAt1280x720) {
     expectRect(inset("CameraButton"), 1171.333f, 603.636f, 106.667f, 106.667f, "camera");
     expectRect(inset("PauseButton"), 2, 613.333f, 102.4f, 102.4f, "pause");
     expectRect(inset("Timer"), -37.647f, -51.429f, 128, 106.667f, "timer");
-    // The countdown sprite hangs from the top edge: its rectangle ends above it.
+    // The countdown sprite is anchored low enough to be wholly on screen.
     const nlohmann::json timer = testsupport::object(d, "Timer")["sprite"]["screenRect"];
     EXPECT_NEAR(timer[1].template get<float>() + timer[3].template get<float>(),
-                720 - 51.429f + 106.667f, 0.01);
+                0.9f * 720 - 51.429f + 106.667f, 0.01);
+    EXPECT_LE(timer[1].template get<float>() + timer[3].template get<float>(), 720);
 }
 
 TEST(PauseOverlay, ButtonsAtTheirRectanglesAt1280x720) {

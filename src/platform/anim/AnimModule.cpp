@@ -1,5 +1,6 @@
 #include "platform/anim/AnimSystem.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Engine.h"
 
 // The animation subsystem's hook into the frame loop (each scene gets its animation system) and
@@ -19,6 +20,10 @@ void installAnimModule(Engine& engine) {
 }
 void registerAnimComponents(TypeRegistry& r) {
     registerAnimationTypes(r);
+    r.add<Animator>("Animator")
+        .field("boolParameters", &Animator::boolParameters)
+        .field("leftHand", &Animator::leftHand)
+        .field("rightHand", &Animator::rightHand);
 }
 
 }  // namespace pf

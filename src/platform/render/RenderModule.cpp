@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SmoothFollow.h"
 #include "platform/render/TextMesh.h"
@@ -52,6 +53,7 @@ void registerRenderComponents(TypeRegistry& r) {
         .field("materials", &MeshRenderer::materialsField)
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows);
+    r.add<ParticleEmitter>("ParticleEmitter").field("emit", &ParticleEmitter::emit);
     r.add<MeshFilter>("MeshFilter").field("mesh", &MeshFilter::meshName);
     r.add<Camera>("Camera")
         .field("fieldOfView", &Camera::fieldOfView)

@@ -1,0 +1,41 @@
+#include "carrig/cameracontrol.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+
+namespace {
+void setCamera(pf::Camera* c, bool on) {
+    if (!c) return;
+    c->setEnabled(on);
+    if (auto* l = c->getComponent<pf::AudioListener>()) l->setEnabled(on);
+}
+}  // namespace
+
+void cameracontrol::switchCamera(int wrapTo) {
+    if (cam.empty()) return;
+    setCamera(cam[static_cast<size_t>(ix)], false);
+    ix = ix + 1;
+    if (ix >= static_cast<int>(cam.size())) ix = wrapTo < static_cast<int>(cam.size()) ? wrapTo : 0;
+    setCamera(cam[static_cast<size_t>(ix)], true);
+    if (hands) hands->setActive(ix == 1);
+}
+
+void cameracontrol::CameraSwitch() {
+    if (pf::Input::keyDown("C")) switchCamera(1);
+}
+
+void cameracontrol::update() {
+    forward = 0;
+    if (guitexture_pause) guitexture_pause->color.a = 0.42f;
+    if (pf::Input::isPhone()) {
+        for (const pf::Touch& t : pf::Input::touches())
+            if (t.phase == pf::TouchPhase::Began && guitexture_pause &&
+                guitexture_pause->hitTest(t.position)) {
+                guitexture_pause->color.a = 0.35f;
+                switchCamera(0);
+            }
+        return;
+    }
+    CameraSwitch();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Cycles the car rig's cameras: a touch on the button goes to the next camera (after the last,
+// the first); the C key does the same but wraps to the second. The driver's hands show only in the
+// second camera.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/ui/ScreenSprite.h"
+
+namespace pf {
+class Camera;
+class Object;
+}  // namespace pf
+
+class cameracontrol : public pf::Component {
+  public:
+    std::vector<pf::Camera*> cam;
+    pf::Object* hands = nullptr;
+    int forward = 0;  // cleared every frame, not otherwise used
+    pf::ScreenSprite* guitexture_pause = nullptr;
+
+    void CameraSwitch();
+    void update() override;
+
+    int index() const { return ix; }
+
+  private:
+    void switchCamera(int wrapTo);
+    int ix = 0;
+};

@@ -1,0 +1,125 @@
+#include "carrig/car.h"
+
+#include <algorithm>
+
+#include "carrig/fren.h"
+#include "carrig/gaz.h"
+#include "carrig/steeringwheel.h"
+#include "carrig/vites.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+constexpr const char* kTint = "_TintColor";
+constexpr float kFrontBrakeSpeed = 30;  // km/h: from here on the front wheels brake too
+}  // namespace
+
+pf::Rigidbody* car::body() const {
+    return getComponent<pf::Rigidbody>();
+}
+
+void car::start() {
+    pf::Settings::setInt("gameended", 0);
+    if (auto* b = body(); b && centerOfMass) b->setCenterOfMass(centerOfMass->localPosition);
+    if (!backLights.empty() && backLights[0])
+        if (auto* r = backLights[0]->getComponent<pf::MeshRenderer>())
+            color = r->material().getColor(kTint);
+    if (steerWheel) rot = steerWheel->rotation();
+    if (hands) hands->setActive(false);
+}
+
+void car::update() {
+    control();
+}
+
+void car::fixedUpdate() {
+    if (auto* b = body()) speed = glm::length(b->velocity()) * 3.6f;
+    HandBrake();
+    Fdrag = Cdrag * speed * speed;
+    WheelOffset(wheelFL, WheelFrontLeft);
+    WheelOffset(wheelFR, WheelFrontRight);
+    WheelOffset(wheelRL, WheelRearLeft);
+    WheelOffset(wheelRR, WheelRearRight);
+    for (pf::Object* light : backLights)
+        if (light)
+            if (auto* r = light->getComponent<pf::MeshRenderer>())
+                r->material().setColor(kTint, color);
+}
+
+void car::HandBrake() {
+    braked = frenver && frenver->brake == 1;
+    auto setBrake = [](pf::WheelCollider* w, float t) {
+        if (w) w->brakeTorque = t;
+    };
+    if (braked) {
+        setBrake(WheelRearRight, maxBrakeTorque);
+        setBrake(WheelRearLeft, maxBrakeTorque);
+        // Below 30 km/h the front brakes are left as they are: once applied at speed they hold
+        // while the pedal stays down.
+        if (speed >= kFrontBrakeSpeed) {
+            setBrake(WheelFrontRight, maxBrakeTorque);
+            setBrake(WheelFrontLeft, maxBrakeTorque);
+        }
+        if (WheelRearRight) WheelRearRight->motorTorque = 0;
+        if (WheelRearLeft) WheelRearLeft->motorTorque = 0;
+        color.a = 1.0f;
+    } else {
+        setBrake(WheelFrontRight, 0);
+        setBrake(WheelFrontLeft, 0);
+        setBrake(WheelRearRight, 0);
+        setBrake(WheelRearLeft, 0);
+        color.a = 0.5f;
+    }
+}
+
+void car::WheelOffset(pf::Object* model, pf::WheelCollider* collider) {
+    if (!model || !collider) return;
+    pf::Vec3 pos;
+    pf::Quat q;
+    collider->getWorldPose(pos, q);
+    model->setPosition(pos);
+    model->setRotation(q);
+}
+
+void car::control() {
+    const int forward = gazver ? gazver->forward : 0;
+    torque = maxTorque * static_cast<float>(forward);
+    if (palancaCambios && palancaCambios->palancaReversa)
+        torque = -(maxTorque * static_cast<float>(forward));
+    // The drag is taken off whatever the direction of travel: coasting brakes the engine either
+    // way.
+    torque = torque - Fdrag;
+    if (WheelRearRight) WheelRearRight->motorTorque = torque;
+    if (WheelRearLeft) WheelRearLeft->motorTorque = torque;
+    SteerWheelControl();
+}
+
+float car::frontSteerAngle(float wheelAngle, float kmh) const {
+    // The speed is taken in m/s here against lowestSpeedAtSteer.
+    const float f = std::clamp((kmh / 3.6f) / lowestSpeedAtSteer, 0.0f, 1.0f);
+    return (lowSpeedSteerAngle + (highSpeedSteerAngle - lowSpeedSteerAngle) * f) *
+           (wheelAngle / 450);
+}
+
+void car::SteerWheelControl() {
+    if (angleChangeTimer < 0) {
+        steerwheelOffset = pf::Random::range(-0.4f, 0.4f) * speed;
+        angleChangeTimer = angleChangeTimer + pf::Random::range(0.2f, 1.0f);
+    }
+    const float a = frontSteerAngle(kol ? kol->wheelAngle : 0.0f, speed);
+    if (WheelFrontRight) WheelFrontRight->steerAngle = a;
+    if (WheelFrontLeft) WheelFrontLeft->steerAngle = a;
+    const float dt = pf::Time::deltaTime();
+    timer = timer + dt * steerWheelRotateFactor;
+    newAngle = oldAngle + (a * 10 + steerwheelOffset - oldAngle) * std::clamp(timer, 0.0f, 1.0f);
+    steerWheelAngle = newAngle;
+    if (steerWheel)
+        steerWheel->localRotation = rot * pf::angleAxis(steerWheelAngle, pf::Vec3(0, 1, 0));
+    oldAngle = steerWheelAngle;
+    timer = 0;
+    angleChangeTimer = angleChangeTimer - dt;
+}

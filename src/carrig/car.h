@@ -1,0 +1,82 @@
+#pragma once
+// The car rig's controller: rear-wheel drive from the accelerator pedal less a speed-squared drag,
+// brakes with back lights from the brake pedal, reverse from the lever, and speed-dependent
+// steering of the front wheels from the on-screen wheel. It also turns the 3D steering wheel
+// (ten times the front-wheel angle plus a small wander that grows with speed) and puts the wheel
+// models on the physics wheels. Speeds are km/h, angles degrees, torques N·m.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace pf {
+class Camera;
+class Object;
+class Rigidbody;
+class WheelCollider;
+}  // namespace pf
+class vites;
+class gaz;
+class fren;
+class steeringwheel;
+
+class car : public pf::Component {
+  public:
+    vites* palancaCambios = nullptr;
+    gaz* gazver = nullptr;
+    fren* frenver = nullptr;
+    steeringwheel* kol = nullptr;
+    pf::Object* centerOfMass = nullptr;
+    pf::Object* steerWheel = nullptr;
+    float steerAngle = 0;          // not used
+    std::vector<pf::Camera*> cam;  // not used here
+    std::vector<pf::Object*> backLights;
+    pf::Object* hands = nullptr;
+    pf::Color color;
+    float Cdrag = 0.2f;
+    float Fdrag = 0;
+    float maxTorque = 1000;
+    float maxBrakeTorque = 1000;
+    float MaxWheelRotateAngle = 14;  // not used
+    float lowestSpeedAtSteer = 45;   // m/s
+    float lowSpeedSteerAngle = 32;
+    float highSpeedSteerAngle = 1;
+    float torque = 0;
+    float steerWheelAngle = 0;
+    float steerWheelRotateFactor = 1;  // per second
+    bool braked = false;
+    pf::WheelCollider* WheelFrontRight = nullptr;
+    pf::WheelCollider* WheelFrontLeft = nullptr;
+    pf::WheelCollider* WheelRearRight = nullptr;
+    pf::WheelCollider* WheelRearLeft = nullptr;
+    pf::Object* wheelFR = nullptr;
+    pf::Object* wheelFL = nullptr;
+    pf::Object* wheelRR = nullptr;
+    pf::Object* wheelRL = nullptr;
+    float speed = 0;  // km/h
+
+    void control();
+    void SteerWheelControl();
+    void HandBrake();
+    void WheelOffset(pf::Object* model, pf::WheelCollider* collider);
+    void CameraSwitch() {}
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    /// Front-wheel angle for the on-screen wheel's angle at a speed (km/h).
+    float frontSteerAngle(float wheelAngle, float kmh) const;
+
+  private:
+    pf::Rigidbody* body() const;
+
+    float oldAngle = 0;
+    float newAngle = 0;
+    float timer = 0;
+    float angleChangeTimer = 0;
+    float steerwheelOffset = 0;
+    int i = 0;  // not used
+    pf::Quat rot{1, 0, 0, 0};
+};

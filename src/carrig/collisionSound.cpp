@@ -1,0 +1,65 @@
+#include "carrig/collisionSound.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace {
+std::shared_ptr<pf::AudioClip> randomClip(
+    const std::vector<std::shared_ptr<pf::AudioClip>>& clips) {
+    if (clips.empty()) return nullptr;
+    return clips[static_cast<size_t>(pf::Random::range(0, static_cast<int>(clips.size())))];
+}
+
+bool onWheel(const pf::Collider* c) {
+    return c && c->object().getComponent<pf::WheelCollider>() != nullptr;
+}
+}  // namespace
+
+void collisionSound::start() {
+    colAudio = object().addComponent<pf::AudioSource>();
+    colAudio->loop = false;
+    colAudio->clip = randomClip(middleSound);
+    colAudio->volume = 1.0f;
+    colAudio->spatialBlend = 0.8f;
+}
+
+void collisionSound::ProcessContact(const pf::Contact& col) {
+    auto* own = getComponent<pf::Rigidbody>();
+    pf::Vec3 v(0.0f);
+    for (const pf::ContactPoint& p : col.contacts) {
+        if (p.otherCollider && own && p.otherCollider->attachedRigidbody() == own) continue;
+        if (onWheel(p.thisCollider) || onWheel(p.otherCollider)) continue;
+        // v keeps growing over the points: n points add n(n+1)/2 times the relative velocity.
+        v = v + col.relativeVelocity;
+        sumImpactVelocity = sumImpactVelocity + object().inverseTransformDirection(v);
+    }
+}
+
+void collisionSound::playRandom(const std::vector<std::shared_ptr<pf::AudioClip>>& clips,
+                                float volume) {
+    auto clip = randomClip(clips);
+    if (!colAudio || !clip) return;
+    colAudio->volume = volume;
+    colAudio->clip = clip;
+    colAudio->play();
+}
+
+void collisionSound::update() {
+    const float now = static_cast<float>(pf::Time::time());
+    if (now - lastTime < interval) {
+        localImpactVelocity = pf::Vec3(0.0f);
+    } else {
+        localImpactVelocity = sumImpactVelocity;
+        sumImpactVelocity = pf::Vec3(0.0f);
+        lastTime = now + interval * pf::Random::range(-intervalRand, intervalRand);
+    }
+    impactSpeed = glm::length(localImpactVelocity);
+    if (middleDamage < impactSpeed && impactSpeed < greatDamage)
+        playRandom(middleSound, (impactSpeed - middleDamage) / (greatDamage - middleDamage) + 0.4f);
+    else if (impactSpeed > greatDamage)
+        playRandom(greatSound, 1.0f);
+}

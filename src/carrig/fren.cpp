@@ -1,0 +1,8 @@
+#include "carrig/fren.h"
+
+#include "carrig/HeldPedal.h"
+
+void fren::update() {
+    brake = 0;
+    brake = carrig::heldPedal(guitexture_pause, "S");
+}

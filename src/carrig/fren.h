@@ -1,0 +1,14 @@
+#pragma once
+// The car's brake pedal: `brake` is 1 while a finger (phone) or the mouse or the S key (desktop)
+// is on it in this frame.
+
+#include "platform/core/Component.h"
+#include "platform/ui/ScreenSprite.h"
+
+class fren : public pf::Component {
+  public:
+    int brake = 0;
+    pf::ScreenSprite* guitexture_pause = nullptr;  // the pedal's own sprite
+
+    void update() override;
+};

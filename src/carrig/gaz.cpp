@@ -1,0 +1,8 @@
+#include "carrig/gaz.h"
+
+#include "carrig/HeldPedal.h"
+
+void gaz::update() {
+    forward = 0;
+    forward = carrig::heldPedal(guitexture_pause, "W");
+}

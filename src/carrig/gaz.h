@@ -1,0 +1,14 @@
+#pragma once
+// The car's accelerator pedal: `forward` is 1 while a finger (phone) or the mouse or the W key
+// (desktop) is on it in this frame.
+
+#include "platform/core/Component.h"
+#include "platform/ui/ScreenSprite.h"
+
+class gaz : public pf::Component {
+  public:
+    int forward = 0;
+    pf::ScreenSprite* guitexture_pause = nullptr;  // the pedal's own sprite
+
+    void update() override;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The driver's hands on the 3D steering wheel (on the hands model). Every frame the wheel angle of
+// the car above (clamped to +-340 degrees) poses one goal per hand: near the centre the goals
+// twist from their rest poses; further round they are blended toward markers on the wheel while
+// the hand travels open and re-grips. In the animator's IK pass the hands are pinned to the goals
+// and the elbows pulled toward the hints.
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace pf {
+class Object;
+}
+class car;
+
+class hands : public pf::Component, public pf::AnimatorIKHandler {
+  public:
+    pf::Object* leftIkTarget = nullptr;
+    pf::Object* leftIkTarget2 = nullptr;
+    pf::Object* leftIkTarget3 = nullptr;
+    pf::Object* leftIkTarget4 = nullptr;
+    pf::Object* leftIkTarget5 = nullptr;
+    pf::Object* rightIkTarget = nullptr;
+    pf::Object* rightIkTarget2 = nullptr;
+    pf::Object* rightIkTarget3 = nullptr;
+    pf::Object* rightIkTarget4 = nullptr;
+    pf::Object* rightIkTarget5 = nullptr;
+    pf::Object* hintLeft = nullptr;
+    pf::Object* hintRight = nullptr;
+
+    void start() override;
+    void update() override;
+    void onAnimatorIK(int layerIndex) override;
+
+    /// Poses both goals for a wheel angle (degrees; clamped here).
+    void pose(float wheelAngle);
+    float steer() const { return steerangle; }
+
+  private:
+    void setOpen(const char* name, bool on);
+
+    pf::Animator* anim = nullptr;
+    float ikWeightLeft1 = 1.0f;
+    float ikWeightRight1 = 1.0f;
+    float steerangle = 0;
+    float rightHandAngle = 0;
+    float leftHandAngle = 0;
+    float test = 0;  // not used
+    pf::Quat rightHandDefaulRot{1, 0, 0, 0};
+    pf::Vec3 rightHandDefaultPos{0.0f};
+    pf::Quat leftHandDefaulRot{1, 0, 0, 0};
+    pf::Vec3 leftHandDefaultPos{0.0f};
+    pf::Quat rightHandDefaulRot3{1, 0, 0, 0};
+    pf::Vec3 rightHandDefaultPos3{0.0f};
+    pf::Quat leftHandDefaulRot3{1, 0, 0, 0};
+    pf::Vec3 leftHandDefaultPos3{0.0f};
+    pf::Quat rightHandDefaulRot5{1, 0, 0, 0};
+    pf::Vec3 rightHandDefaultPos5{0.0f};
+    pf::Quat leftHandDefaulRot5{1, 0, 0, 0};
+    pf::Vec3 leftHandDefaultPos5{0.0f};
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A particle emitter (skid smoke and the like). Registered as "ParticleEmitter"; `emit` switches
+// the emission on and off. Particles themselves are not simulated: the flag is what scripts drive
+// and what the dump shows.
+//
+// Scene file:  { "type": "ParticleEmitter", "emit": false }
+
+#include "platform/core/Component.h"
+
+namespace pf {
+
+class ParticleEmitter : public Component {
+  public:
+    bool emit = true;
+};
+
+}  // namespace pf
