@@ -137,9 +137,13 @@ TEST(GoldenScreenshot, EveryKindOfDrawingIsInItsPlace) {
         const char* what;
         int x0, y0, x1, y1;
     } regions[] = {
-        {"lit box", 140, 65, 195, 115},    {"screen sprite", 10, 130, 70, 170},
-        {"screen label", 260, 8, 312, 48}, {"world text", 66, 52, 108, 80},
-        {"GUI button", 10, 10, 100, 46},   {"ground and shadow", 100, 100, 220, 150},
+        {"lit box", 140, 65, 195, 115},
+        {"screen sprite", 10, 130, 70, 170},
+        {"screen label", 260, 8, 312, 48},
+        {"world text", 66, 52, 108, 80},
+        {"GUI button", 10, 10, 100, 46},
+        {"ground and shadow", 100, 100, 220, 150},
+        {"bold left-aligned label", 244, 120, 316, 176},
     };
     for (const Region& r : regions)
         EXPECT_LT(got.diff(want, r.x0, r.y0, r.x1, r.y1), 12.0)
@@ -158,6 +162,11 @@ TEST(GoldenScreenshot, TheRenderersOwnSpritesAndLabelsMatchTheGuiLayers) {
     ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
     EXPECT_LT(got.diff(want, 10, 130, 70, 170), 12.0) << "screen sprite (see " << file << ")";
     EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
+    // Alignment, pixel offset and weight as the GUI layer draws them. Both draw this label alike
+    // to the pixel, so the bound is tight: the regular face alone is about 11 off, lines lined
+    // up by the anchor instead of the alignment about 6.
+    EXPECT_LT(got.diff(want, 244, 120, 316, 176), 3.0)
+        << "bold left-aligned label (see " << file << ")";
 }
 
 TEST(GoldenScreenshot, TheSamePictureOnOpenGlEs3) {
