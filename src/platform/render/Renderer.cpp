@@ -189,14 +189,6 @@ void main() {
 }
 )";
 
-const char* kText3dFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
-)";
-
 const char* kGuiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -292,8 +284,9 @@ bool Renderer::init(std::string& error) {
     if (!lit_.build("lit", kLitVertex, kLitFragment, error) ||
         !depth_.build("depth", kDepthVertex, kDepthFragment, error) ||
         !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
-        !text3d_.build("text", kText3dVertex, kText3dFragment, error) ||
-        !gui_.build("gui", kGuiVertex, kText3dFragment, error) || !batch_.init(error))
+        !text3d_.build("text", kText3dVertex, GlProgram::kTintedTextureFragment, error) ||
+        !gui_.build("gui", kGuiVertex, GlProgram::kTintedTextureFragment, error) ||
+        !batch_.init(error))
         return false;
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
