@@ -5,28 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/Registration.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "support/GameEngine.h"
 
 namespace {
 
 std::unique_ptr<pf::Engine> levelEngine(const std::string& scene) {
-    static bool registered = false;
-    if (!registered) registerGameComponents();
-    registered = true;
-    pf::Log::setEcho(false);
     pf::EngineOptions o;
     o.scenesDir = std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
-    o.assetsDir = std::string(TRUCKGAME_SOURCE_DIR) + "/assets";
-    o.width = 1280;
-    o.height = 720;
-    auto e = std::make_unique<pf::Engine>(o);
-    pf::installModules(*e);
-    e->loadManifest();
-    e->loadSceneNow(scene);
-    return e;
+    o.assetsDir = testsupport::gameAssets();
+    return testsupport::startEngine(o, scene);
 }
 
 void BM_Level5Frame(benchmark::State& state) {

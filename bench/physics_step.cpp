@@ -6,14 +6,13 @@
 
 #include <cmath>
 
-#include "game/Registration.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "support/GameEngine.h"
 
 namespace {
 
@@ -61,14 +60,8 @@ void buildLevel(pf::Scene& s) {
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
-    registerGameComponents();
-    pf::Log::setEcho(false);
-    pf::EngineOptions opt;
-    opt.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/physics";
-    pf::Engine engine(opt);
-    pf::installModules(engine);
-    engine.loadManifest();
-    engine.loadSceneNow("bench");
+    auto e = testsupport::startEngine(testsupport::fixtureOptions("physics"), "bench");
+    pf::Engine& engine = *e;
     pf::Scene& s = *engine.scene();
     buildLevel(s);
     std::vector<pf::WheelCollider*> front, rear;

@@ -13,10 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "game/Registration.h"
 #include "platform/app/Engine.h"
 #include "platform/app/Window.h"
-#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -29,6 +27,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
+#include "support/GameEngine.h"
 
 namespace {
 
@@ -164,23 +163,12 @@ void buildLevel(pf::Scene& s) {
 }
 
 std::unique_ptr<pf::Engine> makeEngine() {
-    static bool registered = false;
-    if (!registered) {
-        registerGameComponents();
-        registered = true;
-    }
-    pf::Log::setEcho(false);
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/render";
-    o.assetsDir = std::string(TRUCKGAME_SOURCE_DIR) + "/assets";
+    pf::EngineOptions o = testsupport::fixtureOptions("render");
+    o.assetsDir = testsupport::gameAssets();
     o.width = kW;
     o.height = kH;
     o.headless = false;
-    auto e = std::make_unique<pf::Engine>(o);
-    pf::installModules(*e);
-    e->loadManifest();
-    e->loadSceneNow("empty");
-    return e;
+    return testsupport::startEngine(o, "empty");
 }
 
 void BM_ClearAndSwapFloor(benchmark::State& state) {

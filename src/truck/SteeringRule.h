@@ -1,10 +1,13 @@
 #pragma once
-// The turning rule both steering wheels share. Positions are screen pixels, origin bottom left.
+// The turning rule and the drawing both steering wheels share. Positions are screen pixels,
+// origin bottom left, except where the GUI's own rectangles (origin top left) are named.
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/core/Math.h"
+#include "platform/ui/Gui.h"
 
 namespace truck {
 
@@ -47,6 +50,18 @@ inline void returnToCentre(float& angle, float speed, float dt) {
     } else {
         angle = 0.0f;
     }
+}
+
+/// Draws the wheel picture in `place` (GUI rectangle) turned by `angle` degrees about its centre
+/// moved by `deltaPivot`, leaving the GUI transform as it was.
+inline void drawWheel(const pf::Rect& place, pf::Vec2 deltaPivot, float angle,
+                      const std::shared_ptr<pf::Texture>& texture) {
+    const pf::GuiMatrix kept = pf::Gui::matrix();
+    const pf::Vec2 pivot(place.x + place.width * 0.5f + deltaPivot.x,
+                         place.y + place.height * 0.5f + deltaPivot.y);
+    pf::Gui::rotateAroundPivot(-angle, pivot);
+    pf::Gui::drawTexture(place, texture);
+    pf::Gui::setMatrix(kept);
 }
 
 }  // namespace truck

@@ -2,7 +2,6 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Gui.h"
 #include "truck/SteeringRule.h"
 
 void t_kontrolmobile::start() {
@@ -41,10 +40,5 @@ void t_kontrolmobile::update() {
 }
 
 void t_kontrolmobile::onGui() {
-    const pf::GuiMatrix kept = pf::Gui::matrix();
-    const pf::Vec2 pivot(wheelPosition.x + wheelPosition.width * 0.5f + deltaPivot.x,
-                         wheelPosition.y + wheelPosition.height * 0.5f + deltaPivot.y);
-    pf::Gui::rotateAroundPivot(-angle, pivot);
-    pf::Gui::drawTexture(wheelPosition, wheelTexture);
-    pf::Gui::setMatrix(kept);
+    truck::drawWheel(wheelPosition, deltaPivot, angle, wheelTexture);
 }

@@ -3,26 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registration.h"
 #include "platform/anim/Animation.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "support/GameEngine.h"
 
 namespace {
 
 constexpr float kDt = 0.02f;
 
 std::unique_ptr<pf::Engine> makeEngine(const std::string& scene) {
-    registerGameComponents();
-    pf::Log::setEcho(false);
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/anim";
-    auto e = std::make_unique<pf::Engine>(o);
-    pf::installModules(*e);
-    e->loadManifest();
-    e->loadSceneNow(scene);
-    return e;
+    return testsupport::startEngine(testsupport::fixtureOptions("anim"), scene);
 }
 
 float zAngle(pf::Object& o) {

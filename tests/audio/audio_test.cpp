@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registration.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Log.h"
+#include "support/GameEngine.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -18,18 +17,9 @@ namespace {
 class AudioScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) registerGameComponents();
-        registered = true;
-        pf::Log::setEcho(false);
         setenv("ALSOFT_DRIVERS", "null", 1);
         ASSERT_TRUE(pf::AudioDevice::open()) << "OpenAL Soft's null device did not open";
-        pf::EngineOptions o;
-        o.scenesDir = testsupport::fixtures("audio");
-        engine = std::make_unique<pf::Engine>(o);
-        pf::installModules(*engine);
-        engine->loadManifest();
-        engine->loadSceneNow("audio");
+        engine = testsupport::startEngine(testsupport::fixtureOptions("audio"), "audio");
         source = engine->scene()->find("Truck")->getComponent<pf::AudioSource>();
         ASSERT_NE(source, nullptr);
     }

@@ -163,9 +163,19 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
     EXPECT_EQ(broken.status, 2);
     EXPECT_THAT(broken.err, HasSubstr("NoSuchComponent"));
 
-    auto badArg = runGame({"--frames", "many"});
-    EXPECT_EQ(badArg.status, 2);
-    EXPECT_THAT(badArg.err, HasSubstr("--frames"));
+    // Bad arguments: the option named on stderr. runGame always passes --headless.
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } badArgs[] = {
+        {{"--frames", "many"}, "--frames"},
+        {{"--screenshot", (testsupport::tempDir() / "shot.png").string()}, "--screenshot"},
+    };
+    for (const auto& bad : badArgs) {
+        auto r = runGame(bad.args);
+        EXPECT_EQ(r.status, 2) << bad.named;
+        EXPECT_THAT(r.err, HasSubstr(bad.named));
+    }
 
     auto badInput = runGame({"--scenes", fixtures("core"), "--frames", "1"},
                             {{"events", {{{"frame", 0}, {"type", "teleport"}}}}});

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ads/a_reklamiste.h"
-#include "game/Registration.h"
 #include "level/k_LevelManager.h"
 #include "level/k_LevelManagerGAmeover.h"
 #include "level/k_LevelManagerwin.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
 #include "progress/k_GameManager.h"
+#include "support/GameEngine.h"
 
 namespace leveltest {
 
@@ -51,22 +51,14 @@ class LevelGame {
     static constexpr float kDt = 1.0f / 60.0f;
 
     explicit LevelGame(const std::string& scene, Options o = {}) {
-        static bool registered = false;
-        if (!registered) registerGameComponents();
-        registered = true;
         resetStatics();
-        pf::Log::setEcho(false);
-        pf::EngineOptions eo;
-        eo.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/level";
-        eo.assetsDir = std::string(TRUCKGAME_SOURCE_DIR) + "/assets";
+        pf::EngineOptions eo = testsupport::fixtureOptions("level");
+        eo.assetsDir = testsupport::gameAssets();
         eo.platform = o.platform;
         eo.width = o.width;
         eo.height = o.height;
         eo.headless = o.headless;
-        engine = std::make_unique<pf::Engine>(eo);
-        pf::installModules(*engine);
-        engine->loadManifest();
-        engine->loadSceneNow(scene);
+        engine = testsupport::startEngine(eo, scene);
     }
 
     /// Runs `n` frames of 1/60 s.

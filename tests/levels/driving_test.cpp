@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registration.h"
 #include "level/k_LevelManager.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "support/GameEngine.h"
 #include "truck/k_CamionManejo.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/t_kontrolmobile.h"
@@ -27,19 +26,9 @@ struct Drive {
     pf::Rigidbody* body = nullptr;
 
     explicit Drive(const std::string& scene) {
-        static bool registered = false;
-        if (!registered) registerGameComponents();
-        registered = true;
-        pf::Log::setEcho(false);
-        pf::EngineOptions o;
-        o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/driving";
-        o.assetsDir = std::string(TRUCKGAME_SOURCE_DIR) + "/assets";
-        o.width = 1280;
-        o.height = 720;
-        e = std::make_unique<pf::Engine>(o);
-        pf::installModules(*e);
-        e->loadManifest();
-        e->loadSceneNow(scene);
+        pf::EngineOptions o = testsupport::fixtureOptions("driving");
+        o.assetsDir = testsupport::gameAssets();
+        e = testsupport::startEngine(o, scene);
         truck = e->scene()->findById("truck");
         body = truck->getComponent<pf::Rigidbody>();
         run(0.5f);  // settle on the springs

@@ -9,41 +9,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
+#include "support/Picture.h"
 #include "support/RunGame.h"
 
 namespace {
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    bool load(const std::filesystem::path& f) {
-        int n = 0;
-        uint8_t* p = stbi_load(f.string().c_str(), &w, &h, &n, 4);
-        if (!p) return false;
-        px.assign(p, p + static_cast<size_t>(w) * h * 4);
-        stbi_image_free(p);
-        return true;
-    }
-    // Mean absolute difference per colour channel.
-    double diff(const Picture& o) const {
-        double sum = 0;
-        for (size_t i = 0; i < px.size(); ++i)
-            if (i % 4 != 3) sum += std::abs(int(px[i]) - int(o.px[i]));
-        return sum / (static_cast<double>(px.size()) * 3 / 4);
-    }
-    // Share of pixels that differ clearly from the top-left pixel: a blank screen has none.
-    double varied() const {
-        long n = 0;
-        for (size_t i = 0; i < px.size(); i += 4)
-            if (std::abs(int(px[i]) - int(px[0])) + std::abs(int(px[i + 1]) - int(px[1])) +
-                    std::abs(int(px[i + 2]) - int(px[2])) >
-                30)
-                ++n;
-        return static_cast<double>(n) / (static_cast<double>(px.size()) / 4);
-    }
-};
+using testsupport::Picture;
 
 // One windowed run of `frames` frames (the fonts of a new size are baked in the first ones).
 std::filesystem::path shoot(const std::string& scene) {

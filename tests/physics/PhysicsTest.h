@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "support/GameEngine.h"
 
 namespace physicstest {
 
@@ -53,13 +54,7 @@ inline std::unique_ptr<pf::Engine> makeEngine(const std::string& scene) {
         pf::TypeRegistry::global().add<Recorder>("Recorder").field("label", &Recorder::label);
         registered = true;
     }
-    pf::Log::setEcho(false);
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/physics";
-    auto e = std::make_unique<pf::Engine>(o);
-    pf::installModules(*e);
-    e->loadManifest();
-    e->loadSceneNow(scene);
+    auto e = testsupport::startEngine(testsupport::fixtureOptions("physics"), scene);
     journal().clear();
     return e;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "game/Registration.h"
 #include "platform/app/Runner.h"
@@ -22,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
+#include "support/Picture.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -57,30 +57,7 @@ class MarksProbe : public pf::Component {
     }
 };
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    bool load(const std::filesystem::path& f) {
-        int n = 0;
-        uint8_t* p = stbi_load(f.string().c_str(), &w, &h, &n, 4);
-        if (!p) return false;
-        px.assign(p, p + static_cast<size_t>(w) * h * 4);
-        stbi_image_free(p);
-        return true;
-    }
-    // Mean absolute difference per colour channel over a rectangle (pixels, top-left origin).
-    double diff(const Picture& o, int x0, int y0, int x1, int y1) const {
-        double sum = 0;
-        long n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                for (int c = 0; c < 3; ++c, ++n) {
-                    const size_t i = (static_cast<size_t>(y) * w + x) * 4 + c;
-                    sum += std::abs(int(px[i]) - int(o.px[i]));
-                }
-        return n ? sum / n : 0;
-    }
-};
+using testsupport::Picture;
 
 std::filesystem::path shoot(const std::string& scene, const std::string& size,
                             const std::filesystem::path& dump = {}) {
@@ -137,9 +114,13 @@ TEST(GoldenScreenshot, EveryKindOfDrawingIsInItsPlace) {
         const char* what;
         int x0, y0, x1, y1;
     } regions[] = {
-        {"lit box", 140, 65, 195, 115},    {"screen sprite", 10, 130, 70, 170},
-        {"screen label", 260, 8, 312, 48}, {"world text", 66, 52, 108, 80},
-        {"GUI button", 10, 10, 100, 46},   {"ground and shadow", 100, 100, 220, 150},
+        {"lit box", 140, 65, 195, 115},
+        {"screen sprite", 10, 130, 70, 170},
+        {"screen label", 260, 8, 312, 48},
+        {"world text", 66, 52, 108, 80},
+        {"GUI button", 10, 10, 100, 46},
+        {"ground and shadow", 100, 100, 220, 150},
+        {"bold left-aligned label", 244, 120, 316, 176},
     };
     for (const Region& r : regions)
         EXPECT_LT(got.diff(want, r.x0, r.y0, r.x1, r.y1), 12.0)
@@ -158,6 +139,11 @@ TEST(GoldenScreenshot, TheRenderersOwnSpritesAndLabelsMatchTheGuiLayers) {
     ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
     EXPECT_LT(got.diff(want, 10, 130, 70, 170), 12.0) << "screen sprite (see " << file << ")";
     EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
+    // Alignment, pixel offset and weight as the GUI layer draws them. Both draw this label alike
+    // to the pixel, so the bound is tight: the regular face alone is about 11 off, lines lined
+    // up by the anchor instead of the alignment about 6.
+    EXPECT_LT(got.diff(want, 244, 120, 316, 176), 3.0)
+        << "bold left-aligned label (see " << file << ")";
 }
 
 TEST(GoldenScreenshot, TheSamePictureOnOpenGlEs3) {

@@ -3,27 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registration.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/render/SmoothFollow.h"
-#include "support/RunGame.h"
+#include "support/GameEngine.h"
 
 namespace {
 
 class Follow : public ::testing::Test {
   protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) registerGameComponents();
-        registered = true;
-        pf::Log::setEcho(false);
-        pf::EngineOptions o;
-        o.scenesDir = testsupport::fixtures("render");
-        engine = std::make_unique<pf::Engine>(o);
-        pf::installModules(*engine);
-        engine->loadManifest();
-        engine->loadSceneNow("follow");
+        engine = testsupport::startEngine(testsupport::fixtureOptions("render"), "follow");
         truck = engine->scene()->find("Truck");
         chase = engine->scene()->find("Chase");
     }

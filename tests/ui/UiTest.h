@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "game/Registration.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
+#include "support/GameEngine.h"
 
 namespace uitest {
 
@@ -29,24 +28,13 @@ class GuiProbe : public pf::Component {
 inline std::unique_ptr<pf::Engine> makeEngine(const std::string& scene,
                                               pf::Platform platform = pf::Platform::Desktop,
                                               int w = 1280, int h = 720, bool mouseAsTouch = true) {
-    static bool registered = false;
-    if (!registered) {
-        registerGameComponents();
-        registered = true;
-    }
-    pf::Log::setEcho(false);
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/ui";
+    pf::EngineOptions o = testsupport::fixtureOptions("ui");
     o.assetsDir = std::string(TRUCKGAME_FIXTURES) + "/ui/assets";
     o.platform = platform;
     o.width = w;
     o.height = h;
     o.mouseAsTouch = mouseAsTouch;
-    auto e = std::make_unique<pf::Engine>(o);
-    pf::installModules(*e);
-    e->loadManifest();
-    e->loadSceneNow(scene);
-    return e;
+    return testsupport::startEngine(o, scene);
 }
 
 /// Adds an object whose GuiProbe runs `fn` in each pass.

@@ -78,7 +78,8 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, st
         } else if (a == "--platform") {
             if (!value(v)) return false;
             if (!Input::parsePlatform(v, o.platform)) {
-                error = "--platform expects android, iphone, desktop or editor-windows, not '" + v + "'";
+                error = "--platform expects android, iphone, desktop or editor-windows, not '" + v +
+                        "'";
                 return false;
             }
         } else if (a == "--data-dir") {
@@ -104,11 +105,17 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, st
             return false;
         }
     }
+    // A headless run draws nothing, so a requested picture would silently never appear.
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs the window and cannot be used with --headless";
+        return false;
+    }
     return true;
 }
 
 std::filesystem::path defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "truckgame";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        return std::filesystem::path(x) / "truckgame";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local" / "share" / "truckgame";
     return std::filesystem::temp_directory_path() / "truckgame";

@@ -216,7 +216,8 @@ void Window::handle(const SDL_Event& e) {
                 (k == SDLK_F11 ||
                  ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))))
                 toggleFullscreen();
-            if (!e.key.repeat) Input::keyEvent(keyName(k), down);
+            // Repeats reach the model too: a held Backspace keeps deleting in a text field.
+            Input::keyEvent(keyName(k), down, e.key.repeat != 0);
             break;
         }
         case SDL_TEXTINPUT:

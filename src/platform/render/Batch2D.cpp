@@ -22,13 +22,6 @@ void main() {
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* kFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
-)";
 }  // namespace
 
 Batch2D::~Batch2D() {
@@ -37,7 +30,7 @@ Batch2D::~Batch2D() {
 }
 
 bool Batch2D::init(std::string& error) {
-    if (!program_.build("2D", kVertex, kFragment, error)) return false;
+    if (!program_.build("2D", kVertex, GlProgram::kTintedTextureFragment, error)) return false;
     projLoc_ = program_.uniform("uScreen");
     program_.use();
     glUniform1i(program_.uniform("uTex"), 0);

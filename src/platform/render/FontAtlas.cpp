@@ -33,11 +33,12 @@ bool FontAtlas::load(const std::filesystem::path& file) {
     return true;
 }
 
-std::filesystem::path FontAtlas::defaultFontFile() {
-    if (auto p = findAsset("fonts", "DejaVuSans", {".ttf"}); !p.empty()) return p;
-    for (const char* f :
-         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
-        if (std::filesystem::exists(f)) return f;
+std::filesystem::path FontAtlas::defaultFontFile(bool bold) {
+    const std::string stem = bold ? "DejaVuSans-Bold" : "DejaVuSans";
+    if (auto p = findAsset("fonts", stem, {".ttf"}); !p.empty()) return p;
+    for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/"})
+        if (const std::filesystem::path f = dir + stem + ".ttf"; std::filesystem::exists(f))
+            return f;
     return {};
 }
 

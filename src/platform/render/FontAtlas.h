@@ -37,8 +37,9 @@ class FontAtlas {
     /// Reads a font file; false when it cannot be read or is not a TrueType font.
     bool load(const std::filesystem::path& file);
     bool loaded() const { return !data_.empty(); }
-    /// The font the game draws with: assets/fonts/<name>.ttf, else DejaVu Sans of the system.
-    static std::filesystem::path defaultFontFile();
+    /// The font the game draws with: assets/fonts/<name>.ttf, else DejaVu Sans of the system
+    /// (its bold face when `bold`).
+    static std::filesystem::path defaultFontFile(bool bold = false);
 
     /// The glyphs at this pixel size (4..128), baked on first use.
     Baked& size(int pixelSize);

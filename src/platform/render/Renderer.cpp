@@ -189,14 +189,6 @@ void main() {
 }
 )";
 
-const char* kText3dFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
-)";
-
 const char* kGuiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -292,8 +284,9 @@ bool Renderer::init(std::string& error) {
     if (!lit_.build("lit", kLitVertex, kLitFragment, error) ||
         !depth_.build("depth", kDepthVertex, kDepthFragment, error) ||
         !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
-        !text3d_.build("text", kText3dVertex, kText3dFragment, error) ||
-        !gui_.build("gui", kGuiVertex, kText3dFragment, error) || !batch_.init(error))
+        !text3d_.build("text", kText3dVertex, GlProgram::kTintedTextureFragment, error) ||
+        !gui_.build("gui", kGuiVertex, GlProgram::kTintedTextureFragment, error) ||
+        !batch_.init(error))
         return false;
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
@@ -364,6 +357,8 @@ bool Renderer::init(std::string& error) {
     const auto fontFile = FontAtlas::defaultFontFile();
     if (fontFile.empty() || !font_.load(fontFile))
         Log::info("renderer: no font found; texts are not drawn");
+    if (const auto boldFile = FontAtlas::defaultFontFile(true); !boldFile.empty())
+        boldFont_.load(boldFile);
 
     g_current = this;
     Resources::setUploader([this](Texture& t) { textureOf(t); });
@@ -888,18 +883,20 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
 }
 
 void Renderer::drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor,
-                          Color color) {
+                          Color color, bool bold, std::optional<TextAlignment> alignment) {
     if (!font_.loaded() || text.empty()) return;
-    FontAtlas::Baked& b = font_.size(pixelSize);
+    FontAtlas& font = bold && boldFont_.loaded() ? boldFont_ : font_;
+    FontAtlas::Baked& b = font.size(pixelSize);
     const float k = static_cast<float>(pixelSize) / static_cast<float>(b.pixelSize);
     const float ax = anchorX(anchor);
-    const auto widths = font_.lineWidths(text, pixelSize);
+    const auto widths = font.lineWidths(text, pixelSize);
     const float w = *std::max_element(widths.begin(), widths.end());
     const float h = b.lineHeight * k * static_cast<float>(widths.size());
     const float left = std::round(at.x - ax * w);
     const float top = std::round(at.y + anchorYFromTop(anchor) * h);
     const GLuint tex = fontTexture(b);
-    for (const FontAtlas::Quad& q : font_.layout(text, pixelSize, ax))
+    for (const FontAtlas::Quad& q :
+         font.layout(text, pixelSize, alignment ? alignmentX(*alignment) : ax))
         batch_.rect(tex, Rect{left + q.x0, top - q.y1, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v1},
                     {q.u1, q.v0}, color);
 }
@@ -938,8 +935,9 @@ void Renderer::drawOverlay(Scene& scene) {
             // Tint 0.5 grey shows the picture as it is.
             batch_.rect(tex, it.sprite->screenRect(), {0, 1}, {1, 0}, times2(it.sprite->color));
         } else {
-            drawText2D(it.label->text, it.label->effectiveFontSize(), it.label->screenPosition(),
-                       it.label->anchor, it.label->color);
+            const ScreenLabel& l = *it.label;
+            drawText2D(l.text, l.effectiveFontSize(), l.screenPosition() + l.pixelOffset, l.anchor,
+                       l.color, l.bold, l.alignment);
         }
     }
     batch_.flush();

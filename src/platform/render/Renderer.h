@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,9 @@ class Renderer {
     void drawSky(const Mat4& viewProj);
     void drawWorldText(Scene& scene, const Mat4& viewProj);
     void drawOverlay(Scene& scene);
-    void drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor,
-                    Color color);
+    /// Lines line up as `alignment` says; without one, as the anchor's horizontal part.
+    void drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor, Color color,
+                    bool bold = false, std::optional<TextAlignment> alignment = std::nullopt);
     void drawGuiRecords();
     bool drawImGui();
     void uploadInstances();
@@ -101,6 +103,7 @@ class Renderer {
     GlProgram lit_, depth_, sky_, text3d_;
     Batch2D batch_;
     FontAtlas font_;
+    FontAtlas boldFont_;  // not loaded: bold texts use font_
     uint32_t white_ = 0;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 2048;
