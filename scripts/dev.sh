@@ -55,6 +55,7 @@ case "$cmd" in
             test_physics
             test_menus
             test_net
+            test_links
         )
         if [ ! -f build-asan/build.ninja ]; then
             # Light optimisation and line tables only: a quick build that still names the line.
