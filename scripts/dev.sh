@@ -56,6 +56,7 @@ case "$cmd" in
             test_menus
             test_net
             test_carrig
+            test_links
         )
         if [ ! -f build-asan/build.ninja ]; then
             # Light optimisation and line tables only: a quick build that still names the line.
