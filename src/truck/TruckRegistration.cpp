@@ -26,7 +26,6 @@
 
 // The truck subsystem's components and their fields, in declaration order.
 
-
 void registerTruckComponents(pf::TypeRegistry& r) {
     using C = k_CamionManejo;
     r.add<C>("k_CamionManejo")

@@ -19,7 +19,7 @@ inline std::vector<std::string>& journal() {
 enum class Kind { Small, Large };
 
 class Probe : public pf::Component {
-public:
+  public:
     std::string label = "probe";
     int count = 0;
     float speed = 0;

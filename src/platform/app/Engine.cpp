@@ -12,7 +12,9 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
-Engine* Engine::current() { return g_engine; }
+Engine* Engine::current() {
+    return g_engine;
+}
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Time::reset();
@@ -46,7 +48,9 @@ Engine::~Engine() {
     Log::setFile({});
 }
 
-void Engine::addModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
+void Engine::addModule(std::unique_ptr<EngineModule> m) {
+    modules_.push_back(std::move(m));
+}
 
 void Engine::loadManifest() {
     const auto file = options_.scenesDir / "manifest.json";
@@ -56,12 +60,15 @@ void Engine::loadManifest() {
         throw SceneError(file.string() + ": expected { \"opening\": NAME, \"scenes\": [NAMES] }");
     sceneNames_.clear();
     for (auto& n : doc["scenes"]) {
-        if (!n.is_string()) throw SceneError(file.string() + ": field 'scenes': expected scene names (strings)");
+        if (!n.is_string())
+            throw SceneError(file.string() + ": field 'scenes': expected scene names (strings)");
         sceneNames_.push_back(n.get<std::string>());
     }
     opening_ = doc["opening"].get<std::string>();
     if (!hasScene(opening_))
-        throw SceneError(file.string() + ": field 'opening': expected one of the listed scenes, but '" + opening_ + "' is not listed");
+        throw SceneError(file.string() +
+                         ": field 'opening': expected one of the listed scenes, but '" + opening_ +
+                         "' is not listed");
 }
 
 bool Engine::hasScene(const std::string& name) const {
@@ -93,13 +100,19 @@ void Engine::switchScene(std::unique_ptr<Scene> next) {
     scene_->endBatch();  // created and onEnable, in file order
 }
 
-void Engine::loadSceneNow(const std::string& name) { switchScene(buildScene(name)); }
+void Engine::loadSceneNow(const std::string& name) {
+    switchScene(buildScene(name));
+}
 
-void Engine::requestLoad(const std::string& name) { pendingLoad_ = name; }
+void Engine::requestLoad(const std::string& name) {
+    pendingLoad_ = name;
+}
 void Engine::requestReload() {
     if (scene_) pendingLoad_ = scene_->name();
 }
-void Engine::requestQuit() { quit_ = true; }
+void Engine::requestQuit() {
+    quit_ = true;
+}
 
 void Engine::frame(float realSeconds) {
     const float gameDt = Time::beginFrame(realSeconds);
@@ -142,7 +155,9 @@ void Engine::frame(float realSeconds) {
 }
 
 namespace {
-Json vec(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+Json vec(const Vec3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
 }  // namespace
 
 Json Engine::dump() const {
@@ -168,13 +183,13 @@ Json Engine::dump() const {
                            {"x", t.position.x},
                            {"y", t.position.y}});
     }
-    out["input"] = {{"touches", touches},
-                    {"mouse", {Input::mousePosition().x, Input::mousePosition().y}},
-                    {"mouseButton0", Input::mouseButton(0)},
-                    {"keys", Input::keysHeld()},
-                    {"axes",
-                     {{"Vertical", Input::axis("Vertical")},
-                      {"Horizontal", Input::axis("Horizontal")}}}};
+    out["input"] = {
+        {"touches", touches},
+        {"mouse", {Input::mousePosition().x, Input::mousePosition().y}},
+        {"mouseButton0", Input::mouseButton(0)},
+        {"keys", Input::keysHeld()},
+        {"axes",
+         {{"Vertical", Input::axis("Vertical")}, {"Horizontal", Input::axis("Horizontal")}}}};
     Json objects = Json::array();
     if (scene_) {
         struct PlainNames : RefResolver {

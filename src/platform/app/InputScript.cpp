@@ -16,13 +16,16 @@ namespace {
 }
 
 void needNumber(const nlohmann::json& e, const char* k, const std::string& label, size_t i) {
-    if (!e.contains(k) || !e[k].is_number()) bad(label, i, std::string("field '") + k + "': expected a number");
+    if (!e.contains(k) || !e[k].is_number())
+        bad(label, i, std::string("field '") + k + "': expected a number");
 }
 
 bool phaseOf(const std::string& s, TouchPhase& p) {
     static const std::pair<const char*, TouchPhase> names[] = {
-        {"began", TouchPhase::Began},          {"moved", TouchPhase::Moved},
-        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+        {"began", TouchPhase::Began},
+        {"moved", TouchPhase::Moved},
+        {"stationary", TouchPhase::Stationary},
+        {"ended", TouchPhase::Ended},
         {"canceled", TouchPhase::Canceled}};
     for (auto& [n, v] : names)
         if (s == n) {
@@ -60,20 +63,25 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
     size_t i = 0;
     for (auto& e : doc["events"]) {
         if (!e.is_object()) bad(label, i, "expected an object");
-        if (!e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long long>() < 0)
+        if (!e.contains("frame") || !e["frame"].is_number_integer() ||
+            e["frame"].get<long long>() < 0)
             bad(label, i, "field 'frame': expected a frame number from 0");
-        if (!e.contains("type") || !e["type"].is_string()) bad(label, i, "field 'type': expected touch, mouse, key or text");
+        if (!e.contains("type") || !e["type"].is_string())
+            bad(label, i, "field 'type': expected touch, mouse, key or text");
         const std::string type = e["type"];
         if (type == "touch") {
-            if (!e.contains("id") || !e["id"].is_number_integer()) bad(label, i, "field 'id': expected an integer finger id");
+            if (!e.contains("id") || !e["id"].is_number_integer())
+                bad(label, i, "field 'id': expected an integer finger id");
             TouchPhase p = TouchPhase::Began;
             if (!e.contains("phase") || !e["phase"].is_string() || !phaseOf(e["phase"], p))
-                bad(label, i, "field 'phase': expected began, moved, stationary, ended or canceled");
+                bad(label, i,
+                    "field 'phase': expected began, moved, stationary, ended or canceled");
             needNumber(e, "x", label, i);
             needNumber(e, "y", label, i);
         } else if (type == "mouse") {
             const std::string a = e.value("action", "");
-            if (a != "down" && a != "up" && a != "move") bad(label, i, "field 'action': expected down, up or move");
+            if (a != "down" && a != "up" && a != "move")
+                bad(label, i, "field 'action': expected down, up or move");
             if (a != "move" && (!e.contains("button") || !e["button"].is_number_integer() ||
                                 e["button"].get<int>() < 0 || e["button"].get<int>() > 1))
                 bad(label, i, "field 'button': expected 0 or 1");
@@ -85,7 +93,8 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
             const std::string a = e.value("action", "");
             if (a != "down" && a != "up") bad(label, i, "field 'action': expected down or up");
         } else if (type == "text") {
-            if (!e.contains("text") || !e["text"].is_string()) bad(label, i, "field 'text': expected a string");
+            if (!e.contains("text") || !e["text"].is_string())
+                bad(label, i, "field 'text': expected a string");
         } else {
             bad(label, i, "field 'type': expected touch, mouse, key or text, not '" + type + "'");
         }
@@ -99,9 +108,9 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
 }
 
 void InputScript::feed(long long frame) const {
-    auto first = std::lower_bound(events_.begin(), events_.end(), frame, [](const nlohmann::json& e, long long f) {
-        return e["frame"].get<long long>() < f;
-    });
+    auto first = std::lower_bound(
+        events_.begin(), events_.end(), frame,
+        [](const nlohmann::json& e, long long f) { return e["frame"].get<long long>() < f; });
     for (auto it = first; it != events_.end() && (*it)["frame"].get<long long>() == frame; ++it) {
         const auto& e = *it;
         const std::string type = e["type"];

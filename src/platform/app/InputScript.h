@@ -16,7 +16,7 @@
 namespace pf {
 
 class InputScript {
-public:
+  public:
     /// Throws std::runtime_error with one line naming the event and field at fault.
     static InputScript fromFile(const std::filesystem::path& file);
     static InputScript fromJson(const nlohmann::json& doc, const std::string& label);
@@ -26,7 +26,7 @@ public:
     /// The "web" fixture map, or null when the script has none.
     const nlohmann::json& web() const { return web_; }
 
-private:
+  private:
     std::vector<nlohmann::json> events_;  // validated, sorted by frame (stable)
     nlohmann::json web_;
 };

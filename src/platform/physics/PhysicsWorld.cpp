@@ -32,7 +32,8 @@ void eraseHandle(std::vector<std::unique_ptr<T>>& v, const T* h) {
         }
 }
 
-/// Standard primitive sizes for mesh colliders: a 10 x 10 plane, a unit quad facing -z, a unit cube.
+/// Standard primitive sizes for mesh colliders: a 10 x 10 plane, a unit quad facing -z, a unit
+/// cube.
 bool primitiveMesh(const std::string& name, std::vector<Vec3>& v, std::vector<int>& t) {
     if (name == "plane") {
         v = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};

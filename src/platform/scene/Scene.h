@@ -18,7 +18,7 @@ class Scene;
 
 /// A per-scene engine service (physics world, audio sources, ...), told about object changes.
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     /// One fixed step of `dt` seconds: simulate, then deliver buffered events.
     virtual void fixedStep(float dt) {}
@@ -32,7 +32,7 @@ public:
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -81,14 +81,16 @@ public:
     }
     const std::vector<SceneSystem*>& systems() const { return systemOrder_; }
 
-    // --- Batches: objects made by a loader get created/onEnable only once all fields are set ------
+    // --- Batches: objects made by a loader get created/onEnable only once all fields are set
+    // ------
     void beginBatch();
     void endBatch();
     /// Ends a batch that failed: objects made since `firstObject` (an objects().size() taken before
     /// the batch) are removed without any hook having run.
     void abortBatch(size_t firstObject);
 
-    // --- Passes, called by the frame loop ---------------------------------------------------------
+    // --- Passes, called by the frame loop
+    // ---------------------------------------------------------
     /// Calls start on every component that has not started yet.
     void runStarts();
     void runFixedUpdate();
@@ -106,7 +108,7 @@ public:
     void onComponentAdded(Component& c);
     void onParentChanged(Object& o);
 
-private:
+  private:
     template <uint32_t Bit, class F>
     void runPass(F&& call);
     bool live(const Component& c) const;
