@@ -10,8 +10,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -40,7 +40,7 @@ void buildLevel(pf::Scene& s) {
     for (float x : {-0.9f, 0.9f}) {
         pf::Object* w = s.createObject("TM", trailer);
         w->localPosition = pf::Vec3(x, -0.3f, -0.8f);
-        auto* wc = w->addComponent<pf::WheelCollider>();
+        auto* wc = w->addComponent<pf::PhysicsWheel>();
         wc->spring = 30000;
         wc->damper = 4000;
     }
@@ -54,7 +54,7 @@ void buildLevel(pf::Scene& s) {
     for (int i = 0; i < 10; ++i) {
         pf::Object* o = s.createObject("Traffic");
         o->localPosition = pf::Vec3(-150 + i * 30.0f, 1, 120);
-        o->addComponent<pf::Rigidbody>()->isKinematic = true;
+        o->addComponent<pf::RigidBody>()->isKinematic = true;
         o->addComponent<pf::BoxCollider>()->size = pf::Vec3(2, 1.5f, 4.5f);
     }
 }
@@ -64,14 +64,14 @@ void BM_PhysicsStep(benchmark::State& state) {
     pf::Engine& engine = *e;
     pf::Scene& s = *engine.scene();
     buildLevel(s);
-    std::vector<pf::WheelCollider*> front, rear;
+    std::vector<pf::PhysicsWheel*> front, rear;
     for (const char* p : {"Truck/FL", "Truck/FR"})
-        front.push_back(s.find(p)->getComponent<pf::WheelCollider>());
+        front.push_back(s.find(p)->getComponent<pf::PhysicsWheel>());
     for (const char* p : {"Truck/RL", "Truck/RR"})
-        rear.push_back(s.find(p)->getComponent<pf::WheelCollider>());
+        rear.push_back(s.find(p)->getComponent<pf::PhysicsWheel>());
     for (auto* w : front) w->steerAngle = 12;
-    auto* truck = s.find("Truck")->getComponent<pf::Rigidbody>();
-    std::vector<pf::Object*> traffic = s.findAllWithTag("Untagged");
+    auto* truck = s.find("Truck")->getComponent<pf::RigidBody>();
+    std::vector<pf::Object*> traffic = s.findAllWithTag("");
     std::erase_if(traffic, [](pf::Object* o) { return o->name != "Traffic"; });
     pf::PhysicsWorld& world = pf::PhysicsWorld::of(s);
     auto one = [&] {

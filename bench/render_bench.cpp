@@ -154,7 +154,7 @@ void buildLevel(pf::Scene& s) {
         pf::Object* o = s.createObject("Sprite");
         o->localPosition = {0, 0, static_cast<float>(i % 3)};
         auto* sp = o->addComponent<pf::ScreenSprite>();
-        sp->pixelInset = {static_cast<float>(20 + (i % 10) * 120),
+        sp->rect = {static_cast<float>(20 + (i % 10) * 120),
                           static_cast<float>(20 + (i / 10) * 100), 96, 96};
         sp->texture = pf::Resources::texture(pictures[i % 6]);
     }

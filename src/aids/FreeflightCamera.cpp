@@ -4,11 +4,11 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 void FreeflightCamera::start() {
     // Physics must not turn the camera.
-    if (auto* body = getComponent<pf::Rigidbody>()) body->freezeRotation = true;
+    if (auto* body = getComponent<pf::RigidBody>()) body->freezeRotation = true;
 }
 
 void FreeflightCamera::update() {

@@ -12,7 +12,7 @@
 #include "carrig/vites.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Reflection.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"

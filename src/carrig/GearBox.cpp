@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 namespace {
 constexpr float kSpatialBlend = 0.8f;
@@ -32,7 +32,7 @@ float GearBox::step(int k) const {
 }
 
 float GearBox::bodySpeed() const {
-    auto* b = getComponent<pf::Rigidbody>();
+    auto* b = getComponent<pf::RigidBody>();
     return b ? glm::length(b->velocity()) * 3.6f : 0.0f;
 }
 

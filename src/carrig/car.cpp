@@ -8,8 +8,8 @@
 #include "carrig/vites.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/SettingsStore.h"
 
@@ -18,8 +18,8 @@ constexpr const char* kTint = "_TintColor";
 constexpr float kFrontBrakeSpeed = 30;  // km/h: from here on the front wheels brake too
 }  // namespace
 
-pf::Rigidbody* car::body() const {
-    return getComponent<pf::Rigidbody>();
+pf::RigidBody* car::body() const {
+    return getComponent<pf::RigidBody>();
 }
 
 void car::start() {
@@ -52,7 +52,7 @@ void car::fixedUpdate() {
 
 void car::HandBrake() {
     braked = frenver && frenver->brake == 1;
-    auto setBrake = [](pf::WheelCollider* w, float t) {
+    auto setBrake = [](pf::PhysicsWheel* w, float t) {
         if (w) w->brakeTorque = t;
     };
     if (braked) {
@@ -76,7 +76,7 @@ void car::HandBrake() {
     }
 }
 
-void car::WheelOffset(pf::Object* model, pf::WheelCollider* collider) {
+void car::WheelOffset(pf::Object* model, pf::PhysicsWheel* collider) {
     if (!model || !collider) return;
     pf::Vec3 pos;
     pf::Quat q;

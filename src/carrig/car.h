@@ -13,8 +13,8 @@
 namespace pf {
 class Camera;
 class Object;
-class Rigidbody;
-class WheelCollider;
+class RigidBody;
+class PhysicsWheel;
 }  // namespace pf
 class vites;
 class gaz;
@@ -46,10 +46,10 @@ class car : public pf::Component {
     float steerWheelAngle = 0;
     float steerWheelRotateFactor = 1;  // per second
     bool braked = false;
-    pf::WheelCollider* WheelFrontRight = nullptr;
-    pf::WheelCollider* WheelFrontLeft = nullptr;
-    pf::WheelCollider* WheelRearRight = nullptr;
-    pf::WheelCollider* WheelRearLeft = nullptr;
+    pf::PhysicsWheel* WheelFrontRight = nullptr;
+    pf::PhysicsWheel* WheelFrontLeft = nullptr;
+    pf::PhysicsWheel* WheelRearRight = nullptr;
+    pf::PhysicsWheel* WheelRearLeft = nullptr;
     pf::Object* wheelFR = nullptr;
     pf::Object* wheelFL = nullptr;
     pf::Object* wheelRR = nullptr;
@@ -59,7 +59,7 @@ class car : public pf::Component {
     void control();
     void SteerWheelControl();
     void HandBrake();
-    void WheelOffset(pf::Object* model, pf::WheelCollider* collider);
+    void WheelOffset(pf::Object* model, pf::PhysicsWheel* collider);
     void CameraSwitch() {}
 
     void start() override;
@@ -70,7 +70,7 @@ class car : public pf::Component {
     float frontSteerAngle(float wheelAngle, float kmh) const;
 
   private:
-    pf::Rigidbody* body() const;
+    pf::RigidBody* body() const;
 
     float oldAngle = 0;
     float newAngle = 0;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr float kStill = 0.01f;  // m/s under which the car counts as standing
 
 pf::Vec3 carCamera::targetVelocity() const {
     if (!target) return pf::Vec3(0.0f);
-    auto* b = target->root()->getComponent<pf::Rigidbody>();
+    auto* b = target->root()->getComponent<pf::RigidBody>();
     return b ? b->velocity() : pf::Vec3(0.0f);
 }
 

@@ -4,8 +4,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 
 namespace {
 std::shared_ptr<pf::AudioClip> randomClip(
@@ -15,7 +15,7 @@ std::shared_ptr<pf::AudioClip> randomClip(
 }
 
 bool onWheel(const pf::Collider* c) {
-    return c && c->object().getComponent<pf::WheelCollider>() != nullptr;
+    return c && c->object().getComponent<pf::PhysicsWheel>() != nullptr;
 }
 }  // namespace
 
@@ -28,10 +28,10 @@ void collisionSound::start() {
 }
 
 void collisionSound::ProcessContact(const pf::Contact& col) {
-    auto* own = getComponent<pf::Rigidbody>();
+    auto* own = getComponent<pf::RigidBody>();
     pf::Vec3 v(0.0f);
     for (const pf::ContactPoint& p : col.contacts) {
-        if (p.otherCollider && own && p.otherCollider->attachedRigidbody() == own) continue;
+        if (p.otherCollider && own && p.otherCollider->attachedRigidBody() == own) continue;
         if (onWheel(p.thisCollider) || onWheel(p.otherCollider)) continue;
         // v keeps growing over the points: n points add n(n+1)/2 times the relative velocity.
         v = v + col.relativeVelocity;

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
@@ -31,8 +31,8 @@ void skidMarks::start() {
 }
 
 void skidMarks::fixedUpdate() {
-    auto* wheel = getComponent<pf::WheelCollider>();
-    hit = pf::WheelHit{};
+    auto* wheel = getComponent<pf::PhysicsWheel>();
+    hit = pf::WheelGroundHit{};
     if (wheel) wheel->getGroundHit(hit);
     currentfrictionValue = std::fabs(hit.sidewaysSlip);
 
@@ -53,7 +53,7 @@ void skidMarks::fixedUpdate() {
     // Smoke only from a skidding wheel, and only while the car moves faster than 5 m/s.
     if (skidSmoke)
         if (auto* smoke = skidSmoke->getComponent<pf::ParticleEmitter>()) {
-            auto* b = getComponentInParent<pf::Rigidbody>();
+            auto* b = getComponentInParent<pf::RigidBody>();
             const float v = b ? glm::length(b->velocity()) : 0.0f;
             smoke->emit = skids && v > kSmokeSpeed;
         }

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "platform/render/Material.h"
 
 namespace pf {
@@ -50,7 +50,7 @@ class skidMarks : public pf::Component {
     float bumpMaxVolume = 0.6f;
     int skidding = 0;
     std::array<pf::Vec3, 2> lastPos{pf::Vec3(0.0f), pf::Vec3(0.0f)};
-    pf::WheelHit hit;
+    pf::WheelGroundHit hit;
     float force = 0;
     float stress = 0;
 };

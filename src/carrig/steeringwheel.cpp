@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace {
 constexpr float kDeadZone = 20;  // pixels around the centre where a drag turns nothing
@@ -23,9 +23,9 @@ void steeringwheel::start() {
 
 void steeringwheel::InitEventsSystem() {
     pf::Object& o = UI_Element->object();
-    auto* trigger = o.getComponent<pf::EventTrigger>();
-    if (!trigger) trigger = o.addComponent<pf::EventTrigger>();
-    using T = pf::EventTriggerType;
+    auto* trigger = o.getComponent<pf::PointerEvents>();
+    if (!trigger) trigger = o.addComponent<pf::PointerEvents>();
+    using T = pf::PointerEventsType;
     trigger->triggers.push_back(
         {T::PointerDown, [this](const pf::PointerEvent& e) { PressEvent(e); }});
     trigger->triggers.push_back({T::Drag, [this](const pf::PointerEvent& e) { DragEvent(e); }});

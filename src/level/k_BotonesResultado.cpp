@@ -101,7 +101,7 @@ pf::Rect k_BotonesResultado::layout(Boton role, int W, int H) {
 void k_BotonesResultado::start() {
     sprite_ = getComponent<pf::ScreenSprite>();
     if (sprite_)
-        sprite_->pixelInset =
+        sprite_->rect =
             layout(tipoBoton, pf::Input::screenWidth(), pf::Input::screenHeight());
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 
 class k_yaziyaz : public pf::Component {
   public:
     static constexpr size_t kMaxUnits = 13;  // 16-bit code units
 
     std::string login = "Baba Yorgun";  // the text being edited, also the field's content
-    pf::TextMesh* pano = nullptr;       // the text on the truck shown in this scene
+    pf::WorldText* pano = nullptr;       // the text on the truck shown in this scene
 
     void start() override;
     void onGui() override;

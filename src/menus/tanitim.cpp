@@ -14,18 +14,18 @@ void tanitim::start() {
     const float W = static_cast<float>(menus::screenW());
     const float H = static_cast<float>(menus::screenH());
     // Written one after the other: x and y use the width and height just written.
-    pf::Rect r = tanitimTexture->pixelInset;
+    pf::Rect r = tanitimTexture->rect;
     r.width = W + W / -9.0f;
-    tanitimTexture->pixelInset = r;
-    r = tanitimTexture->pixelInset;
+    tanitimTexture->rect = r;
+    r = tanitimTexture->rect;
     r.height = H / 1.2f;
-    tanitimTexture->pixelInset = r;
-    r = tanitimTexture->pixelInset;
+    tanitimTexture->rect = r;
+    r = tanitimTexture->rect;
     r.x = (W - r.width) * 0.5f;
-    tanitimTexture->pixelInset = r;
-    r = tanitimTexture->pixelInset;
+    tanitimTexture->rect = r;
+    r = tanitimTexture->rect;
     r.y = (H - r.height) * 0.5f - 10.0f;
-    tanitimTexture->pixelInset = r;
+    tanitimTexture->rect = r;
 }
 
 void tanitim::update() {
@@ -47,8 +47,8 @@ void tanitim::onGui() {
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 0};
     const float W = static_cast<float>(menus::screenW());
     const float H = static_cast<float>(menus::screenH());
-    const float pw = tanitimTexture ? tanitimTexture->pixelInset.width : 0;
-    const float ph = tanitimTexture ? tanitimTexture->pixelInset.height : 0;
+    const float pw = tanitimTexture ? tanitimTexture->rect.width : 0;
+    const float ph = tanitimTexture ? tanitimTexture->rect.height : 0;
     // A square near the picture's top-right corner; it opens no link.
     if (pf::Gui::button(
             {(W + pw) * 0.5f + W / -25.0f, (H - ph) / 3.0f - 15.0f, W / 12.0f, W / 12.0f},

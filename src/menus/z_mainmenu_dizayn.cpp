@@ -53,16 +53,16 @@ void z_mainmenu_dizayn::update() {
     const float W = static_cast<float>(pf::Input::screenWidth());
     const float H = static_cast<float>(pf::Input::screenHeight());
     // One field at a time, each read back from the sprite: the result equals writing all four.
-    pf::Rect r = sprite->pixelInset;
+    pf::Rect r = sprite->rect;
     r.width = W / d.cw;
-    sprite->pixelInset = r;
-    r = sprite->pixelInset;
+    sprite->rect = r;
+    r = sprite->rect;
     r.height = W / d.ch;
-    sprite->pixelInset = r;
-    r = sprite->pixelInset;
+    sprite->rect = r;
+    r = sprite->rect;
     r.x = W * 0.5f + W / d.cx;
-    sprite->pixelInset = r;
-    r = sprite->pixelInset;
+    sprite->rect = r;
+    r = sprite->rect;
     r.y = H * 0.5f + H / d.cy;
-    sprite->pixelInset = r;
+    sprite->rect = r;
 }

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 
 namespace pf {
-class SmoothFollow;
+class FollowCamera;
 }
 
 class k_CamionManejo;
@@ -15,7 +15,7 @@ class k_BotonEngancharDesenganchar : public pf::Component {
   public:
     float newCameraPosition = 0;               // not used
     float newCameraPivotPosition = 0;          // not used
-    pf::SmoothFollow* smoothFollow = nullptr;  // not used
+    pf::FollowCamera* smoothFollow = nullptr;  // not used
     k_CamionManejo* truckScript = nullptr;
     k_EngancheCamion* engancheAcopladoScript = nullptr;
 

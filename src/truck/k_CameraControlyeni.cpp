@@ -1,7 +1,7 @@
 #include "truck/k_CameraControlyeni.h"
 
 #include "platform/input/Input.h"
-#include "platform/render/SmoothFollow.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/ui/ScreenSprite.h"
 
 void k_CameraControlyeni::update() {
@@ -17,7 +17,7 @@ void k_CameraControlyeni::update() {
         } else if (d == 1) {
             cameramain->setActive(true);
             camerayukari->setActive(false);
-            if (auto* follow = cameramain->getComponent<pf::SmoothFollow>()) {
+            if (auto* follow = cameramain->getComponent<pf::FollowCamera>()) {
                 follow->distance = 12;
                 follow->height = 5.5f;
             }

@@ -11,7 +11,7 @@ class ScreenSprite;
 class k_CameraControlyeni : public pf::Component {
   public:
     int tik = 0;                         // not used
-    pf::Object* cameramain = nullptr;    // chase camera, with SmoothFollow
+    pf::Object* cameramain = nullptr;    // chase camera, with FollowCamera
     pf::Object* camerayukari = nullptr;  // raised camera
     pf::ScreenSprite* guitexture_camera = nullptr;
     int degertik = 0;  // 0 while the chase view is on, 1 while the raised view is on

@@ -9,9 +9,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
-#include "platform/render/TextMesh.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
+#include "platform/render/WorldText.h"
 #include "platform/store/SettingsStore.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/k_PedalAcelerador.h"
@@ -31,7 +31,7 @@ bool harmless(const std::string& name) {
 }  // namespace
 
 void k_CamionManejo::start() {
-    body_ = getComponent<pf::Rigidbody>();
+    body_ = getComponent<pf::RigidBody>();
     sound_ = getComponent<pf::AudioSource>();
     if (pano) {
         if (pf::Settings::getString(keys::kLanguage) == "eng") {

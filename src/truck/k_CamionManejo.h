@@ -9,9 +9,9 @@
 #include "platform/core/Component.h"
 
 namespace pf {
-class TextMesh;
-class WheelCollider;
-class Rigidbody;
+class WorldText;
+class PhysicsWheel;
+class RigidBody;
 class AudioSource;
 struct AudioClip;
 }  // namespace pf
@@ -26,11 +26,11 @@ class k_CamionManejo : public pf::Component {
   public:
     k_LevelManager* levelManager = nullptr;
     pf::Object* CenterOfMass = nullptr;  // its local position becomes the body's centre of mass
-    pf::TextMesh* pano = nullptr;        // the sign that shows the truck text
-    pf::WheelCollider* FrontLeftWheel = nullptr;
-    pf::WheelCollider* FrontRightWheel = nullptr;
-    pf::WheelCollider* backLeftWheel = nullptr;
-    pf::WheelCollider* backRightWheel = nullptr;
+    pf::WorldText* pano = nullptr;        // the sign that shows the truck text
+    pf::PhysicsWheel* FrontLeftWheel = nullptr;
+    pf::PhysicsWheel* FrontRightWheel = nullptr;
+    pf::PhysicsWheel* backLeftWheel = nullptr;
+    pf::PhysicsWheel* backRightWheel = nullptr;
     t_kontrolmobile* volante = nullptr;
     k_PedalAcelerador* pedalAcelerador = nullptr;
     k_PedalFreno* pedalFreno = nullptr;
@@ -64,7 +64,7 @@ class k_CamionManejo : public pf::Component {
     float pitch() const { return pitch_; }
 
   private:
-    pf::Rigidbody* body_ = nullptr;
+    pf::RigidBody* body_ = nullptr;
     pf::AudioSource* sound_ = nullptr;
     float pitch_ = 1;
 };

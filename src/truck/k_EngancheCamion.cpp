@@ -1,7 +1,7 @@
 #include "truck/k_EngancheCamion.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 #include "platform/ui/ScreenSprite.h"
 
 void k_EngancheCamion::start() {

@@ -7,8 +7,8 @@
 #include "platform/core/Component.h"
 
 namespace pf {
-class ConfigurableJoint;
-class Rigidbody;
+class Joint;
+class RigidBody;
 class ScreenSprite;
 struct Texture;
 }  // namespace pf
@@ -18,8 +18,8 @@ class k_EngancheCamion : public pf::Component {
     std::shared_ptr<pf::Texture> texturatDesenganchar;  // button picture while hitched
     bool permitirEnganchar = false;                     // the trailer's hitch point is in the zone
     bool enganchado = false;                            // the trailer is hitched
-    pf::ConfigurableJoint* cfgJoint = nullptr;          // the trailer's joint
-    pf::Rigidbody* engancheCamion = nullptr;            // the truck side of the joint
+    pf::Joint* cfgJoint = nullptr;          // the trailer's joint
+    pf::RigidBody* engancheCamion = nullptr;            // the truck side of the joint
     pf::ScreenSprite* guiEnganche = nullptr;            // the hitch button
     std::shared_ptr<pf::Texture> texturaEnganchar;      // button picture while not hitched
 

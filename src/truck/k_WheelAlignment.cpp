@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "platform/scene/Scene.h"
 #include "truck/k_EngancheCamion.h"
 
@@ -20,7 +20,7 @@ void k_WheelAlignment::start() {
 
 void k_WheelAlignment::update() {
     placeMesh();
-    pf::WheelHit hit;
+    pf::WheelGroundHit hit;
     CorrespondingCollider->getGroundHit(hit);  // zeroed while the tyre is in the air
     const float rotationRpm =
         CorrespondingColliderRotation ? CorrespondingColliderRotation->rpm() : 0.0f;
@@ -28,7 +28,7 @@ void k_WheelAlignment::update() {
 }
 
 void k_WheelAlignment::placeMesh() {
-    pf::WheelCollider& w = *CorrespondingCollider;
+    pf::PhysicsWheel& w = *CorrespondingCollider;
     pf::Object& wo = w.object();
     const pf::Vec3 up = wo.up();
     const pf::Vec3 c = wo.transformPoint(w.center);
@@ -41,7 +41,7 @@ void k_WheelAlignment::placeMesh() {
     object().setRotation(wo.rotation() * pf::eulerToQuat(pf::Vec3(RotationValue, w.steerAngle, 0)));
 }
 
-void k_WheelAlignment::spinAndSkid(float ownRpm, float rotationRpm, const pf::WheelHit& hit,
+void k_WheelAlignment::spinAndSkid(float ownRpm, float rotationRpm, const pf::WheelGroundHit& hit,
                                    float dt) {
     // rpm × 6 is degrees per second (360 / 60).
     if (!cfgJoint) {

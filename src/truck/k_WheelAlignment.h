@@ -7,20 +7,20 @@
 #include "platform/core/Component.h"
 
 namespace pf {
-class WheelCollider;
-class ConfigurableJoint;
-struct WheelHit;
+class PhysicsWheel;
+class Joint;
+struct WheelGroundHit;
 }  // namespace pf
 
 class k_EngancheCamion;
 
 class k_WheelAlignment : public pf::Component {
   public:
-    pf::WheelCollider* CorrespondingCollider = nullptr;
+    pf::PhysicsWheel* CorrespondingCollider = nullptr;
     /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
-    pf::WheelCollider* CorrespondingColliderRotation = nullptr;
+    pf::PhysicsWheel* CorrespondingColliderRotation = nullptr;
     pf::Object* SlipPrefab = nullptr;           // skid-mark template; may be empty
-    pf::ConfigurableJoint* cfgJoint = nullptr;  // the trailer's joint; empty on the truck
+    pf::Joint* cfgJoint = nullptr;  // the trailer's joint; empty on the truck
     bool acoplado = false;                      // a trailer wheel
     k_EngancheCamion* engancheAcoplado = nullptr;
     float RotationValue = 0;  // accumulated spin, degrees
@@ -31,5 +31,5 @@ class k_WheelAlignment : public pf::Component {
     /// Places the mesh on the ground under the wheel (or at full travel) and turns it.
     void placeMesh();
     /// Spin, trailer joint and brakes, skid marks, with the wheel readings given.
-    void spinAndSkid(float ownRpm, float rotationRpm, const pf::WheelHit& hit, float dt);
+    void spinAndSkid(float ownRpm, float rotationRpm, const pf::WheelGroundHit& hit, float dt);
 };

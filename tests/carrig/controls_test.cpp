@@ -12,8 +12,8 @@
 #include "carrig/steeringwheel.h"
 #include "carrig/vites.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -62,7 +62,7 @@ std::unique_ptr<pf::Engine> rig(pf::Platform platform) {
 }
 
 void setSpeedKmh(pf::Engine& e, float kmh) {
-    comp<pf::Rigidbody>(e, "car").setVelocity(Vec3(0, 0, kmh / 3.6f));
+    comp<pf::RigidBody>(e, "car").setVelocity(Vec3(0, 0, kmh / 3.6f));
 }
 
 }  // namespace
@@ -206,9 +206,9 @@ TEST(Car, RearTorqueIsTheAcceleratorLessTheSpeedSquaredDrag) {
         }
         EXPECT_NEAR(k.speed, std::fabs(c.kmh), 1e-3);
         EXPECT_NEAR(k.torque, c.torque, 0.05f) << c.kmh << (c.reverse ? " reverse" : "");
-        EXPECT_NEAR(comp<pf::WheelCollider>(*e, "rr").motorTorque, c.torque, 0.05f);
-        EXPECT_NEAR(comp<pf::WheelCollider>(*e, "rl").motorTorque, c.torque, 0.05f);
-        EXPECT_EQ(comp<pf::WheelCollider>(*e, "fr").motorTorque, 0);
+        EXPECT_NEAR(comp<pf::PhysicsWheel>(*e, "rr").motorTorque, c.torque, 0.05f);
+        EXPECT_NEAR(comp<pf::PhysicsWheel>(*e, "rl").motorTorque, c.torque, 0.05f);
+        EXPECT_EQ(comp<pf::PhysicsWheel>(*e, "fr").motorTorque, 0);
     }
 }
 
@@ -218,7 +218,7 @@ TEST(Car, FrontWheelsBrakeFrom30KmhAndStayBrakedWhileThePedalIsHeld) {
     auto brakes = [&] {
         std::vector<float> out;
         for (const char* id : {"fl", "fr", "rl", "rr"})
-            out.push_back(comp<pf::WheelCollider>(*e, id).brakeTorque);
+            out.push_back(comp<pf::PhysicsWheel>(*e, id).brakeTorque);
         return out;
     };
     auto tintAlpha = [&](const char* id) {
@@ -269,8 +269,8 @@ TEST(Car, SteeringNarrowsWithSpeedAndThe3DWheelTurnsTenTimesAsFar) {
     dragAlongRim(*e, 0, 90);
     e->frame(kDt);
     const float a = 32 * 90 / 450.0f;
-    EXPECT_NEAR(comp<pf::WheelCollider>(*e, "fr").steerAngle, a, 1e-4);
-    EXPECT_NEAR(comp<pf::WheelCollider>(*e, "fl").steerAngle, a, 1e-4);
+    EXPECT_NEAR(comp<pf::PhysicsWheel>(*e, "fr").steerAngle, a, 1e-4);
+    EXPECT_NEAR(comp<pf::PhysicsWheel>(*e, "fl").steerAngle, a, 1e-4);
     float before = k.steerWheelAngle;
     e->frame(kDt);
     EXPECT_NEAR(k.steerWheelAngle, before + (a * 10 - before) * kDt, 1e-3);
@@ -290,7 +290,7 @@ TEST(Car, TheCentred3DWheelWandersWithinFourTenthsOfTheSpeed) {
     for (int i = 0; i < 300; ++i) {
         setSpeedKmh(*e, 36);
         e->frame(kDt);
-        EXPECT_EQ(comp<pf::WheelCollider>(*e, "fr").steerAngle, 0);
+        EXPECT_EQ(comp<pf::PhysicsWheel>(*e, "fr").steerAngle, 0);
         most = std::max(most, std::fabs(k.steerWheelAngle));
     }
     EXPECT_GT(most, 0.5f);

@@ -17,7 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleEmitter.h"
@@ -47,7 +47,7 @@ pf::Object& obj(pf::Engine& e, const std::string& id) {
 }
 
 void setSpeedKmh(pf::Engine& e, float kmh) {
-    comp<pf::Rigidbody>(e, "car").setVelocity(Vec3(0, 0, kmh / 3.6f));
+    comp<pf::RigidBody>(e, "car").setVelocity(Vec3(0, 0, kmh / 3.6f));
 }
 
 void runAt(pf::Engine& e, float kmh, int frames) {
@@ -236,7 +236,7 @@ TEST(CameraControl, TouchesCycleThroughEveryCameraTheCKeySkipsTheFirstAfterALap)
         return n == 1 ? which : -1;
     };
     e->frame(1.0f / 60);
-    EXPECT_FALSE(obj(*e, "handsModel").activeSelf());  // hidden by the car at start
+    EXPECT_FALSE(obj(*e, "handsModel").selfActive());  // hidden by the car at start
     int id = 1;
     for (int expected : {1, 2, 0, 1}) {
         Input::touchEvent(id, TouchPhase::Began, onButton);
@@ -245,7 +245,7 @@ TEST(CameraControl, TouchesCycleThroughEveryCameraTheCKeySkipsTheFirstAfterALap)
         e->frame(1.0f / 60);
         EXPECT_EQ(cc.index(), expected);
         EXPECT_EQ(active(), expected);
-        EXPECT_EQ(obj(*e, "handsModel").activeSelf(), expected == 1);
+        EXPECT_EQ(obj(*e, "handsModel").selfActive(), expected == 1);
     }
     // Two fingers landing together: two switches.
     Input::touchEvent(10, TouchPhase::Began, onButton);
@@ -329,7 +329,7 @@ TEST(CollisionSound, ImpactsSummedOverAWindowPickMediumOrHeavyCrash) {
         contact.contacts.resize(static_cast<size_t>(c.points));
         // A point against the car's own body never counts.
         pf::ContactPoint own;
-        own.otherCollider = comp<pf::Rigidbody>(*e, "car").getComponent<pf::Collider>();
+        own.otherCollider = comp<pf::RigidBody>(*e, "car").getComponent<pf::Collider>();
         contact.contacts.push_back(own);
         cs.ProcessContact(contact);
         for (int i = 0; i < 10; ++i) e->frame(1.0f / 60);
@@ -352,7 +352,7 @@ TEST(SkidMarks, ASlidingTyreLaysAJoinedStripWithSoundAndSmokeAndBumpsOnLoadDrops
         return out;
     };
     const size_t before = marks().size();
-    comp<pf::Rigidbody>(*e, "car").setVelocity(Vec3(9, 0, 0));  // sideways
+    comp<pf::RigidBody>(*e, "car").setVelocity(Vec3(9, 0, 0));  // sideways
     // The wheel reads the contact of the step before: the slide shows one step later.
     e->frame(kStep);
     EXPECT_EQ(marks().size(), before);
@@ -377,7 +377,7 @@ TEST(SkidMarks, ASlidingTyreLaysAJoinedStripWithSoundAndSmokeAndBumpsOnLoadDrops
 
     // Stopped: the strip ends, the sound and the smoke stop.
     for (int i = 0; i < 100 && sm.continuing(); ++i) {
-        comp<pf::Rigidbody>(*e, "car").setVelocity(Vec3(0.0f));
+        comp<pf::RigidBody>(*e, "car").setVelocity(Vec3(0.0f));
         e->frame(kStep);
     }
     EXPECT_FALSE(sm.continuing());
@@ -416,7 +416,7 @@ TEST(CarRigScene, AcceleratorDrivesOffBrakeLightsUpAndTheGaugesFollow) {
     EXPECT_FLOAT_EQ(carFields["color"][3].get<float>(), 1.0f);
     EXPECT_GT(testsupport::object(d, "Car")["position"][2].get<float>(), 20);
     // The interior camera was chosen with C: the hands show.
-    EXPECT_EQ(testsupport::object(d, "Hands")["activeSelf"], true);
+    EXPECT_EQ(testsupport::object(d, "Hands")["selfActive"], true);
     bool engine = false, rolling = false;
     for (const auto& a : d["audio"]) {
         engine = engine || (a["clip"] == "engine" && a["loop"] == true);

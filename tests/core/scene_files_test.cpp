@@ -60,7 +60,7 @@ TEST(SceneFiles, PrefabInstancesAreSeparateCopiesWithOverrides) {
     EXPECT_EQ(c2->getComponent<Probe>()->count, 3);
     EXPECT_EQ(c2->getComponent<Probe>()->label, "crate");
     EXPECT_EQ(lid2->name, "RedLid");
-    EXPECT_FALSE(lid2->activeSelf());
+    EXPECT_FALSE(lid2->selfActive());
     EXPECT_EQ(s.findById("watcher")->getComponent<Probe>()->target, lid2);
 
     // A copy made while the scene runs lands where it is asked, with its own lid.

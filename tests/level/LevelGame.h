@@ -103,9 +103,9 @@ class LevelGame {
         pf::Object* o = find(name);
         return o && o->activeInHierarchy();
     }
-    bool activeSelf(const std::string& name) const {
+    bool selfActive(const std::string& name) const {
         pf::Object* o = find(name);
-        return o && o->activeSelf();
+        return o && o->selfActive();
     }
 
     /// The collider of the object named `name` (a box collider is added when it has none, and an

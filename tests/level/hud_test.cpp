@@ -78,7 +78,7 @@ TEST(Hud, PrefabSpritesTakeTheirPlacesAt1280x720) {
     auto inset = [&](const char* name) {
         auto o = testsupport::object(d, name);
         EXPECT_FALSE(o.is_null()) << name;
-        auto a = o["sprite"]["pixelInset"];
+        auto a = o["sprite"]["rect"];
         return pf::Rect{a[0], a[1], a[2], a[3]};
     };
     expectRect(inset("MenuButton"), 320, 180, 196.923f, 196.923f, "menu");
@@ -194,7 +194,7 @@ TEST(ResultsButtons, WindowsEditorMouseLeavesTheCounterAndTheAdAlone) {
     g.run();
     EXPECT_EQ(pf::Time::timeScale(), 1.0f);
     EXPECT_FALSE(k_LevelManager::gameEnded);
-    EXPECT_FALSE(g.activeSelf("ReklamGoster"));
+    EXPECT_FALSE(g.selfActive("ReklamGoster"));
     EXPECT_EQ(g.store().getInt("carpma", -1), 1);
     EXPECT_EQ(g.dump()["scenes"].size(), 2u) << "the level reloads";
     EXPECT_EQ(isLoadedCalls(g.dump()), 0) << "no interstitial shown";

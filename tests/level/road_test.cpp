@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelGame.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "support/RunGame.h"
 
 using leveltest::LevelGame;
@@ -45,7 +45,7 @@ TEST(TypicalEvent, LevelSevenToLevelEight) {
 
     // The truck drives into the goal zone 20 m ahead at 10 m/s; the physics world reports the
     // body's collider entering the trigger.
-    g.comp<pf::Rigidbody>("Truck")->setVelocity({0, 0, 10});
+    g.comp<pf::RigidBody>("Truck")->setVelocity({0, 0, 10});
     for (int i = 0; i < 300 && !k_LevelManager::gameEnded; ++i) g.run();
     ASSERT_TRUE(k_LevelManager::gameEnded);
     EXPECT_NEAR(g.find("Truck")->position().z, 20 - 2 - 3.5, 0.5) << "won as the front entered";

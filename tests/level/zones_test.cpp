@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelGame.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 using leveltest::LevelGame;
 
@@ -22,17 +22,17 @@ TEST(Finish, OnlyTheTruckBodyWinsAndOnlyWhileTheLevelRuns) {
     EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !");
     EXPECT_EQ(k_LevelManager::nextLevel, 0);
     EXPECT_TRUE(g.dump()["settings"].empty());
-    EXPECT_FALSE(g.activeSelf("NextButton"));
+    EXPECT_FALSE(g.selfActive("NextButton"));
 }
 
 TEST(Hazards, TheTruckDrivingIntoTheObstacleCrashes) {
     LevelGame g("level_7");
     g.run();
-    g.comp<pf::Rigidbody>("Truck")->setVelocity({5, 0, 10});
+    g.comp<pf::RigidBody>("Truck")->setVelocity({5, 0, 10});
     for (int i = 0; i < 120 && !k_LevelManager::gameEnded; ++i) g.run();
     ASSERT_TRUE(k_LevelManager::gameEnded);
     EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !");
-    EXPECT_FALSE(g.activeSelf("NextButton"));
+    EXPECT_FALSE(g.selfActive("NextButton"));
 }
 
 TEST(Hazards, TwoInOneStepEndTheLevelOnce) {
@@ -71,7 +71,7 @@ TEST_P(Cargo, DropOnTheGroundOrAnObstacleEndsTheLevel) {
     g.beginContact("Cargo", c.ground);
     EXPECT_EQ(k_LevelManager::gameEnded, c.message != nullptr);
     EXPECT_EQ(g.label("ResultLabel")->text, c.message ? c.message : "");
-    EXPECT_EQ(g.activeSelf("GUIResults"), c.message != nullptr);
+    EXPECT_EQ(g.selfActive("GUIResults"), c.message != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cargo,

@@ -9,7 +9,7 @@
 #include "level/k_LevelManager.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
 #include "support/GameEngine.h"
 #include "truck/k_CamionManejo.h"
@@ -23,14 +23,14 @@ constexpr float kDt = 1.0f / 60;
 struct Drive {
     std::unique_ptr<pf::Engine> e;
     pf::Object* truck = nullptr;
-    pf::Rigidbody* body = nullptr;
+    pf::RigidBody* body = nullptr;
 
     explicit Drive(const std::string& scene) {
         pf::EngineOptions o = testsupport::fixtureOptions("driving");
         o.assetsDir = testsupport::gameAssets();
         e = testsupport::startEngine(o, scene);
         truck = e->scene()->findById("truck");
-        body = truck->getComponent<pf::Rigidbody>();
+        body = truck->getComponent<pf::RigidBody>();
         run(0.5f);  // settle on the springs
     }
     float speed() const { return glm::length(body->velocity()); }

@@ -120,8 +120,8 @@ TEST_P(LevelBot, WinsItsLevelWithThreeStarsShownOnTheResultsPanel) {
     EXPECT_EQ(d["scene"], b.level);
     EXPECT_EQ(d["statics"]["k_LevelManager.gameEnded"], true);
     EXPECT_EQ(d["statics"]["k_LevelManager.nextLevel"], GetParam() + 1);
-    EXPECT_EQ(object(d, "GUIResults")["activeSelf"], true);
-    EXPECT_EQ(object(d, "GUIGameControls")["activeSelf"], false);
+    EXPECT_EQ(object(d, "GUIResults")["selfActive"], true);
+    EXPECT_EQ(object(d, "GUIGameControls")["selfActive"], false);
     EXPECT_EQ(object(d, "ResultStars")["sprite"]["texture"], "Stars_3");
     EXPECT_EQ(fields(d, "ResultLabel", "ScreenLabel")["text"], "Mukemmel!");
     const std::string n = std::to_string(GetParam());

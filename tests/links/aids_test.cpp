@@ -9,7 +9,7 @@
 #include "support/RunGame.h"
 #include "aids/FlyCam.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/ScreenLabel.h"
 
@@ -25,7 +25,7 @@ TEST(FreeflightCamera, LooksOnlyWithTheRightButtonAndStopsPitchAt89_5) {
     Game g("freeflight");
     g.run(1);
     pf::Object* cam = g.find("Cam");
-    EXPECT_TRUE(cam->getComponent<pf::Rigidbody>()->freezeRotation);
+    EXPECT_TRUE(cam->getComponent<pf::RigidBody>()->freezeRotation);
     // Without the right button the mouse does not turn the camera.
     pf::Input::mouseMoveEvent({100, 100});
     g.run(1);

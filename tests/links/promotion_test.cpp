@@ -36,9 +36,9 @@ TEST_P(Reply, DecidesWhatTheScreenShows) {
     if (c.redirectedBefore) g.e->settings().setInt("com.example.promoted", 1);
     g.run(6);
     const json d = g.dump();
-    EXPECT_EQ(g.find("Promo")->activeSelf(), c.shown);
-    EXPECT_EQ(g.find("Elements")->activeSelf(), !c.shown);
-    EXPECT_EQ(g.find("Promo")->activeSelf() && g.component<pf::ScreenSprite>("Promo")->enabled(),
+    EXPECT_EQ(g.find("Promo")->selfActive(), c.shown);
+    EXPECT_EQ(g.find("Elements")->selfActive(), !c.shown);
+    EXPECT_EQ(g.find("Promo")->selfActive() && g.component<pf::ScreenSprite>("Promo")->enabled(),
               c.shown);
     EXPECT_EQ(debe::goster, c.goster);
     EXPECT_EQ(gui(d, "imageButton").size(), c.shown ? 1u : 0u);
@@ -82,7 +82,7 @@ TEST(Promotion, PendingHidesTheElementsAndFieldsGoToTheLog) {
         "promo", 1280, 720,
         {{kConfig, {{"body", kImageReply}, {"frames", 3}}}, {kPicture, {{"texture", "promo_2"}}}});
     g.run(2);
-    EXPECT_FALSE(g.find("Elements")->activeSelf());
+    EXPECT_FALSE(g.find("Elements")->selfActive());
     EXPECT_TRUE(gui(g.dump(), "imageButton").empty());
     g.run(4);
     const json d = g.dump();
@@ -109,14 +109,14 @@ TEST(Promotion, LayoutCentresThePictureAndPlacesTheCloseButton) {
     g.run(1);
     // First layout from the scene's 400 x 300.
     auto* s = g.component<pf::ScreenSprite>("Promo");
-    EXPECT_FLOAT_EQ(s->pixelInset.x, 440);
-    EXPECT_FLOAT_EQ(s->pixelInset.y, 200);
-    EXPECT_NEAR(s->pixelInset.width, 1137.78f, 0.01f);
-    EXPECT_FLOAT_EQ(s->pixelInset.height, 600);
+    EXPECT_FLOAT_EQ(s->rect.x, 440);
+    EXPECT_FLOAT_EQ(s->rect.y, 200);
+    EXPECT_NEAR(s->rect.width, 1137.78f, 0.01f);
+    EXPECT_FLOAT_EQ(s->rect.height, 600);
     g.run(5);
     // Again after the picture: now centred from the first layout's size.
-    EXPECT_NEAR(s->pixelInset.x, 71.11f, 0.01f);
-    EXPECT_FLOAT_EQ(s->pixelInset.y, 50);
+    EXPECT_NEAR(s->rect.x, 71.11f, 0.01f);
+    EXPECT_FLOAT_EQ(s->rect.y, 50);
     const auto close = gui(g.dump(), "imageButton");
     ASSERT_EQ(close.size(), 1u);
     EXPECT_NEAR(close[0]["rect"][0].get<float>(), 1157.69f, 0.01f);
@@ -135,15 +135,15 @@ TEST(Promotion, TapOpensTheLinkAndTheNextVisitSkips) {
     EXPECT_EQ(strings(g.dump()["urls"]),
               std::vector<std::string>{"https://market.example.invalid/app"});
     EXPECT_EQ(debe::goster, 2);
-    EXPECT_TRUE(g.find("Elements")->activeSelf());
-    EXPECT_FALSE(g.find("Promo")->activeSelf());
+    EXPECT_TRUE(g.find("Elements")->selfActive());
+    EXPECT_FALSE(g.find("Promo")->selfActive());
 
     // Second visit in the same run: no fetch, the elements at once.
     pf::SceneManager::load("promo");
     g.run(2);
     EXPECT_EQ(g.dump()["web"].size(), 2u);
-    EXPECT_FALSE(g.find("Promo")->activeSelf());
-    EXPECT_TRUE(g.find("Elements")->activeSelf());
+    EXPECT_FALSE(g.find("Promo")->selfActive());
+    EXPECT_TRUE(g.find("Elements")->selfActive());
 }
 
 TEST(Promotion, CloseOpensNothingAndAFailedFetchIsOfferedAgain) {
@@ -156,8 +156,8 @@ TEST(Promotion, CloseOpensNothingAndAFailedFetchIsOfferedAgain) {
     g.run(1);
     EXPECT_TRUE(g.dump()["urls"].empty());
     EXPECT_EQ(debe::goster, 2);
-    EXPECT_FALSE(g.find("Promo")->activeSelf());
-    EXPECT_TRUE(g.find("Elements")->activeSelf());
+    EXPECT_FALSE(g.find("Promo")->selfActive());
+    EXPECT_TRUE(g.find("Elements")->selfActive());
 
     // A launch whose fetch fails leaves the offer for the next visit, which fetches again.
     Game h("promo", 1280, 720, {{kConfig, {{"error", "timed out"}}}});

@@ -48,7 +48,7 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
     EXPECT_EQ(setting(r.dump, "dildurum"), "1");
     EXPECT_EQ(r.dump["statics"]["k_GameManager.levelToLoad"], "level_1");
     // Nothing saved yet: a Turkish player's truck carries the default text.
-    EXPECT_EQ(testsupport::fields(r.dump, "Pano", "TextMesh")["text"], "Baba Yorgun");
+    EXPECT_EQ(testsupport::fields(r.dump, "Pano", "WorldText")["text"], "Baba Yorgun");
 }
 
 TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
@@ -88,5 +88,5 @@ TEST(Flow, SavedTextOnTheTruckInALevel) {
     ASSERT_EQ(setting(save.dump, "yazi"), "Baba Yorgu!");
     auto level = run("level_1", 2, nullptr, {"--data-dir", data.string()});
     ASSERT_EQ(level.status, 0) << level.err;
-    EXPECT_EQ(testsupport::fields(level.dump, "Pano", "TextMesh")["text"], "Baba Yorgu!");
+    EXPECT_EQ(testsupport::fields(level.dump, "Pano", "WorldText")["text"], "Baba Yorgu!");
 }

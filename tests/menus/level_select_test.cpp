@@ -47,7 +47,7 @@ TEST(LevelSelect, GridRectanglesAt1280x720) {
         {"y23", {1, 2, 3, 4}},
     };
     for (const Row& row : rows)
-        EXPECT_TRUE(rectNear(sprite(r.dump, row.role)["pixelInset"], row.rect)) << row.role;
+        EXPECT_TRUE(rectNear(sprite(r.dump, row.role)["rect"], row.rect)) << row.role;
 }
 
 // The anchors of the real pages keep every sprite on screen and the buttons apart at 16:9, 18:9

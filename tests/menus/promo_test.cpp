@@ -21,7 +21,7 @@ TEST(Promotion, PictureAndCloseButtonAt1280x720) {
     auto r = run("tanitim", 2);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(
-        rectNear(sprite(r.dump, "TanitimResmi")["pixelInset"], {71.11f, 50, 1137.78f, 600}));
+        rectNear(sprite(r.dump, "TanitimResmi")["rect"], {71.11f, 50, 1137.78f, 600}));
     const auto close = gui(r.dump, "imageButton");
     ASSERT_EQ(close.size(), 1u);
     EXPECT_TRUE(rectNear(close[0]["rect"], {1157.69f, 25, 106.67f, 106.67f}));

@@ -54,7 +54,7 @@ TEST(TruckText, StoredTextInTheFieldTheCounterAndOnTheTruck) {
         const std::string what = c.stored ? c.stored : "(absent)";
         EXPECT_EQ(gui(r.dump, "textField").at(0)["text"], c.field) << what;
         EXPECT_EQ(gui(r.dump, "label").at(0)["text"], c.counter) << what;
-        EXPECT_EQ(testsupport::fields(r.dump, "Pano", "TextMesh")["text"], c.sign) << what;
+        EXPECT_EQ(testsupport::fields(r.dump, "Pano", "WorldText")["text"], c.sign) << what;
         EXPECT_EQ(testsupport::fields(r.dump, "YaziYaz", "k_yaziyaz")["login"], c.field) << what;
     }
 }
@@ -110,7 +110,7 @@ TEST(TruckText, SaveUpToThirteenUnits) {
             EXPECT_EQ(sceneNames(r.dump), std::vector<std::string>{"yaziyaz"}) << c.name;
             EXPECT_EQ(gui(r.dump, "textField").at(0)["text"], c.text) << c.name;
             EXPECT_EQ(gui(r.dump, "label").at(0)["text"], c.counter) << c.name;
-            EXPECT_EQ(testsupport::fields(r.dump, "Pano", "TextMesh")["text"], "KAMYON") << c.name;
+            EXPECT_EQ(testsupport::fields(r.dump, "Pano", "WorldText")["text"], "KAMYON") << c.name;
         }
     }
 }
@@ -121,12 +121,12 @@ TEST(TruckText, SavedTextOnTheNextVisit) {
     ASSERT_EQ(setting(save.dump, "yazi"), "");
     auto visit = run("yaziyaz", 2, nullptr, {"--data-dir", save.dataDir.string()});
     EXPECT_EQ(gui(visit.dump, "textField").at(0)["text"], "Baba Yorgun");
-    EXPECT_EQ(testsupport::fields(visit.dump, "Pano", "TextMesh")["text"], "KAMYON");
+    EXPECT_EQ(testsupport::fields(visit.dump, "Pano", "WorldText")["text"], "KAMYON");
 
     auto mine = run("yaziyaz", 40, edit(11, "Ali", 0), {"--data-dir", save.dataDir.string()});
     ASSERT_EQ(setting(mine.dump, "yazi"), "Ali");
     auto back = run("yaziyaz", 2, nullptr, {"--data-dir", save.dataDir.string()});
     EXPECT_EQ(gui(back.dump, "textField").at(0)["text"], "Ali");
     EXPECT_EQ(gui(back.dump, "label").at(0)["text"], "3/13");
-    EXPECT_EQ(testsupport::fields(back.dump, "Pano", "TextMesh")["text"], "Ali");
+    EXPECT_EQ(testsupport::fields(back.dump, "Pano", "WorldText")["text"], "Ali");
 }

@@ -14,11 +14,11 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "support/GameEngine.h"
 
 namespace physicstest {

@@ -27,8 +27,8 @@ std::vector<std::string> runs(const std::vector<std::string>& in) {
 TEST(PhysicsBodies, DroppedBoxesComeToRestWithOneBeginPerTouchDown) {
     auto e = makeEngine("drop");
     steps(*e, 200);  // 4 s: both boxes have landed and settled
-    auto* box = find<pf::Rigidbody>(*e, "Box");
-    auto* top = find<pf::Rigidbody>(*e, "Top");
+    auto* box = find<pf::RigidBody>(*e, "Box");
+    auto* top = find<pf::RigidBody>(*e, "Top");
     EXPECT_NEAR(box->object().position().y, 0.5f, 0.02f);
     EXPECT_NEAR(top->object().position().y, 1.3f, 0.03f);
     EXPECT_LT(glm::length(box->velocity()), 0.01f);
@@ -65,7 +65,7 @@ TEST(PhysicsBodies, ContactReportsOtherColliderRelativeVelocityAndPoints) {
 
 TEST(PhysicsTriggers, PassingBodyGetsEnterStaysExitOnBothSides) {
     auto e = makeEngine("trigger");
-    find<pf::Rigidbody>(*e, "Ball")->setVelocity(pf::Vec3(5, 0, 0));
+    find<pf::RigidBody>(*e, "Ball")->setVelocity(pf::Vec3(5, 0, 0));
     steps(*e, 100);  // in at x = 3.75 (0.75 s), out at 6.25 (1.25 s)
     EXPECT_EQ(runs(entries("zone:enter:Ball")).size(), 1u);
     std::vector<std::string> zoneBall, ballSide;
@@ -184,7 +184,7 @@ TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
         steps(*e, 150);
         pf::Object* pusher = e->scene()->createObject("Pusher");
         pusher->localPosition = pf::Vec3(-3, 0.5, 0);
-        if (kinematicBody) pusher->addComponent<pf::Rigidbody>()->isKinematic = true;
+        if (kinematicBody) pusher->addComponent<pf::RigidBody>()->isKinematic = true;
         pusher->addComponent<pf::BoxCollider>();
         pusher->addComponent<Recorder>()->label = "pusher";
         journal().clear();

@@ -10,11 +10,11 @@ using namespace physicstest;
 namespace {
 
 struct Rig {
-    pf::Rigidbody* truck;
-    pf::Rigidbody* trailer;
-    pf::ConfigurableJoint* joint;
-    std::vector<pf::WheelCollider*> truckWheels, trailerWheels;
-    pf::WheelCollider* rearLeft;
+    pf::RigidBody* truck;
+    pf::RigidBody* trailer;
+    pf::Joint* joint;
+    std::vector<pf::PhysicsWheel*> truckWheels, trailerWheels;
+    pf::PhysicsWheel* rearLeft;
 
     /// Distance between the truck's hitch point and the trailer's joint anchor.
     float separation() const {
@@ -45,13 +45,13 @@ struct Rig {
 Rig rig(pf::Engine& e, bool withTongue = false) {
     if (!withTongue) e.scene()->find("Acoplado/Tongue")->setActive(false);
     Rig r;
-    r.truck = find<pf::Rigidbody>(e, "Truck");
-    r.trailer = e.scene()->find("Acoplado")->getComponent<pf::Rigidbody>();
-    r.joint = r.trailer->object().getComponent<pf::ConfigurableJoint>();
+    r.truck = find<pf::RigidBody>(e, "Truck");
+    r.trailer = e.scene()->find("Acoplado")->getComponent<pf::RigidBody>();
+    r.joint = r.trailer->object().getComponent<pf::Joint>();
     for (const char* n : {"Truck/FL", "Truck/FR", "Truck/RL", "Truck/RR"})
-        r.truckWheels.push_back(find<pf::WheelCollider>(e, n));
+        r.truckWheels.push_back(find<pf::PhysicsWheel>(e, n));
     for (const char* n : {"Acoplado/TL", "Acoplado/TR"})
-        r.trailerWheels.push_back(find<pf::WheelCollider>(e, n));
+        r.trailerWheels.push_back(find<pf::PhysicsWheel>(e, n));
     r.rearLeft = r.truckWheels[2];
     return r;
 }
@@ -75,7 +75,7 @@ TEST(PhysicsJoints, WheelRaysSkipTheOwnHitchedTrailerAndTriggerZones) {
         Rig r = rig(*e, true);
         if (!c.hitched) r.unhitch();
         steps(*e, 1);
-        pf::WheelHit hit;
+        pf::WheelGroundHit hit;
         ASSERT_TRUE(r.rearLeft->getGroundHit(hit));
         EXPECT_EQ(hit.collider->name(), c.rear);
         // The front wheels run under a trigger zone and still find the road.

@@ -21,7 +21,7 @@ TEST(PhysicsShapes, EachShapeRestsAtItsSizeOnAScaledMeshPlane) {
         SCOPED_TRACE(c.name);
         pf::Object* o = e->scene()->find(c.name);
         EXPECT_NEAR(o->position().y, c.restY, 0.02f);
-        EXPECT_LT(glm::length(o->getComponent<pf::Rigidbody>()->velocity()), 0.02f);
+        EXPECT_LT(glm::length(o->getComponent<pf::RigidBody>()->velocity()), 0.02f);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(PhysicsShapes, BrokenFrictionCurveIsRefusedNamingFileObjectAndField) {
         const std::string what = err.what();
         EXPECT_NE(what.find("broken.json"), std::string::npos) << what;
         EXPECT_NE(what.find("Wheel"), std::string::npos) << what;
-        EXPECT_NE(what.find("sidewaysFriction"), std::string::npos) << what;
+        EXPECT_NE(what.find("lateral"), std::string::npos) << what;
         EXPECT_NE(what.find("extremumSlip"), std::string::npos) << what;
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }

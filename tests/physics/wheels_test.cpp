@@ -12,9 +12,9 @@ using namespace physicstest;
 namespace {
 
 struct Truck {
-    pf::Rigidbody* body;
-    pf::WheelCollider *fl, *fr, *rl, *rr;
-    std::vector<pf::WheelCollider*> all() const { return {fl, fr, rl, rr}; }
+    pf::RigidBody* body;
+    pf::PhysicsWheel *fl, *fr, *rl, *rr;
+    std::vector<pf::PhysicsWheel*> all() const { return {fl, fr, rl, rr}; }
     void motor(float t) {
         for (auto* w : all()) w->motorTorque = t;
     }
@@ -26,9 +26,9 @@ struct Truck {
 };
 
 Truck truck(pf::Engine& e) {
-    return {find<pf::Rigidbody>(e, "Truck"), find<pf::WheelCollider>(e, "Truck/FL"),
-            find<pf::WheelCollider>(e, "Truck/FR"), find<pf::WheelCollider>(e, "Truck/RL"),
-            find<pf::WheelCollider>(e, "Truck/RR")};
+    return {find<pf::RigidBody>(e, "Truck"), find<pf::PhysicsWheel>(e, "Truck/FL"),
+            find<pf::PhysicsWheel>(e, "Truck/FR"), find<pf::PhysicsWheel>(e, "Truck/RL"),
+            find<pf::PhysicsWheel>(e, "Truck/RR")};
 }
 
 /// Heading in degrees, clockwise from +z seen from above.
@@ -45,7 +45,7 @@ TEST(PhysicsWheels, AtRestSuspensionCarriesTheWeight) {
     steps(*e, 150);
     float sum = 0;
     for (auto* w : t.all()) {
-        pf::WheelHit hit;
+        pf::WheelGroundHit hit;
         ASSERT_TRUE(w->getGroundHit(hit));
         EXPECT_EQ(hit.collider->name(), "Ground");
         EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
@@ -187,7 +187,7 @@ TEST(PhysicsWheels, TwoRunsAreBitEqual) {
             const pf::Object* o = e->scene()->find(n);
             const pf::Vec3 p = o->position();
             const pf::Quat q = o->rotation();
-            const pf::Vec3 v = o->getComponent<pf::Rigidbody>()->velocity();
+            const pf::Vec3 v = o->getComponent<pf::RigidBody>()->velocity();
             out.insert(out.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z, v.x, v.y, v.z});
         }
         for (auto* w : t.all()) out.push_back(w->rpm());

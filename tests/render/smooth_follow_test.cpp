@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Engine.h"
-#include "platform/render/SmoothFollow.h"
+#include "platform/render/FollowCamera.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(Follow, TurnsAndClimbsWithDampingNotAtOnce) {
 
 TEST_F(Follow, DistanceAndHeightSetAtRunTimeTakeHold) {
     // What the camera button does on each return to the chase view.
-    auto* f = chase->getComponent<pf::SmoothFollow>();
+    auto* f = chase->getComponent<pf::FollowCamera>();
     f->distance = 12;
     f->height = 5.5f;
     run(600);

@@ -9,9 +9,9 @@
 #include "platform/core/DumpRecords.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
-#include "platform/render/TextMesh.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ScreenLabel.h"
@@ -29,7 +29,7 @@ namespace {
 struct Rig {
     std::unique_ptr<pf::Engine> e;
     k_CamionManejo* truck = nullptr;
-    pf::WheelCollider *fl = nullptr, *fr = nullptr, *bl = nullptr, *br = nullptr;
+    pf::PhysicsWheel *fl = nullptr, *fr = nullptr, *bl = nullptr, *br = nullptr;
 
     Rig() : e(gameEngine("truck", "drive")) {
         e->frame(1.0f / 60);  // start
@@ -177,7 +177,7 @@ TEST(TruckCrash, HarmlessNamesDoNothingAnythingElseEndsTheLevelOnceWithOneSound)
     EXPECT_EQ(r.crashSounds(), 1);
     EXPECT_EQ(r.e->scene()->findById("result")->getComponent<pf::ScreenLabel>()->text,
               "Oh no, you have crashed !!");
-    EXPECT_TRUE(r.e->scene()->findById("results")->activeSelf());
+    EXPECT_TRUE(r.e->scene()->findById("results")->selfActive());
     r.truck->onContactBegin(r.contactWith("pole"));
     EXPECT_EQ(r.crashSounds(), 1);
     // A goal after the crash is ignored: no stars, no unlocking.
@@ -212,9 +212,9 @@ TEST(TruckStart, SignTextByLanguageAndSavedTextAndCentreOfMass) {
         if (c.dil) pf::Settings::setString("dil", c.dil);
         if (c.yazi) pf::Settings::setString("yazi", c.yazi);
         e->frame(1.0f / 60);
-        EXPECT_EQ(e->scene()->findById("sign")->getComponent<pf::TextMesh>()->text, c.sign)
+        EXPECT_EQ(e->scene()->findById("sign")->getComponent<pf::WorldText>()->text, c.sign)
             << (c.dil ? c.dil : "(no dil)") << " / " << (c.yazi ? c.yazi : "(no yazi)");
-        EXPECT_EQ(e->scene()->findById("truck")->getComponent<pf::Rigidbody>()->centerOfMass,
+        EXPECT_EQ(e->scene()->findById("truck")->getComponent<pf::RigidBody>()->centerOfMass,
                   pf::Vec3(0, -0.6f, 0.4f));
     }
 }

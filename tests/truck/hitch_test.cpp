@@ -8,12 +8,12 @@
 #include "platform/core/DumpRecords.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Contact.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SmoothFollow.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
@@ -42,7 +42,7 @@ struct Hitch {
     k_EngancheCamion* hitch;
     pf::ScreenSprite* button;
     k_CamionManejo* truck;
-    pf::ConfigurableJoint* joint;
+    pf::Joint* joint;
     pf::Collider& kingpin;
     pf::Collider& other;
 
@@ -51,7 +51,7 @@ struct Hitch {
           hitch(find<k_EngancheCamion>("hitch")),
           button(find<pf::ScreenSprite>("button")),
           truck(find<k_CamionManejo>("truck")),
-          joint(find<pf::ConfigurableJoint>("trailer")),
+          joint(find<pf::Joint>("trailer")),
           kingpin(*find<pf::Collider>("kingpin")),
           other(*find<pf::Collider>("other")) {
         hitch->texturaEnganchar = pf::Resources::makeTexture("hitch", 1, 1, {0, 255, 0, 255});
@@ -86,7 +86,7 @@ TEST(Hitch, InReachShowsTheButtonATapHitchesAndAnotherUnhitches) {
     h.tap();
     EXPECT_TRUE(h.hitch->enganchado);
     EXPECT_TRUE(h.truck->AttachedTrailer);
-    EXPECT_EQ(h.joint->connectedBody, h.find<pf::Rigidbody>("truck"));
+    EXPECT_EQ(h.joint->connectedBody, h.find<pf::RigidBody>("truck"));
     EXPECT_EQ(h.button->texture, h.hitch->texturatDesenganchar);
 
     // Leaving the zone while hitched keeps the button; the stay events change nothing.
@@ -180,20 +180,20 @@ TEST(WheelAlignment, SpinFollowsRpmAtSixDegreesPerRpmSecond) {
     auto* truckWheel = h.find<k_WheelAlignment>("twmesh");
     EXPECT_EQ(truckWheel->CorrespondingColliderRotation, truckWheel->CorrespondingCollider);
     truckWheel->RotationValue = 0;
-    truckWheel->spinAndSkid(100, 0, pf::WheelHit{}, 1.0f);
+    truckWheel->spinAndSkid(100, 0, pf::WheelGroundHit{}, 1.0f);
     EXPECT_FLOAT_EQ(truckWheel->RotationValue, 600);
 
     // A hitched trailer's mesh spins with the truck wheel named for it, not its own.
     auto* trailerWheel = h.find<k_WheelAlignment>("rwmesh");
     h.hitch->enganchado = true;
     trailerWheel->RotationValue = 0;
-    trailerWheel->spinAndSkid(10, 100, pf::WheelHit{}, 0.5f);
+    trailerWheel->spinAndSkid(10, 100, pf::WheelGroundHit{}, 0.5f);
     EXPECT_FLOAT_EQ(trailerWheel->RotationValue, 300);
 }
 
 TEST(WheelAlignment, TrailerJointAndBrakesFollowTheHitch) {
     Hitch h;
-    auto* rw = h.find<pf::WheelCollider>("rw");
+    auto* rw = h.find<pf::PhysicsWheel>("rw");
     // Unhitched from the start: free along z and braked after the first frame.
     EXPECT_EQ(h.joint->zMotion, pf::JointMotion::Free);
     EXPECT_EQ(rw->brakeTorque, 1000);
@@ -215,7 +215,7 @@ TEST(WheelAlignment, SkidMarkOnlyAboveOneAndAHalfOfSidewaysSlip) {
         return n;
     };
     const int before = count();
-    pf::WheelHit hit;
+    pf::WheelGroundHit hit;
     hit.point = {3, 0, 4};
     for (const auto& [slip, marks] :
          {std::pair{1.5f, 0}, std::pair{-1.5f, 0}, std::pair{1.6f, 1}, std::pair{-1.6f, 1}}) {
@@ -268,7 +268,7 @@ TEST(CameraButton, EachTapFlipsTheViewAndTheChaseViewIsReset) {
     auto* cam = h.find<k_CameraControlyeni>("cambutton");
     pf::Object* main = h.e->scene()->findById("cammain");
     pf::Object* up = h.e->scene()->findById("camup");
-    auto* follow = main->getComponent<pf::SmoothFollow>();
+    auto* follow = main->getComponent<pf::FollowCamera>();
     auto tap = [&](int fingers) {
         for (int f = 0; f < fingers; ++f) Input::touchEvent(f, TouchPhase::Began, kOnCamera);
         h.e->frame(kDt);
@@ -276,27 +276,27 @@ TEST(CameraButton, EachTapFlipsTheViewAndTheChaseViewIsReset) {
         h.e->frame(kDt);
     };
     tap(1);
-    EXPECT_FALSE(main->activeSelf());
-    EXPECT_TRUE(up->activeSelf());
+    EXPECT_FALSE(main->selfActive());
+    EXPECT_TRUE(up->selfActive());
     EXPECT_EQ(follow->distance, 8);
     tap(1);
-    EXPECT_TRUE(main->activeSelf());
-    EXPECT_FALSE(up->activeSelf());
+    EXPECT_TRUE(main->selfActive());
+    EXPECT_FALSE(up->selfActive());
     EXPECT_EQ(follow->distance, 12);
     EXPECT_EQ(follow->height, 5.5f);
     EXPECT_EQ(cam->degertik, 0);
     tap(1);
-    EXPECT_TRUE(up->activeSelf());
+    EXPECT_TRUE(up->selfActive());
 
     follow->distance = 3;
     tap(2);  // two fingers: back to the raised view, through the chase view
-    EXPECT_TRUE(up->activeSelf());
-    EXPECT_FALSE(main->activeSelf());
+    EXPECT_TRUE(up->selfActive());
+    EXPECT_FALSE(main->selfActive());
     EXPECT_EQ(follow->distance, 12);
 
     cam->degertik = 2;  // taps only count up from here
     tap(1);
     tap(1);
     EXPECT_EQ(cam->degertik, 4);
-    EXPECT_TRUE(up->activeSelf());
+    EXPECT_TRUE(up->selfActive());
 }

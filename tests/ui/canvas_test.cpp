@@ -7,9 +7,9 @@
 #include "UiTest.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/PointerEvents.h"
 
-using pf::EventTriggerType;
+using pf::PointerEventsType;
 using pf::Input;
 using namespace uitest;
 
@@ -17,10 +17,10 @@ namespace {
 
 struct Journal {
     std::vector<std::string> lines;
-    void hook(pf::EventTrigger* t, const std::string& who) {
-        for (auto [type, name] : {std::pair{EventTriggerType::PointerDown, "down"},
-                                  std::pair{EventTriggerType::Drag, "drag"},
-                                  std::pair{EventTriggerType::PointerUp, "up"}})
+    void hook(pf::PointerEvents* t, const std::string& who) {
+        for (auto [type, name] : {std::pair{PointerEventsType::PointerDown, "down"},
+                                  std::pair{PointerEventsType::Drag, "drag"},
+                                  std::pair{PointerEventsType::PointerUp, "up"}})
             t->triggers.push_back(
                 {type, [this, who, name = std::string(name)](const pf::PointerEvent& e) {
                      lines.push_back(who + ":" + name + "@" + std::to_string(int(e.position.x)) +
@@ -32,8 +32,8 @@ struct Journal {
 TEST(Canvas, PointerEventsGoToTheTopmostElementAndFollowItsPointer) {
     auto e = makeEngine("canvas");
     Journal j;
-    j.hook(e->scene()->findById("wheel")->getComponent<pf::EventTrigger>(), "wheel");
-    j.hook(e->scene()->findById("over")->getComponent<pf::EventTrigger>(), "over");
+    j.hook(e->scene()->findById("wheel")->getComponent<pf::PointerEvents>(), "wheel");
+    j.hook(e->scene()->findById("over")->getComponent<pf::PointerEvents>(), "over");
     // The wheel spans 100..300 on both axes (pivot in its middle at 200, 200).
     auto* wheel = e->scene()->findById("wheel")->getComponent<pf::UIElement>();
     EXPECT_EQ(wheel->rect(), (pf::Rect{100, 100, 200, 200}));

@@ -214,7 +214,7 @@ TEST(PlatformSplit, TapControlReadsTouchesOnPhonesAndTheMouseElsewhere) {
         auto e = makeEngine("empty", c.platform);
         pf::Object* o = e->scene()->createObject("Button");
         o->localPosition = {0.5f, 0.5f, 0};
-        o->addComponent<pf::ScreenSprite>()->pixelInset = {-20, -20, 40, 40};
+        o->addComponent<pf::ScreenSprite>()->rect = {-20, -20, 40, 40};
         auto* counter = o->addComponent<TapCounter>();
         if (c.touch) {
             Input::touchEvent(2, TouchPhase::Began, {640, 360});

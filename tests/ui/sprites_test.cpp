@@ -24,7 +24,7 @@ nlohmann::json objectEntry(const nlohmann::json& dump, const std::string& name) 
 TEST(ScreenSprite, HitTestAtTheFourEdgesWithTheAnchorInTheMiddle) {
     auto e = makeEngine("sprites");
     auto* s = e->scene()->findById("mid")->getComponent<pf::ScreenSprite>();
-    // Anchor (640, 360); pixelInset (-50, -25, 100, 50): the rectangle spans x 590..690, y
+    // Anchor (640, 360); rect (-50, -25, 100, 50): the rectangle spans x 590..690, y
     // 335..385.
     EXPECT_EQ(s->screenRect(), (pf::Rect{590, 335, 100, 50}));
     struct Case {
@@ -58,7 +58,7 @@ TEST(ScreenSprite, FieldsFromTheSceneFileAndTheDump) {
     e->frame(kDt);
     const auto d = e->dump();
     const auto mid = objectEntry(d, "Middle")["sprite"];
-    EXPECT_EQ(mid["pixelInset"], nlohmann::json::array({-50, -25, 100, 50}));
+    EXPECT_EQ(mid["rect"], nlohmann::json::array({-50, -25, 100, 50}));
     EXPECT_EQ(mid["screenRect"], nlohmann::json::array({350, 275, 100, 50}));
     EXPECT_EQ(mid["texture"], "Dot");
     EXPECT_NEAR(mid["color"][3].get<float>(), 0.35f, 1e-6);

@@ -202,7 +202,7 @@ Json Engine::dump() const {
             if (!o->id().empty()) e["id"] = o->id();
             e["tag"] = o->tag;
             e["active"] = o->activeInHierarchy();
-            e["activeSelf"] = o->activeSelf();
+            e["selfActive"] = o->selfActive();
             e["position"] = vec(o->position());
             e["rotation"] = vec(o->eulerAngles());
             e["localPosition"] = vec(o->localPosition);

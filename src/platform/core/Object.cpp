@@ -15,13 +15,13 @@ std::string Object::path() const {
 }
 
 void Object::setActive(bool on) {
-    if (activeSelf_ == on) return;
-    activeSelf_ = on;
+    if (selfActive_ == on) return;
+    selfActive_ = on;
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
 void Object::refreshActive(bool parentActive) {
-    const bool now = activeSelf_ && parentActive;
+    const bool now = selfActive_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     scene_->onActiveChanged(*this);

@@ -22,7 +22,7 @@ public:
     ~Object();
 
     std::string name;
-    std::string tag = "Untagged";
+    std::string tag = "";
     /// Collision layer (0..31) for raycast masks.
     int layer = 0;
 
@@ -33,7 +33,7 @@ public:
     std::string path() const;
 
     // --- Activation ---------------------------------------------------------------------------
-    bool activeSelf() const { return activeSelf_; }
+    bool selfActive() const { return selfActive_; }
     /// Active itself and every parent active.
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
@@ -107,7 +107,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
+    bool selfActive_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool everActive_ = false;

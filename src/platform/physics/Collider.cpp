@@ -1,7 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 namespace pf {
 
@@ -12,11 +12,11 @@ const std::string& Collider::tag() const {
     return object().tag;
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
+RigidBody* Collider::attachedRigidBody() const {
     // The nearest body that is in the world; a disabled body does not carry its colliders.
     for (const Object* o = &object(); o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()))
+            if (auto* rb = dynamic_cast<RigidBody*>(c.get()))
                 if (rb->handle()) return rb;
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Collision shapes. A collider belongs to the nearest Rigidbody on its object or a parent; without
+// Collision shapes. A collider belongs to the nearest RigidBody on its object or a parent; without
 // one it is static (and follows its transform when code moves it). A trigger collider has no
 // physical response and reports enter/stay/exit instead of contacts.
 
@@ -11,7 +11,7 @@
 
 namespace pf {
 
-class Rigidbody;
+class RigidBody;
 class PhysicsWorld;
 
 class Collider : public Component {
@@ -23,7 +23,7 @@ class Collider : public Component {
     const std::string& name() const;
     const std::string& tag() const;
     /// The body on this object or the nearest parent, or nullptr.
-    Rigidbody* attachedRigidbody() const;
+    RigidBody* attachedRigidBody() const;
 
     void onEnable() override;
     void onDisable() override;

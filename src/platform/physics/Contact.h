@@ -8,7 +8,7 @@
 namespace pf {
 
 class Collider;
-class Rigidbody;
+class RigidBody;
 
 /// One point of a contact, in world space; the normal points from the other collider to this one.
 struct ContactPoint {
@@ -22,7 +22,7 @@ struct ContactPoint {
 /// velocity of the other side relative to this one (m/s) and the touching points.
 struct Contact {
     Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;
+    RigidBody* rigidbody = nullptr;
     Vec3 relativeVelocity{0.0f};
     std::vector<ContactPoint> contacts;
 };

@@ -12,11 +12,11 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 
 namespace pf {
 
@@ -38,8 +38,8 @@ enum : int { kGroupDynamic = 1, kGroupStatic = 2, kGroupKinematic = 4 };
 // What a Bullet object's user index says its user pointer is.
 enum : int { kObjBody = 1, kObjCollider = 2 };
 
-struct Rigidbody::Handle {
-    Rigidbody* rb = nullptr;
+struct RigidBody::Handle {
+    RigidBody* rb = nullptr;
     uint64_t seq = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
@@ -60,7 +60,7 @@ struct Rigidbody::Handle {
 struct Collider::Handle {
     Collider* c = nullptr;
     uint64_t seq = 0;
-    Rigidbody::Handle* owner = nullptr;  // body it belongs to (solid child or attached trigger)
+    RigidBody::Handle* owner = nullptr;  // body it belongs to (solid child or attached trigger)
     bool resolved = false;               // owner worked out since the last structural change
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
@@ -103,7 +103,7 @@ struct WorldImplBase {
 
 /// One grounded wheel's part in the tyre solve of a step.
 struct WheelWork {
-    WheelCollider* w = nullptr;
+    PhysicsWheel* w = nullptr;
     btRigidBody* chassis = nullptr;
     btRigidBody* ground = nullptr;  // dynamic ground body, or null
     Vec3 groundVelocity{0.0f};      // of a moving ground without a dynamic body
@@ -114,10 +114,10 @@ struct WheelWork {
 };
 
 struct JointState {
-    ConfigurableJoint* j = nullptr;
+    Joint* j = nullptr;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-    Rigidbody::Handle* a = nullptr;
-    Rigidbody::Handle* b = nullptr;
+    RigidBody::Handle* a = nullptr;
+    RigidBody::Handle* b = nullptr;
     bool dirty = true;
 };
 
@@ -129,9 +129,9 @@ struct PhysicsWorld::Impl : WorldImplBase {
     long long stepCount = 0;
     float dt = 0.02f;
 
-    std::vector<std::unique_ptr<Rigidbody::Handle>> bodies;    // registration order
+    std::vector<std::unique_ptr<RigidBody::Handle>> bodies;    // registration order
     std::vector<std::unique_ptr<Collider::Handle>> colliders;  // registration order
-    std::vector<WheelCollider*> wheels;
+    std::vector<PhysicsWheel*> wheels;
     std::vector<std::unique_ptr<JointState>> joints;
 
     std::map<std::pair<uint64_t, uint64_t>, PairState> triggerPairs, contactPairs;
@@ -139,15 +139,15 @@ struct PhysicsWorld::Impl : WorldImplBase {
     // Structure
     void rebuild();
     void buildShape(Collider::Handle& h);
-    void rebuildBody(Rigidbody::Handle& b);
+    void rebuildBody(RigidBody::Handle& b);
     void attachStandalone(Collider::Handle& h);
     void detachStandalone(Collider::Handle& h);
-    void removeBody(Rigidbody::Handle& b);
+    void removeBody(RigidBody::Handle& b);
     void buildJoint(JointState& js);
     void assignVehicles();
-    Rigidbody::Handle* liveBodyFor(const Collider& c) const;
+    RigidBody::Handle* liveBodyFor(const Collider& c) const;
     btTransform objectFrame(const Object& o) const;
-    btTransform bodyFrame(const Rigidbody::Handle& b) const;
+    btTransform bodyFrame(const RigidBody::Handle& b) const;
     btTransform shapeWorld(const Collider::Handle& h) const;
 
     // Step
@@ -166,7 +166,7 @@ struct PhysicsWorld::Impl : WorldImplBase {
 
     // Lookup from a Bullet object and a compound child index to the collider.
     Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
-    Rigidbody::Handle* bodyOf(const btCollisionObject* o) const;
+    RigidBody::Handle* bodyOf(const btCollisionObject* o) const;
     Vec3 linearVelocityOf(const btCollisionObject* o, bool preStep) const;
 };
 

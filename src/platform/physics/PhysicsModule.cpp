@@ -1,10 +1,10 @@
 #include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsWheel.h"
 
 // The physics subsystem's hooks into the frame loop and its components.
 
@@ -17,13 +17,13 @@ struct EnumNames<JointMotion> {
 
 /// A friction curve in a scene file: an object with any of its five numbers.
 template <>
-struct FieldCodec<WheelFrictionCurve> {
+struct FieldCodec<TyreFriction> {
     static constexpr const char* kExpected =
         "an object with numbers extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, "
         "stiffness";
-    static void read(WheelFrictionCurve& v, const Json& j, RefResolver&) {
+    static void read(TyreFriction& v, const Json& j, RefResolver&) {
         if (!j.is_object()) throw FieldError(kExpected);
-        WheelFrictionCurve out = v;
+        TyreFriction out = v;
         for (auto& [k, x] : j.items()) {
             float* slot = k == "extremumSlip"     ? &out.extremumSlip
                           : k == "extremumValue"  ? &out.extremumValue
@@ -37,7 +37,7 @@ struct FieldCodec<WheelFrictionCurve> {
         }
         v = out;
     }
-    static Json write(const WheelFrictionCurve& v, const RefResolver&) {
+    static Json write(const TyreFriction& v, const RefResolver&) {
         return {{"extremumSlip", v.extremumSlip},
                 {"extremumValue", v.extremumValue},
                 {"asymptoteSlip", v.asymptoteSlip},
@@ -61,14 +61,14 @@ TypeBuilder<C> collider(TypeRegistry& r, const char* name) {
 }  // namespace
 
 void registerPhysicsComponents(TypeRegistry& r) {
-    r.add<Rigidbody>("Rigidbody")
-        .field("mass", &Rigidbody::mass)
-        .field("drag", &Rigidbody::drag)
-        .field("angularDrag", &Rigidbody::angularDrag)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("freezeRotation", &Rigidbody::freezeRotation)
-        .field("centerOfMass", &Rigidbody::centerOfMass);
+    r.add<RigidBody>("RigidBody")
+        .field("mass", &RigidBody::mass)
+        .field("drag", &RigidBody::drag)
+        .field("angularDrag", &RigidBody::angularDrag)
+        .field("useGravity", &RigidBody::useGravity)
+        .field("isKinematic", &RigidBody::isKinematic)
+        .field("freezeRotation", &RigidBody::freezeRotation)
+        .field("centerOfMass", &RigidBody::centerOfMass);
     collider<BoxCollider>(r, "BoxCollider").field("size", &BoxCollider::size);
     collider<SphereCollider>(r, "SphereCollider").field("radius", &SphereCollider::radius);
     collider<CapsuleCollider>(r, "CapsuleCollider")
@@ -86,32 +86,32 @@ void registerPhysicsComponents(TypeRegistry& r) {
         .field("size", &TerrainCollider::size)
         .field("resolution", &TerrainCollider::resolution)
         .field("heights", &TerrainCollider::heights);
-    r.add<WheelCollider>("WheelCollider")
-        .field("radius", &WheelCollider::radius)
-        .field("suspensionDistance", &WheelCollider::suspensionDistance)
-        .field("mass", &WheelCollider::mass)
-        .field("spring", &WheelCollider::spring)
-        .field("damper", &WheelCollider::damper)
-        .field("targetPosition", &WheelCollider::targetPosition)
-        .field("forwardFriction", &WheelCollider::forwardFriction)
-        .field("sidewaysFriction", &WheelCollider::sidewaysFriction)
-        .field("center", &WheelCollider::center)
-        .field("motorTorque", &WheelCollider::motorTorque)
-        .field("brakeTorque", &WheelCollider::brakeTorque)
-        .field("steerAngle", &WheelCollider::steerAngle);
-    r.add<ConfigurableJoint>("ConfigurableJoint")
-        .field("connectedBody", &ConfigurableJoint::connectedBody)
-        .field("anchor", &ConfigurableJoint::anchor)
-        .field("connectedAnchor", &ConfigurableJoint::connectedAnchor)
-        .field("autoConfigureConnectedAnchor", &ConfigurableJoint::autoConfigureConnectedAnchor)
-        .field("xMotion", &ConfigurableJoint::xMotion)
-        .field("yMotion", &ConfigurableJoint::yMotion)
-        .field("zMotion", &ConfigurableJoint::zMotion)
-        .field("angularXMotion", &ConfigurableJoint::angularXMotion)
-        .field("angularYMotion", &ConfigurableJoint::angularYMotion)
-        .field("angularZMotion", &ConfigurableJoint::angularZMotion)
-        .field("linearLimit", &ConfigurableJoint::linearLimit)
-        .field("angularLimit", &ConfigurableJoint::angularLimit);
+    r.add<PhysicsWheel>("PhysicsWheel")
+        .field("radius", &PhysicsWheel::radius)
+        .field("suspensionDistance", &PhysicsWheel::suspensionDistance)
+        .field("mass", &PhysicsWheel::mass)
+        .field("spring", &PhysicsWheel::spring)
+        .field("damper", &PhysicsWheel::damper)
+        .field("targetPosition", &PhysicsWheel::targetPosition)
+        .field("longitudinal", &PhysicsWheel::longitudinal)
+        .field("lateral", &PhysicsWheel::lateral)
+        .field("center", &PhysicsWheel::center)
+        .field("motorTorque", &PhysicsWheel::motorTorque)
+        .field("brakeTorque", &PhysicsWheel::brakeTorque)
+        .field("steerAngle", &PhysicsWheel::steerAngle);
+    r.add<Joint>("Joint")
+        .field("connectedBody", &Joint::connectedBody)
+        .field("anchor", &Joint::anchor)
+        .field("connectedAnchor", &Joint::connectedAnchor)
+        .field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor)
+        .field("xMotion", &Joint::xMotion)
+        .field("yMotion", &Joint::yMotion)
+        .field("zMotion", &Joint::zMotion)
+        .field("angularXMotion", &Joint::angularXMotion)
+        .field("angularYMotion", &Joint::angularYMotion)
+        .field("angularZMotion", &Joint::angularZMotion)
+        .field("linearLimit", &Joint::linearLimit)
+        .field("angularLimit", &Joint::angularLimit);
 }
 
 }  // namespace pf

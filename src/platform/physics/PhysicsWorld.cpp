@@ -96,7 +96,7 @@ btTransform PhysicsWorld::Impl::objectFrame(const Object& o) const {
     return btTransform(bt(o.rotation()), bt(o.position()));
 }
 
-btTransform PhysicsWorld::Impl::bodyFrame(const Rigidbody::Handle& b) const {
+btTransform PhysicsWorld::Impl::bodyFrame(const RigidBody::Handle& b) const {
     const Object& o = b.rb->object();
     return objectFrame(o) * btTransform(btQuaternion::getIdentity(), bt(b.com * o.lossyScale()));
 }
@@ -105,16 +105,16 @@ btTransform PhysicsWorld::Impl::shapeWorld(const Collider::Handle& h) const {
     return objectFrame(h.c->object()) * h.offset;
 }
 
-Rigidbody::Handle* PhysicsWorld::Impl::liveBodyFor(const Collider& c) const {
+RigidBody::Handle* PhysicsWorld::Impl::liveBodyFor(const Collider& c) const {
     for (const Object* o = &c.object(); o; o = o->parent())
         for (auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()))
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()))
                 if (rb->handle_) return rb->handle_;
     return nullptr;
 }
 
-Rigidbody::Handle* PhysicsWorld::Impl::bodyOf(const btCollisionObject* o) const {
-    if (o->getUserIndex() == kObjBody) return static_cast<Rigidbody::Handle*>(o->getUserPointer());
+RigidBody::Handle* PhysicsWorld::Impl::bodyOf(const btCollisionObject* o) const {
+    if (o->getUserIndex() == kObjBody) return static_cast<RigidBody::Handle*>(o->getUserPointer());
     if (o->getUserIndex() == kObjCollider)
         return static_cast<Collider::Handle*>(o->getUserPointer())->owner;
     return nullptr;
@@ -124,7 +124,7 @@ Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int childIn
     if (o->getUserIndex() == kObjCollider)
         return static_cast<Collider::Handle*>(o->getUserPointer())->c;
     if (o->getUserIndex() == kObjBody) {
-        auto* b = static_cast<Rigidbody::Handle*>(o->getUserPointer());
+        auto* b = static_cast<RigidBody::Handle*>(o->getUserPointer());
         if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size()))
             return b->children[childIndex];
         return b->children.size() == 1 ? b->children[0] : nullptr;
@@ -133,7 +133,7 @@ Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int childIn
 }
 
 Vec3 PhysicsWorld::Impl::linearVelocityOf(const btCollisionObject* o, bool preStep) const {
-    if (Rigidbody::Handle* b = bodyOf(o)) {
+    if (RigidBody::Handle* b = bodyOf(o)) {
         if (preStep) return b->preVelocity;
         return vec(b->body->getLinearVelocity());
     }
@@ -261,8 +261,8 @@ void PhysicsWorld::Impl::detachStandalone(Collider::Handle& h) {
     h.object.reset();
 }
 
-void PhysicsWorld::Impl::rebuildBody(Rigidbody::Handle& b) {
-    Rigidbody& rb = *b.rb;
+void PhysicsWorld::Impl::rebuildBody(RigidBody::Handle& b) {
+    RigidBody& rb = *b.rb;
     b.shapeDirty = false;
     b.com = rb.centerOfMass;
     b.builtMass = rb.mass;
@@ -338,7 +338,7 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody::Handle& b) {
             h->rel = b.body->getWorldTransform().inverse() * shapeWorld(*h);
 }
 
-void PhysicsWorld::Impl::removeBody(Rigidbody::Handle& b) {
+void PhysicsWorld::Impl::removeBody(RigidBody::Handle& b) {
     for (auto& j : joints)
         if (j->a == &b || j->b == &b) {
             if (j->constraint) world.removeConstraint(j->constraint.get());
@@ -348,7 +348,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody::Handle& b) {
         }
     if (b.inWorld) world.removeRigidBody(b.body.get());
     b.inWorld = false;
-    Rigidbody& rb = *b.rb;
+    RigidBody& rb = *b.rb;
     if (b.body) {
         rb.pendingVelocity_ = vec(b.body->getLinearVelocity());
         rb.pendingAngular_ = vec(b.body->getAngularVelocity());
@@ -367,7 +367,7 @@ void PhysicsWorld::Impl::rebuild() {
     for (auto& h : colliders) {
         if (h->resolved) continue;
         h->resolved = true;
-        Rigidbody::Handle* owner = liveBodyFor(*h->c);
+        RigidBody::Handle* owner = liveBodyFor(*h->c);
         detachStandalone(*h);
         if (h->owner) h->owner->shapeDirty = true;
         h->owner = owner;
@@ -408,9 +408,9 @@ void forSubtree(Object& root, F&& f) {
 }
 }  // namespace
 
-void PhysicsWorld::add(Rigidbody& rb) {
+void PhysicsWorld::add(RigidBody& rb) {
     if (rb.handle_) return;
-    auto h = std::make_unique<Rigidbody::Handle>();
+    auto h = std::make_unique<RigidBody::Handle>();
     h->rb = &rb;
     h->seq = impl_->nextSeq++;
     rb.handle_ = h.get();
@@ -421,8 +421,8 @@ void PhysicsWorld::add(Rigidbody& rb) {
     impl_->structureDirty = true;
 }
 
-void PhysicsWorld::remove(Rigidbody& rb) {
-    Rigidbody::Handle* h = rb.handle_;
+void PhysicsWorld::remove(RigidBody& rb) {
+    RigidBody::Handle* h = rb.handle_;
     if (!h) return;
     impl_->removeBody(*h);
     rb.handle_ = nullptr;
@@ -444,7 +444,7 @@ void PhysicsWorld::remove(Collider& c) {
     if (!h) return;
     Impl& m = *impl_;
     m.detachStandalone(*h);
-    Rigidbody::Handle* owner = h->owner;
+    RigidBody::Handle* owner = h->owner;
     c.handle_ = nullptr;
     // The shape goes with the handle, so the body's compound is rebuilt at once without it.
     std::unique_ptr<Collider::Handle> keep;
@@ -459,19 +459,19 @@ void PhysicsWorld::remove(Collider& c) {
     m.deliverExitFor(c);
 }
 
-void PhysicsWorld::add(WheelCollider& w) {
+void PhysicsWorld::add(PhysicsWheel& w) {
     if (w.registered_) return;
     w.registered_ = true;
     impl_->wheels.push_back(&w);
 }
 
-void PhysicsWorld::remove(WheelCollider& w) {
+void PhysicsWorld::remove(PhysicsWheel& w) {
     if (!w.registered_) return;
     w.registered_ = false;
     std::erase(impl_->wheels, &w);
 }
 
-void PhysicsWorld::add(ConfigurableJoint& j) {
+void PhysicsWorld::add(Joint& j) {
     for (auto& s : impl_->joints)
         if (s->j == &j) return;
     auto s = std::make_unique<JointState>();
@@ -480,7 +480,7 @@ void PhysicsWorld::add(ConfigurableJoint& j) {
     impl_->structureDirty = true;
 }
 
-void PhysicsWorld::remove(ConfigurableJoint& j) {
+void PhysicsWorld::remove(Joint& j) {
     for (auto it = impl_->joints.begin(); it != impl_->joints.end(); ++it)
         if ((*it)->j == &j) {
             if ((*it)->constraint) impl_->world.removeConstraint((*it)->constraint.get());
@@ -490,7 +490,7 @@ void PhysicsWorld::remove(ConfigurableJoint& j) {
         }
 }
 
-void PhysicsWorld::jointChanged(ConfigurableJoint& j) {
+void PhysicsWorld::jointChanged(Joint& j) {
     for (auto& s : impl_->joints)
         if (s->j == &j) {
             s->dirty = true;
@@ -516,43 +516,43 @@ void PhysicsWorld::parentChanged(Object& o) {
 
 // --- Body state ---------------------------------------------------------------------------------
 
-Vec3 PhysicsWorld::velocity(const Rigidbody& b) const {
+Vec3 PhysicsWorld::velocity(const RigidBody& b) const {
     return b.handle_ && b.handle_->body ? vec(b.handle_->body->getLinearVelocity())
                                         : b.pendingVelocity_;
 }
 
-void PhysicsWorld::setVelocity(Rigidbody& b, Vec3 v) {
+void PhysicsWorld::setVelocity(RigidBody& b, Vec3 v) {
     if (b.handle_ && b.handle_->body)
         b.handle_->body->setLinearVelocity(bt(v));
     else
         b.pendingVelocity_ = v;
 }
 
-Vec3 PhysicsWorld::angularVelocity(const Rigidbody& b) const {
+Vec3 PhysicsWorld::angularVelocity(const RigidBody& b) const {
     return b.handle_ && b.handle_->body ? vec(b.handle_->body->getAngularVelocity())
                                         : b.pendingAngular_;
 }
 
-void PhysicsWorld::setAngularVelocity(Rigidbody& b, Vec3 w) {
+void PhysicsWorld::setAngularVelocity(RigidBody& b, Vec3 w) {
     if (b.handle_ && b.handle_->body)
         b.handle_->body->setAngularVelocity(bt(w));
     else
         b.pendingAngular_ = w;
 }
 
-void PhysicsWorld::centerOfMassChanged(Rigidbody& b) {
+void PhysicsWorld::centerOfMassChanged(RigidBody& b) {
     if (!b.handle_) return;
     b.handle_->shapeDirty = true;
     impl_->structureDirty = true;
 }
 
-void PhysicsWorld::addForce(Rigidbody& b, Vec3 force, Vec3 torque) {
+void PhysicsWorld::addForce(RigidBody& b, Vec3 force, Vec3 torque) {
     if (!b.handle_) return;
     b.handle_->force += force;
     b.handle_->torque += torque;
 }
 
-void PhysicsWorld::addVelocityChange(Rigidbody& b, Vec3 dv, Vec3 dw) {
+void PhysicsWorld::addVelocityChange(RigidBody& b, Vec3 dv, Vec3 dw) {
     if (b.handle_ && b.handle_->body) {
         b.handle_->body->setLinearVelocity(b.handle_->body->getLinearVelocity() + bt(dv));
         b.handle_->body->setAngularVelocity(b.handle_->body->getAngularVelocity() + bt(dw));
@@ -562,13 +562,13 @@ void PhysicsWorld::addVelocityChange(Rigidbody& b, Vec3 dv, Vec3 dw) {
     }
 }
 
-Vec3 PhysicsWorld::pointVelocity(const Rigidbody& b, Vec3 p) const {
+Vec3 PhysicsWorld::pointVelocity(const RigidBody& b, Vec3 p) const {
     if (!b.handle_ || !b.handle_->body) return b.pendingVelocity_;
     const btRigidBody& body = *b.handle_->body;
     return vec(body.getVelocityInLocalPoint(bt(p) - body.getCenterOfMassPosition()));
 }
 
-float PhysicsWorld::inverseMass(const Rigidbody& b) const {
+float PhysicsWorld::inverseMass(const RigidBody& b) const {
     return b.handle_ && b.handle_->body ? b.handle_->body->getInvMass()
                                         : (b.isKinematic ? 0.0f : 1.0f / std::max(b.mass, 1e-6f));
 }
@@ -578,7 +578,7 @@ float PhysicsWorld::inverseMass(const Rigidbody& b) const {
 void PhysicsWorld::Impl::syncFromTransforms() {
     for (auto& b : bodies) {
         if (!b->inWorld) continue;
-        const Rigidbody& rb = *b->rb;
+        const RigidBody& rb = *b->rb;
         if (rb.mass != b->builtMass || rb.isKinematic != b->builtKinematic ||
             rb.freezeRotation != b->builtFrozen)
             rebuildBody(*b);
@@ -641,7 +641,7 @@ void PhysicsWorld::Impl::integrateForces() {
             continue;
         }
         btRigidBody& body = *b->body;
-        const Rigidbody& rb = *b->rb;
+        const RigidBody& rb = *b->rb;
         btVector3 v = body.getLinearVelocity();
         btVector3 w = body.getAngularVelocity();
         v += bt(b->force) * (body.getInvMass() * dt);
@@ -708,7 +708,7 @@ struct Event {
 void sendTo(Scene& scene, Collider& self, const std::function<void(Component&)>& fn) {
     Object* first = &self.object();
     scene.forEachLive(*first, fn);
-    if (Rigidbody* rb = self.attachedRigidbody())
+    if (RigidBody* rb = self.attachedRigidBody())
         if (&rb->object() != first && rb->handle()) scene.forEachLive(rb->object(), fn);
 }
 

@@ -24,9 +24,9 @@
 namespace pf {
 
 class Collider;
-class ConfigurableJoint;
-class Rigidbody;
-class WheelCollider;
+class Joint;
+class RigidBody;
+class PhysicsWheel;
 struct RaycastHit;
 
 class PhysicsWorld : public SceneSystem {
@@ -45,27 +45,27 @@ class PhysicsWorld : public SceneSystem {
     bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask);
 
     // --- Registration by the components (onEnable / onDisable) ----------------------------------
-    void add(Rigidbody& b);
-    void remove(Rigidbody& b);
+    void add(RigidBody& b);
+    void remove(RigidBody& b);
     void add(Collider& c);
     void remove(Collider& c);
-    void add(WheelCollider& w);
-    void remove(WheelCollider& w);
-    void add(ConfigurableJoint& j);
-    void remove(ConfigurableJoint& j);
+    void add(PhysicsWheel& w);
+    void remove(PhysicsWheel& w);
+    void add(Joint& j);
+    void remove(Joint& j);
     /// A joint's connected body or axis motions changed: re-anchored at the next step.
-    void jointChanged(ConfigurableJoint& j);
+    void jointChanged(Joint& j);
 
-    // --- Body state for Rigidbody's methods ---------------------------------------------------
-    Vec3 velocity(const Rigidbody& b) const;
-    void setVelocity(Rigidbody& b, Vec3 v);
-    Vec3 angularVelocity(const Rigidbody& b) const;
-    void setAngularVelocity(Rigidbody& b, Vec3 w);
-    void centerOfMassChanged(Rigidbody& b);
-    void addForce(Rigidbody& b, Vec3 force, Vec3 torque);
-    void addVelocityChange(Rigidbody& b, Vec3 dv, Vec3 dw);
-    Vec3 pointVelocity(const Rigidbody& b, Vec3 worldPoint) const;
-    float inverseMass(const Rigidbody& b) const;
+    // --- Body state for RigidBody's methods ---------------------------------------------------
+    Vec3 velocity(const RigidBody& b) const;
+    void setVelocity(RigidBody& b, Vec3 v);
+    Vec3 angularVelocity(const RigidBody& b) const;
+    void setAngularVelocity(RigidBody& b, Vec3 w);
+    void centerOfMassChanged(RigidBody& b);
+    void addForce(RigidBody& b, Vec3 force, Vec3 torque);
+    void addVelocityChange(RigidBody& b, Vec3 dv, Vec3 dw);
+    Vec3 pointVelocity(const RigidBody& b, Vec3 worldPoint) const;
+    float inverseMass(const RigidBody& b) const;
 
     // SceneSystem
     void fixedStep(float dt) override;

@@ -68,8 +68,8 @@ std::shared_ptr<Material> Material::fromJson(const Json& j) {
         } else if (key == "shader") {
             if (!v.is_string()) throw FieldError("material 'shader': a string");
             m->shader = v.get<std::string>();
-            if (m->shader != "Standard" && m->shader != "Unlit" && m->shader != "Transparent" &&
-                m->shader != "Additive")
+            if (m->shader != "lit" && m->shader != "unlit" && m->shader != "transparent" &&
+                m->shader != "additive")
                 throw FieldError(
                     "material 'shader': one of \"Standard\" \"Unlit\" \"Transparent\" "
                     "\"Additive\"");

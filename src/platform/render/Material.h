@@ -4,15 +4,15 @@
 // Renderers that name the same material share one instance; MeshRenderer::material() gives a
 // renderer its own copy the first time it is asked, so changing it leaves the others alone.
 //
-// Kinds: "Standard" (lit by the sun and ambient light, casts and receives shadows), "Unlit"
-// (colour and texture as they are), "Transparent" (lit, alpha blended), "Additive" (unlit, added
+// Kinds: "lit" (lit by the sun and ambient light, casts and receives shadows), "unlit"
+// (colour and texture as they are), "transparent" (lit, alpha blended), "additive" (unlit, added
 // to what is behind). For every kind the drawn colour is
 //     color * texture * (tintColor * 2)
 // so the default tint (0.5 grey) leaves colour and texture as they are.
 //
 // In scene files a material is either a name (assets/materials/NAME.json, or one of the built-in
 // names below) or an inline object:
-//     { "name": "TruckBody", "shader": "Standard", "color": [1, 0.2, 0.1],
+//     { "name": "TruckBody", "shader": "lit", "color": [1, 0.2, 0.1],
 //       "tintColor": [0.5, 0.5, 0.5, 0.5], "texture": "road", "offset": [0, 0], "scale": [1, 4] }
 // A material file holds the same object. Built-in names: "Default" (white Standard).
 
@@ -29,7 +29,7 @@ struct Texture;  // platform/ui/Resources.h
 class Material {
   public:
     std::string name;                         // e.g. "TruckBody"
-    std::string shader = "Standard";          // the kind
+    std::string shader = "lit";          // the kind
     Color color{1, 1, 1, 1};                  // "_Color"
     Color tintColor{0.5f, 0.5f, 0.5f, 0.5f};  // "_TintColor"
     std::shared_ptr<Texture> mainTexture;
@@ -42,9 +42,9 @@ class Material {
     /// "<name> (<kind>)", the text form compared when materials are matched by text.
     std::string toString() const;
 
-    bool lit() const { return shader == "Standard" || shader == "Transparent"; }
-    bool blended() const { return shader == "Transparent" || shader == "Additive"; }
-    bool additive() const { return shader == "Additive"; }
+    bool lit() const { return shader == "lit" || shader == "transparent"; }
+    bool blended() const { return shader == "transparent" || shader == "additive"; }
+    bool additive() const { return shader == "additive"; }
 
     /// A shared material by name: assets/materials/NAME.json (loaded once) or a built-in name.
     /// nullptr and one log line when there is none.

@@ -7,8 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SmoothFollow.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/TextAnchor.h"
 
 // The render subsystem's hooks into the frame loop and its components. The drawing itself is done
@@ -61,18 +61,18 @@ void registerRenderComponents(TypeRegistry& r) {
         .field("farClipPlane", &Camera::farClipPlane)
         .field("backgroundColor", &Camera::backgroundColor)
         .field("depth", &Camera::depth);
-    r.add<TextMesh>("TextMesh")
-        .field("text", &TextMesh::text)
-        .field("fontSize", &TextMesh::fontSize)
-        .field("characterSize", &TextMesh::characterSize)
-        .field("color", &TextMesh::color)
-        .field("anchor", &TextMesh::anchor);
-    r.add<SmoothFollow>("SmoothFollow")
-        .field("target", &SmoothFollow::target)
-        .field("distance", &SmoothFollow::distance)
-        .field("height", &SmoothFollow::height)
-        .field("heightDamping", &SmoothFollow::heightDamping)
-        .field("rotationDamping", &SmoothFollow::rotationDamping);
+    r.add<WorldText>("WorldText")
+        .field("text", &WorldText::text)
+        .field("fontSize", &WorldText::fontSize)
+        .field("characterSize", &WorldText::characterSize)
+        .field("color", &WorldText::color)
+        .field("anchor", &WorldText::anchor);
+    r.add<FollowCamera>("FollowCamera")
+        .field("target", &FollowCamera::target)
+        .field("distance", &FollowCamera::distance)
+        .field("height", &FollowCamera::height)
+        .field("heightDamping", &FollowCamera::heightDamping)
+        .field("rotationDamping", &FollowCamera::rotationDamping);
     r.add<Light>("Light")
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)

@@ -21,7 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
@@ -42,9 +42,9 @@ constexpr int kWorldTextBake = 64;  // pixel size world text is baked at, then s
 enum Kind { kStandard, kUnlit, kTransparent, kAdditive };
 
 Kind kindOf(const Material& m) {
-    if (m.shader == "Unlit") return kUnlit;
-    if (m.shader == "Transparent") return kTransparent;
-    if (m.shader == "Additive") return kAdditive;
+    if (m.shader == "unlit") return kUnlit;
+    if (m.shader == "transparent") return kTransparent;
+    if (m.shader == "additive") return kAdditive;
     return kStandard;
 }
 
@@ -833,7 +833,7 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
     for (const auto& o : scene.objects()) {
         if (!o->activeInHierarchy()) continue;
         for (const auto& c : o->components()) {
-            auto* t = dynamic_cast<TextMesh*>(c.get());
+            auto* t = dynamic_cast<WorldText*>(c.get());
             if (!t || !t->enabled() || t->text.empty()) continue;
             // A line is characterSize * fontSize / 10 metres high (fontSize 0 counts as 10).
             const float lineMetres =

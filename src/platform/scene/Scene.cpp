@@ -327,8 +327,8 @@ Object* Scene::instantiate(const Object& original, const Vec3& position, const Q
         o->localPosition = src.localPosition;
         o->localRotation = src.localRotation;
         o->localScale = src.localScale;
-        o->activeSelf_ = src.activeSelf_;
-        o->activeInHierarchy_ = src.activeSelf_ && (!under || under->activeInHierarchy_);
+        o->selfActive_ = src.selfActive_;
+        o->activeInHierarchy_ = src.selfActive_ && (!under || under->activeInHierarchy_);
         resolver.map[&src] = o;
         for (auto& c : src.components_) {
             if (!c->type_) {

@@ -15,7 +15,7 @@ Rect ScreenSprite::screenRect() const {
     const Vec3 p = object().position();
     const float ax = p.x * static_cast<float>(Input::screenWidth());
     const float ay = p.y * static_cast<float>(Input::screenHeight());
-    return {ax + pixelInset.x, ay + pixelInset.y, pixelInset.width, pixelInset.height};
+    return {ax + rect.x, ay + rect.y, rect.width, rect.height};
 }
 
 bool ScreenSprite::hitTest(Vec2 screenPoint) const {
@@ -27,7 +27,7 @@ float ScreenSprite::depth() const {
 }
 
 void ScreenSprite::describeInDump(nlohmann::json& e) const {
-    e["sprite"] = {{"pixelInset", rectJson(pixelInset)},
+    e["sprite"] = {{"rect", rectJson(rect)},
                    {"screenRect", rectJson(screenRect())},
                    {"texture", texture ? Json(texture->name) : Json(nullptr)},
                    {"color", Json::array({color.r, color.g, color.b, color.a})},

@@ -2,11 +2,11 @@
 // A textured rectangle placed in screen pixels, drawn over the 3D view.
 //
 // The anchor is the object's position x, y as fractions of the screen (0, 0 is the bottom-left
-// corner); position z is the depth: higher z draws on top. `pixelInset` is measured from the
+// corner); position z is the depth: higher z draws on top. `rect` is measured from the
 // anchor in pixels with y upward, so with the anchor at the bottom-left corner the rectangle is in
 // plain screen pixels. The component's enabled flag is the sprite's enabled flag.
 //
-// Scene file:  { "type": "ScreenSprite", "pixelInset": [x, y, w, h] (pixels),
+// Scene file:  { "type": "ScreenSprite", "rect": [x, y, w, h] (pixels),
 //                "color": [r, g, b, a] (0.5 grey = the picture as it is), "texture": "Name" }
 
 #include <memory>
@@ -19,11 +19,11 @@ namespace pf {
 
 class ScreenSprite : public Component {
   public:
-    Rect pixelInset;                      // x, y, width, height in pixels from the anchor, y up
+    Rect rect;                      // x, y, width, height in pixels from the anchor, y up
     Color color{0.5f, 0.5f, 0.5f, 0.5f};  // tint with alpha (0.5 grey = the texture as it is)
     std::shared_ptr<Texture> texture;
 
-    /// On-screen rectangle in pixels, origin bottom-left: anchor + pixelInset.
+    /// On-screen rectangle in pixels, origin bottom-left: anchor + rect.
     Rect screenRect() const;
     /// Whether the screen point (origin bottom-left) lies on the rectangle: left and bottom edges
     /// included, right and top edges excluded. False when the sprite is disabled.
@@ -31,7 +31,7 @@ class ScreenSprite : public Component {
     /// The draw order (the object's position z).
     float depth() const;
 
-    /// "sprite": pixelInset, screenRect, texture, color, enabled, depth.
+    /// "sprite": rect, screenRect, texture, color, enabled, depth.
     void describeInDump(nlohmann::json& objectEntry) const override;
 };
 

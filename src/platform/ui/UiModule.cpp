@@ -1,7 +1,7 @@
 #include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
 #include "platform/ui/Resources.h"
@@ -51,7 +51,7 @@ void installUiModule(Engine& engine) {
 
 void registerUiComponents(TypeRegistry& r) {
     r.add<ScreenSprite>("ScreenSprite")
-        .field("pixelInset", &ScreenSprite::pixelInset)
+        .field("rect", &ScreenSprite::rect)
         .field("color", &ScreenSprite::color)
         .field("texture", &ScreenSprite::texture);
     r.add<ScreenLabel>("ScreenLabel")
@@ -76,7 +76,7 @@ void registerUiComponents(TypeRegistry& r) {
         .field("alignment", &UIText::alignment)
         .field("bold", &UIText::bold);
     r.add<UIImage>("UIImage").field("texture", &UIImage::texture).field("color", &UIImage::color);
-    r.add<EventTrigger>("EventTrigger");
+    r.add<PointerEvents>("PointerEvents");
 }
 
 }  // namespace pf

@@ -1,4 +1,4 @@
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/PhysicsWheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ constexpr float kRollingResistance = 0.01f;  // rolling torque per unit of load 
 constexpr float kRpmPerRadPerSec = 60.0f / (2.0f * glm::pi<float>());
 }  // namespace
 
-float WheelFrictionCurve::evaluate(float slip) const {
+float TyreFriction::evaluate(float slip) const {
     // Full grip up to the extremum (the impulse solver provides the stiffness), then a fall to
     // the sliding value.
     const float s = std::fabs(slip);
@@ -30,12 +30,12 @@ float WheelFrictionCurve::evaluate(float slip) const {
     return extremumValue + (asymptoteValue - extremumValue) * t;
 }
 
-bool WheelCollider::getGroundHit(WheelHit& hit) const {
-    hit = grounded_ ? hit_ : WheelHit{};
+bool PhysicsWheel::getGroundHit(WheelGroundHit& hit) const {
+    hit = grounded_ ? hit_ : WheelGroundHit{};
     return grounded_;
 }
 
-void WheelCollider::getWorldPose(Vec3& pos, Quat& rot) const {
+void PhysicsWheel::getWorldPose(Vec3& pos, Quat& rot) const {
     const Object& o = object();
     const Vec3 up = o.up();
     pos = o.transformPoint(center) - up * (suspensionDistance - compression_);
@@ -43,15 +43,15 @@ void WheelCollider::getWorldPose(Vec3& pos, Quat& rot) const {
           glm::angleAxis(spinAngle_, Vec3(1, 0, 0));
 }
 
-void WheelCollider::onEnable() {
+void PhysicsWheel::onEnable() {
     PhysicsWorld::of(scene()).add(*this);
 }
-void WheelCollider::onDisable() {
+void PhysicsWheel::onDisable() {
     if (auto* w = scene().system<PhysicsWorld>()) w->remove(*this);
     grounded_ = false;
 }
 
-void WheelCollider::describeInDump(nlohmann::json& e) const {
+void PhysicsWheel::describeInDump(nlohmann::json& e) const {
     e["wheel"] = {{"rpm", rpm_},
                   {"grounded", grounded_},
                   {"compression", compression_},
@@ -72,7 +72,7 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-        if (Rigidbody::Handle* b = world.bodyOf(o))
+        if (RigidBody::Handle* b = world.bodyOf(o))
             if (b->vehicle == vehicle) return false;
         return ClosestRayResultCallback::needsCollision(proxy);
     }
@@ -108,13 +108,13 @@ void PhysicsWorld::Impl::prepareWheels() {
     work.clear();
     if (wheels.empty()) return;
     // Wheels per chassis share its weight for the suspension's rest load.
-    std::map<const Rigidbody::Handle*, int> perChassis;
-    std::vector<Rigidbody::Handle*> chassisOf(wheels.size(), nullptr);
+    std::map<const RigidBody::Handle*, int> perChassis;
+    std::vector<RigidBody::Handle*> chassisOf(wheels.size(), nullptr);
     for (size_t i = 0; i < wheels.size(); ++i) {
-        WheelCollider& w = *wheels[i];
+        PhysicsWheel& w = *wheels[i];
         for (const Object* o = &w.object(); o && !chassisOf[i]; o = o->parent())
             for (auto& c : o->components())
-                if (auto* rb = dynamic_cast<Rigidbody*>(c.get()))
+                if (auto* rb = dynamic_cast<RigidBody*>(c.get()))
                     if (rb->handle() && rb->handle()->inWorld && !rb->isKinematic) {
                         chassisOf[i] = rb->handle();
                         break;
@@ -123,14 +123,14 @@ void PhysicsWorld::Impl::prepareWheels() {
     }
 
     for (size_t i = 0; i < wheels.size(); ++i) {
-        WheelCollider& w = *wheels[i];
+        PhysicsWheel& w = *wheels[i];
         const float r = std::max(w.radius, 1e-3f);
         const float inertia = std::max(0.5f * w.mass * r * r, 1e-3f);
         const float travel = std::max(w.suspensionDistance, 0.0f);
-        Rigidbody::Handle* ch = chassisOf[i];
+        RigidBody::Handle* ch = chassisOf[i];
         if (!ch) {
             w.grounded_ = false;
-            w.hit_ = WheelHit{};
+            w.hit_ = WheelGroundHit{};
             continue;
         }
         btRigidBody& body = *ch->body;
@@ -152,7 +152,7 @@ void PhysicsWorld::Impl::prepareWheels() {
             w.omega_ = std::fabs(w.omega_) <= dw ? 0.0f : w.omega_ - std::copysign(dw, w.omega_);
             w.grounded_ = false;
             w.compression_ = 0;
-            w.hit_ = WheelHit{};
+            w.hit_ = WheelGroundHit{};
             continue;
         }
         WheelWork k;
@@ -161,7 +161,7 @@ void PhysicsWorld::Impl::prepareWheels() {
         k.inertia = inertia;
         k.p = ray.m_hitPointWorld;
         k.n = ray.m_hitNormalWorld.normalized();
-        if (Rigidbody::Handle* gb = bodyOf(ray.m_collisionObject)) {
+        if (RigidBody::Handle* gb = bodyOf(ray.m_collisionObject)) {
             if (!gb->rb->isKinematic)
                 k.ground = gb->body.get();
             else
@@ -203,10 +203,10 @@ void PhysicsWorld::Impl::prepareWheels() {
         if (f.length2() < 1e-8f) f = fw;
         k.f = f.normalized();
         k.s = k.n.cross(k.f).normalized();
-        const float muF = w.forwardFriction.evaluate(w.hit_.forwardSlip) *
-                          w.forwardFriction.stiffness / kCurveUnit;
-        const float muS = w.sidewaysFriction.evaluate(w.hit_.sidewaysSlip) *
-                          w.sidewaysFriction.stiffness / kCurveUnit;
+        const float muF = w.longitudinal.evaluate(w.hit_.forwardSlip) *
+                          w.longitudinal.stiffness / kCurveUnit;
+        const float muS = w.lateral.evaluate(w.hit_.sidewaysSlip) *
+                          w.lateral.stiffness / kCurveUnit;
         k.limitF = std::max(0.0f, muF) * load;
         k.limitS = std::max(0.0f, muS) * load;
         // Rolling resistance acts like a light brake: a free-rolling vehicle slows and stops.
@@ -224,7 +224,7 @@ void PhysicsWorld::Impl::iterateWheels(int passes) {
     // that a braked vehicle stops dead and stays put, also on a slope.
     for (int it = 0; it < passes; ++it) {
         for (WheelWork& k : wheelWork) {
-            WheelCollider& w = *k.w;
+            PhysicsWheel& w = *k.w;
             const float r = std::max(w.radius, 1e-3f);
             const btVector3 rel = k.p - k.chassis->getCenterOfMassPosition();
             const float mF = invMassAt(*k.chassis, rel, k.f);
@@ -263,7 +263,7 @@ void PhysicsWorld::Impl::iterateWheels(int passes) {
 
 void PhysicsWorld::Impl::finishWheels() {
     for (WheelWork& k : wheelWork) {
-        WheelCollider& w = *k.w;
+        PhysicsWheel& w = *k.w;
         const float r = std::max(w.radius, 1e-3f);
         // A brake that was not overcome holds the wheel still: no creeping rotation is left.
         if (k.limitB > 0 && std::fabs(k.accB) < k.limitB * 0.999f) w.omega_ = 0;
@@ -278,7 +278,7 @@ void PhysicsWorld::Impl::finishWheels() {
         w.hit_.forwardSlip = v.dot(k.f) - w.omega_ * r;
         w.hit_.sidewaysSlip = v.dot(k.s);
     }
-    for (WheelCollider* w : wheels) {
+    for (PhysicsWheel* w : wheels) {
         w->spinAngle_ = std::fmod(w->spinAngle_ + w->omega_ * dt, 2.0f * glm::pi<float>());
         w->rpm_ = w->omega_ * kRpmPerRadPerSec;
     }

@@ -12,7 +12,7 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
 class PhysicsWorld;
 
-class Rigidbody : public Component {
+class RigidBody : public Component {
   public:
     float mass = 1;             // kg
     float drag = 0;             // linear damping, 1/s

@@ -1,4 +1,4 @@
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,35 +12,35 @@ PhysicsWorld* worldOf(const Component& c) {
 }
 }  // namespace
 
-Vec3 Rigidbody::velocity() const {
+Vec3 RigidBody::velocity() const {
     PhysicsWorld* w = worldOf(*this);
     return w ? w->velocity(*this) : pendingVelocity_;
 }
-void Rigidbody::setVelocity(Vec3 v) {
+void RigidBody::setVelocity(Vec3 v) {
     if (PhysicsWorld* w = worldOf(*this))
         w->setVelocity(*this, v);
     else
         pendingVelocity_ = v;
 }
-Vec3 Rigidbody::angularVelocity() const {
+Vec3 RigidBody::angularVelocity() const {
     PhysicsWorld* w = worldOf(*this);
     return w ? w->angularVelocity(*this) : pendingAngular_;
 }
-void Rigidbody::setAngularVelocity(Vec3 v) {
+void RigidBody::setAngularVelocity(Vec3 v) {
     if (PhysicsWorld* w = worldOf(*this))
         w->setAngularVelocity(*this, v);
     else
         pendingAngular_ = v;
 }
-void Rigidbody::setCenterOfMass(Vec3 local) {
+void RigidBody::setCenterOfMass(Vec3 local) {
     centerOfMass = local;
     if (PhysicsWorld* w = worldOf(*this)) w->centerOfMassChanged(*this);
 }
-Vec3 Rigidbody::worldCenterOfMass() const {
+Vec3 RigidBody::worldCenterOfMass() const {
     return object().transformPoint(centerOfMass);
 }
 
-void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+void RigidBody::addForce(Vec3 force, ForceMode mode) {
     PhysicsWorld* w = worldOf(*this);
     if (!w) return;
     switch (mode) {
@@ -58,26 +58,26 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
             break;
     }
 }
-void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPoint) {
+void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint) {
     if (PhysicsWorld* w = worldOf(*this))
         w->addForce(*this, force, glm::cross(worldPoint - worldCenterOfMass(), force));
 }
-void Rigidbody::addTorque(Vec3 torque) {
+void RigidBody::addTorque(Vec3 torque) {
     if (PhysicsWorld* w = worldOf(*this)) w->addForce(*this, Vec3(0.0f), torque);
 }
-Vec3 Rigidbody::pointVelocity(Vec3 worldPoint) const {
+Vec3 RigidBody::pointVelocity(Vec3 worldPoint) const {
     PhysicsWorld* w = worldOf(*this);
     return w ? w->pointVelocity(*this, worldPoint) : pendingVelocity_;
 }
 
-void Rigidbody::onEnable() {
+void RigidBody::onEnable() {
     PhysicsWorld::of(scene()).add(*this);
 }
-void Rigidbody::onDisable() {
+void RigidBody::onDisable() {
     if (PhysicsWorld* w = worldOf(*this)) w->remove(*this);
 }
 
-void Rigidbody::describeInDump(nlohmann::json& e) const {
+void RigidBody::describeInDump(nlohmann::json& e) const {
     const Vec3 v = velocity(), a = angularVelocity();
     e["rigidbody"] = {{"velocity", {v.x, v.y, v.z}}, {"angularVelocity", {a.x, a.y, a.z}}};
 }

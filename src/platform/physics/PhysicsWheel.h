@@ -1,5 +1,5 @@
 #pragma once
-// A torque-driven raycast wheel on the nearest Rigidbody above it (the chassis). Its ray points
+// A torque-driven raycast wheel on the nearest RigidBody above it (the chassis). Its ray points
 // down the object's -y from the wheel centre; the suspension, wheel spin and tyre friction are
 // solved in each physics step (see PhysicsWorld). Scripts write the torques and the steer angle;
 // they stay until written again.
@@ -10,14 +10,14 @@
 namespace pf {
 
 class Collider;
-class Rigidbody;
+class RigidBody;
 class PhysicsWorld;
 
 /// Tyre grip by slip (m/s of sliding between tyre and road). Up to extremumSlip the grip is full
 /// (the solver holds the tyre as if stuck), then it falls to asymptoteValue at asymptoteSlip and
 /// stays there. Values are scaled so that 20000 is a friction coefficient of 1: the tyre's force
 /// is at most value * stiffness / 20000 times its load.
-struct WheelFrictionCurve {
+struct TyreFriction {
     float extremumSlip = 1;
     float extremumValue = 20000;
     float asymptoteSlip = 2;
@@ -27,7 +27,7 @@ struct WheelFrictionCurve {
     float evaluate(float slip) const;
 };
 
-struct WheelHit {
+struct WheelGroundHit {
     Vec3 point{0.0f}, normal{0.0f}, forwardDir{0.0f}, sidewaysDir{0.0f};
     float force = 0;         // suspension force, N
     float forwardSlip = 0;   // m/s along forwardDir, road speed minus tyre speed (braking > 0)
@@ -35,7 +35,7 @@ struct WheelHit {
     Collider* collider = nullptr;
 };
 
-class WheelCollider : public Component {
+class PhysicsWheel : public Component {
   public:
     float radius = 0.5f;              // m
     float suspensionDistance = 0.3f;  // m of travel
@@ -43,8 +43,8 @@ class WheelCollider : public Component {
     float spring = 35000;             // N/m
     float damper = 4500;              // N*s/m
     float targetPosition = 0.5f;      // rest point as a fraction of the travel from full extension
-    WheelFrictionCurve forwardFriction{1, 20000, 2, 10000, 1};
-    WheelFrictionCurve sidewaysFriction{1, 20000, 2, 10000, 1};
+    TyreFriction longitudinal{1, 20000, 2, 10000, 1};
+    TyreFriction lateral{1, 20000, 2, 10000, 1};
     Vec3 center{0.0f};  // local
 
     // Written by scripts.
@@ -55,7 +55,7 @@ class WheelCollider : public Component {
     float rpm() const { return rpm_; }
     bool isGrounded() const { return grounded_; }
     /// False and a zeroed hit when airborne.
-    bool getGroundHit(WheelHit& hit) const;
+    bool getGroundHit(WheelGroundHit& hit) const;
     /// Wheel centre after suspension travel; rotation with steer and spin.
     void getWorldPose(Vec3& pos, Quat& rot) const;
 
@@ -70,7 +70,7 @@ class WheelCollider : public Component {
     float spinAngle_ = 0;    // rad
     float compression_ = 0;  // m from full extension
     bool grounded_ = false;
-    WheelHit hit_;
+    WheelGroundHit hit_;
     bool registered_ = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // World text: a line (or lines, split at "\n") of text on a quad in the scene, facing the
-// object's -z (readable from in front of it), like a sign. Registered as "TextMesh".
+// object's -z (readable from in front of it), like a sign. Registered as "WorldText".
 //
 // Size: a line is characterSize * fontSize / 10 metres high (fontSize 0 counts as 10), so the
 // defaults give 1 m letters; the object's scale stretches it. The anchor is the point of the text
@@ -15,7 +15,7 @@ namespace pf {
 
 enum class TextAnchor;  // platform/ui/ScreenLabel.h
 
-class TextMesh : public Component {
+class WorldText : public Component {
   public:
     std::string text;
     int fontSize = 0;

@@ -1,13 +1,13 @@
 #pragma once
 // A chase camera: stays `distance` metres behind and `height` metres above its target, turns
 // toward the target's heading and follows its height with damping, and looks at the target.
-// Registered as "SmoothFollow"; runs after every update (lateUpdate).
+// Registered as "FollowCamera"; runs after every update (lateUpdate).
 
 #include "platform/core/Component.h"
 
 namespace pf {
 
-class SmoothFollow : public Component {
+class FollowCamera : public Component {
   public:
     Object* target = nullptr;
     float distance = 10;        // metres behind the target, measured on the ground plane

@@ -11,22 +11,22 @@
 
 namespace pf {
 
-enum class EventTriggerType { PointerDown, Drag, PointerUp };
+enum class PointerEventsType { PointerDown, Drag, PointerUp };
 
-class EventTrigger : public Component, public PointerHandler {
+class PointerEvents : public Component, public PointerHandler {
   public:
     struct Entry {
-        EventTriggerType eventID = EventTriggerType::PointerDown;
+        PointerEventsType eventID = PointerEventsType::PointerDown;
         std::function<void(const PointerEvent&)> callback;
     };
     std::vector<Entry> triggers;
 
-    void onPointerDown(const PointerEvent& e) override { fire(EventTriggerType::PointerDown, e); }
-    void onDrag(const PointerEvent& e) override { fire(EventTriggerType::Drag, e); }
-    void onPointerUp(const PointerEvent& e) override { fire(EventTriggerType::PointerUp, e); }
+    void onPointerDown(const PointerEvent& e) override { fire(PointerEventsType::PointerDown, e); }
+    void onDrag(const PointerEvent& e) override { fire(PointerEventsType::Drag, e); }
+    void onPointerUp(const PointerEvent& e) override { fire(PointerEventsType::PointerUp, e); }
 
   private:
-    void fire(EventTriggerType type, const PointerEvent& e);
+    void fire(PointerEventsType type, const PointerEvent& e);
 };
 
 }  // namespace pf

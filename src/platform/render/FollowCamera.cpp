@@ -1,4 +1,4 @@
-#include "platform/render/SmoothFollow.h"
+#include "platform/render/FollowCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ Quat lookRotation(const Vec3& dir, const Vec3& up) {
 }
 }  // namespace
 
-void SmoothFollow::lateUpdate() {
+void FollowCamera::lateUpdate() {
     if (!target) return;
     const float dt = Time::deltaTime();
     const Vec3 targetPos = target->position();

@@ -1,4 +1,4 @@
-#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Joint.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -6,22 +6,22 @@
 
 namespace pf {
 
-void ConfigurableJoint::setConnectedBody(Rigidbody* body) {
+void Joint::setConnectedBody(RigidBody* body) {
     if (body == connectedBody) return;
     connectedBody = body;
     if (auto* w = scene().system<PhysicsWorld>()) w->jointChanged(*this);
 }
 
-void ConfigurableJoint::setZMotion(JointMotion m) {
+void Joint::setZMotion(JointMotion m) {
     if (m == zMotion) return;
     zMotion = m;
     if (auto* w = scene().system<PhysicsWorld>()) w->jointChanged(*this);
 }
 
-void ConfigurableJoint::onEnable() {
+void Joint::onEnable() {
     PhysicsWorld::of(scene()).add(*this);
 }
-void ConfigurableJoint::onDisable() {
+void Joint::onDisable() {
     if (auto* w = scene().system<PhysicsWorld>()) w->remove(*this);
 }
 
@@ -48,11 +48,11 @@ void PhysicsWorld::Impl::buildJoint(JointState& js) {
     if (js.constraint) world.removeConstraint(js.constraint.get());
     js.constraint.reset();
     js.a = js.b = nullptr;
-    ConfigurableJoint& j = *js.j;
-    Rigidbody* own = j.object().getComponent<Rigidbody>();
+    Joint& j = *js.j;
+    RigidBody* own = j.object().getComponent<RigidBody>();
     if (!own || !own->handle() || !own->handle()->body) return;
-    Rigidbody::Handle* a = own->handle();
-    Rigidbody::Handle* b = j.connectedBody ? j.connectedBody->handle() : nullptr;
+    RigidBody::Handle* a = own->handle();
+    RigidBody::Handle* b = j.connectedBody ? j.connectedBody->handle() : nullptr;
     if (b && (!b->body || b == a)) b = nullptr;
 
     // Joint axes are the object's axes; the frames are taken where the bodies stand now, so

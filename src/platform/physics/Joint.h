@@ -1,5 +1,5 @@
 #pragma once
-// A joint between this object's Rigidbody and `connectedBody` (or the world where the body stands,
+// A joint between this object's RigidBody and `connectedBody` (or the world where the body stands,
 // when null). Each linear and angular axis (the joint's local axes) is locked, limited or free.
 
 #include "platform/core/Component.h"
@@ -7,14 +7,14 @@
 
 namespace pf {
 
-class Rigidbody;
+class RigidBody;
 class PhysicsWorld;
 
 enum class JointMotion { Locked, Limited, Free };
 
-class ConfigurableJoint : public Component {
+class Joint : public Component {
   public:
-    Rigidbody* connectedBody = nullptr;
+    RigidBody* connectedBody = nullptr;
     Vec3 anchor{0.0f};           // local to this body
     Vec3 connectedAnchor{0.0f};  // local to the connected body (world point when none)
     bool autoConfigureConnectedAnchor = true;
@@ -26,7 +26,7 @@ class ConfigurableJoint : public Component {
     float angularLimit = 45;  // degrees, for Limited angular axes
 
     /// Re-attaches at the current poses: nothing jumps.
-    void setConnectedBody(Rigidbody* body);
+    void setConnectedBody(RigidBody* body);
     void setZMotion(JointMotion m);
 
     void onEnable() override;

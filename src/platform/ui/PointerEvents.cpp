@@ -1,8 +1,8 @@
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace pf {
 
-void EventTrigger::fire(EventTriggerType type, const PointerEvent& e) {
+void PointerEvents::fire(PointerEventsType type, const PointerEvent& e) {
     // A callback may add entries; index so that the loop survives the vector growing.
     for (size_t i = 0; i < triggers.size(); ++i)
         if (triggers[i].eventID == type && triggers[i].callback) {
