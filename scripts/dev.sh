@@ -30,7 +30,7 @@ install_missing() {
 build() {
     local dir=$1; shift
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUCKGAME_WERROR=ON "$@" >/dev/null
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
@@ -61,7 +61,7 @@ case "$cmd" in
         if [ ! -f build-asan/build.ninja ]; then
             # Light optimisation and line tables only: a quick build that still names the line.
             cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-                -DTRUCKGAME_SANITIZE=ON -DTRUCKGAME_BENCH=OFF >/dev/null
+                -DTRUCKGAME_SANITIZE=ON -DTRUCKGAME_WERROR=ON -DTRUCKGAME_BENCH=OFF >/dev/null
         fi
         cmake --build build-asan --parallel "$(nproc)" --target "${asan_tests[@]}" truckgame
         for t in "${asan_tests[@]}"; do

@@ -23,7 +23,11 @@ namespace {
 std::string keyName(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
     if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12) {
+        static const char* const kF[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                         "F7", "F8", "F9", "F10", "F11", "F12"};
+        return kF[k - SDLK_F1];
+    }
     switch (k) {
         case SDLK_UP:
             return "Up";
