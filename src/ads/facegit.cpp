@@ -1,6 +1,7 @@
 #include "ads/facegit.h"
 
 #include "ads/AdConfig.h"
+#include "ads/YesNoDialog.h"
 #include "menus/MenuScreen.h"
 #include "platform/ads/VideoAdSdk.h"
 #include "platform/core/Config.h"
@@ -53,12 +54,12 @@ void facegit::onGui() {
     pf::Gui::skin().box.fontSize = fs;
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 1};
     if (!kararver) return;
-    pf::Gui::dialogBox(
+    yesno::dialogBox(
         {fW * 0.5f - fW / 6.0f, static_cast<float>(H / 2) - fH * 0.25f, fW / 2.5f, fH / 1.8f},
         "\nDo You Want To \n Quit Game ?");
     pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
-    const pf::Vec2 size = pf::Gui::dialogButtonSize();
-    const float x = pf::Gui::dialogButtonX();
+    const pf::Vec2 size = yesno::dialogButtonSize();
+    const float x = yesno::dialogButtonX();
     if (pf::Gui::button({x, static_cast<float>(H / 2 - H / 45), size.x, size.y}, "Yes"))
         pf::SceneManager::quit();
     if (pf::Gui::button({x, static_cast<float>(H / 2 + H / 7), size.x, size.y}, "No"))

@@ -128,20 +128,18 @@ TEST(GoldenScreenshot, EveryKindOfDrawingIsInItsPlace) {
     EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "whole picture (see " << file << ")";
 }
 
-TEST(GoldenScreenshot, TheRenderersOwnSpritesAndLabelsMatchTheGuiLayers) {
-    // With the GUI layer not drawing the screen overlay, the renderer draws sprites and labels
-    // itself; they land in the same places.
-    pf::Gui::setDrawScreenOverlay(false);
+TEST(GoldenScreenshot, SpritesAndLabelsOfTheWindowMatchTheHeadlessPainter) {
+    // The window draws the same 2D draw list that headless runs rasterise; sprites and labels
+    // land in the same places as in the stored picture.
     const auto file = shoot("golden", "320x180");
-    pf::Gui::setDrawScreenOverlay(true);
     Picture got, want;
     ASSERT_TRUE(got.load(file));
     ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
     EXPECT_LT(got.diff(want, 10, 130, 70, 170), 12.0) << "screen sprite (see " << file << ")";
     EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
-    // Alignment, pixel offset and weight as the GUI layer draws them. Both draw this label alike
-    // to the pixel, so the bound is tight: the regular face alone is about 11 off, lines lined
-    // up by the anchor instead of the alignment about 6.
+    // Alignment, pixel offset and weight as the GUI layer draws them, so the bound is tight: the
+    // regular face alone is about 11 off, lines lined up by the anchor instead of the alignment
+    // about 6.
     EXPECT_LT(got.diff(want, 244, 120, 316, 176), 3.0)
         << "bold left-aligned label (see " << file << ")";
 }

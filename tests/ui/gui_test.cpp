@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
+#include "ads/YesNoDialog.h"
 #include "platform/core/Time.h"
 #include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
@@ -265,7 +266,7 @@ namespace {
 
 TEST(GuiDialog, FourBoxesAndTheButtonPlaceOfTheConventions) {
     auto e = makeEngine("empty");
-    addGui(*e, [] { pf::Gui::dialogBox({454.49f, 196.36f, 426.67f, 313.04f}, "\nEXIT ?"); });
+    addGui(*e, [] { yesno::dialogBox({454.49f, 196.36f, 426.67f, 313.04f}, "\nEXIT ?"); });
     e->frame(kDt);
     const auto gui = e->dump()["gui"];
     ASSERT_EQ(gui.size(), 4u);
@@ -274,9 +275,9 @@ TEST(GuiDialog, FourBoxesAndTheButtonPlaceOfTheConventions) {
         EXPECT_EQ(gui[i]["text"], i == 3 ? "\nEXIT ?" : "");
     }
     // 1280 x 720: buttons 360.56 x 91.14 at x 498.
-    EXPECT_FLOAT_EQ(pf::Gui::dialogButtonX(), 498);
-    EXPECT_NEAR(pf::Gui::dialogButtonSize().x, 360.563f, 1e-3);
-    EXPECT_NEAR(pf::Gui::dialogButtonSize().y, 91.139f, 1e-3);
+    EXPECT_FLOAT_EQ(yesno::dialogButtonX(), 498);
+    EXPECT_NEAR(yesno::dialogButtonSize().x, 360.563f, 1e-3);
+    EXPECT_NEAR(yesno::dialogButtonSize().y, 91.139f, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, transform in a hierarchy, and its components.
 // Objects are owned by their Scene; create them through Scene::createObject or a scene file.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     const std::string& id() const { return id_; }
     /// Names from the root joined by "/".
     std::string path() const;
+    /// Place in the scene's creation order (what Scene::objects() lists in), for layers that keep
+    /// their members in scene order without walking the scene.
+    uint64_t creationIndex() const { return creationIndex_; }
 
     // --- Activation ---------------------------------------------------------------------------
     bool selfActive() const { return selfActive_; }
@@ -111,6 +115,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool everActive_ = false;
+    uint64_t creationIndex_ = 0;
 };
 
 }  // namespace pf

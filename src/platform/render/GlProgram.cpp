@@ -31,14 +31,6 @@ GLuint compile(GLenum kind, const std::string& body, std::string& error) {
 }
 }  // namespace
 
-const char* const GlProgram::kTintedTextureFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
-)";
-
 GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }

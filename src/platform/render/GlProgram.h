@@ -21,10 +21,6 @@ class GlProgram {
     int uniform(const char* name) const;
     uint32_t id() const { return program_; }
 
-    /// The fragment shader of every program that draws a texture times its vertex colour
-    /// (inputs vUv and vColor, sampler uTex): 2D batches, world text and the GUI.
-    static const char* const kTintedTextureFragment;
-
   private:
     uint32_t program_ = 0;
 };

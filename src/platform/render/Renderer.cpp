@@ -8,26 +8,25 @@
 #include <tuple>
 
 #include <epoxy/gl.h>
-#include <imgui.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
+#include "platform/render/ImGuiGlBackend.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shaders.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/GuiPass.h"
 #include "platform/ui/Resources.h"
-#include "platform/ui/ScreenLabel.h"
-#include "platform/ui/ScreenSprite.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace pf {
 
@@ -48,160 +47,13 @@ Kind kindOf(const Material& m) {
     return kStandard;
 }
 
-const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec4 aUvST;
-uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vLight;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPos, 1.0);
-    mat3 m = mat3(model);
-    // Inverse transpose of rotation * scale without a matrix inverse.
-    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
-    vWorld = world.xyz;
-    vUv = aUv * aUvST.zw + aUvST.xy;
-    vColor = aColor;
-    vLight = uLightViewProj * world;
-    gl_Position = uViewProj * world;
-}
-)";
 
-const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vLight;
-uniform sampler2D uTex;
-uniform highp sampler2DShadow uShadow;
-uniform int uKind;
-uniform int uReceive;
-uniform int uShadowOn;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
-uniform vec3 uCameraPos;
-uniform vec3 uFog;  // start, end, on
-uniform vec3 uFogColor;
-out vec4 fragColor;
 
-float sunVisible() {
-    if (uShadowOn == 0 || uReceive == 0) return 1.0;
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float z = p.z - 0.0015;
-    float s = 0.0;
-    s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
-    s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
-    s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
-    s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
-    return s * 0.25;
-}
 
-void main() {
-    vec4 base = texture(uTex, vUv) * vColor;
-    vec3 rgb = base.rgb;
-    if (uKind == 0 || uKind == 2) {
-        vec3 n = normalize(vNormal);
-        float direct = max(dot(n, -uLightDir), 0.0);
-        float visible = direct > 0.0 ? sunVisible() : 1.0;
-        direct *= 1.0 - uShadowStrength * (1.0 - visible);
-        rgb *= uAmbient + uLightColor * direct;
-    }
-    if (uFog.z > 0.5) {
-        float d = length(vWorld - uCameraPos);
-        float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        rgb = mix(rgb, uKind == 3 ? vec3(0.0) : uFogColor, f);
-    }
-    if (uKind == 3) fragColor = vec4(rgb * base.a, 1.0);
-    else fragColor = vec4(rgb, uKind == 2 ? base.a : 1.0);
-}
-)";
 
-const char* kDepthVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-uniform mat4 uLightViewProj;
-void main() {
-    gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
-}
-)";
 
-const char* kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
-)";
 
-const char* kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.9999, 1.0);
-}
-)";
 
-const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
-uniform vec3 uSky;
-uniform vec3 uHorizon;
-out vec4 fragColor;
-void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - uCameraPos);
-    float t = clamp(dir.y, 0.0, 1.0);
-    fragColor = vec4(mix(uHorizon, uSky, sqrt(t)), 1.0);
-}
-)";
-
-const char* kText3dVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-const char* kGuiVertex = R"(
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uProj;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uProj * vec4(aPos, 0.0, 1.0);
-}
-)";
 
 uint32_t makeTexture(int w, int h, const uint8_t* rgba, bool mipmaps) {
     GLuint t = 0;
@@ -226,10 +78,6 @@ double threadSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-Color times2(Color c) {
-    return {c.r * 2, c.g * 2, c.b * 2, c.a * 2};
 }
 
 }  // namespace
@@ -263,10 +111,11 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &m->vbo);
         glDeleteBuffers(1, &m->ibo);
     }
-    GLuint buffers[] = {instanceVbo_, textVbo_, guiVbo_, guiIbo_};
-    glDeleteBuffers(4, buffers);
-    GLuint arrays[] = {skyVao_, textVao_, guiVao_};
-    glDeleteVertexArrays(3, arrays);
+    ImGuiGl::shutdown();
+    GLuint buffers[] = {instanceVbo_, textVbo_};
+    glDeleteBuffers(2, buffers);
+    GLuint arrays[] = {skyVao_, textVao_};
+    glDeleteVertexArrays(2, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     if (white_) glDeleteTextures(1, &white_);
@@ -281,20 +130,17 @@ Renderer* Renderer::current() {
 bool Renderer::init(std::string& error) {
     Log::info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (!lit_.build("lit", kLitVertex, kLitFragment, error) ||
-        !depth_.build("depth", kDepthVertex, kDepthFragment, error) ||
-        !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
-        !text3d_.build("text", kText3dVertex, GlProgram::kTintedTextureFragment, error) ||
-        !gui_.build("gui", kGuiVertex, GlProgram::kTintedTextureFragment, error) ||
-        !batch_.init(error))
+    if (!lit_.build("lit", shaders::litVertex, shaders::litFragment, error) ||
+        !depth_.build("depth", shaders::depthVertex, shaders::depthFragment, error) ||
+        !sky_.build("sky", shaders::skyVertex, shaders::skyFragment, error) ||
+        !text3d_.build("text", shaders::worldTextVertex, shaders::tintedTextureFragment, error) ||
+        !ImGuiGl::init(error))
         return false;
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
     glUniform1i(lit_.uniform("uShadow"), 1);
     text3d_.use();
     glUniform1i(text3d_.uniform("uTex"), 0);
-    gui_.use();
-    glUniform1i(gui_.uniform("uTex"), 0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = makeTexture(1, 1, white, false);
@@ -336,29 +182,11 @@ bool Renderer::init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 9 * 4, reinterpret_cast<void*>(12));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 9 * 4, reinterpret_cast<void*>(20));
-
-    glGenVertexArrays(1, &guiVao_);
-    glGenBuffers(1, &guiVbo_);
-    glGenBuffers(1, &guiIbo_);
-    glBindVertexArray(guiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiIbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
 
     const auto fontFile = FontAtlas::defaultFontFile();
     if (fontFile.empty() || !font_.load(fontFile))
-        Log::info("renderer: no font found; texts are not drawn");
-    if (const auto boldFile = FontAtlas::defaultFontFile(true); !boldFile.empty())
-        boldFont_.load(boldFile);
+        Log::info("renderer: no font found; world texts are not drawn");
 
     g_current = this;
     Resources::setUploader([this](Texture& t) { textureOf(t); });
@@ -819,9 +647,6 @@ void Renderer::drawScene(Scene& scene) {
         glActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_DEPTH_TEST);
-    // Sprites and labels come with the GUI layer's draw data when it draws them (with canvases);
-    // else they are drawn here.
-    if (!Gui::drawScreenOverlayOn()) drawOverlay(scene);
     cpuSoFar_ += threadSeconds() - t0;
     stats_.cpuSeconds = cpuSoFar_;
 }
@@ -882,221 +707,13 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor,
-                          Color color, bool bold, std::optional<TextAlignment> alignment) {
-    if (!font_.loaded() || text.empty()) return;
-    FontAtlas& font = bold && boldFont_.loaded() ? boldFont_ : font_;
-    FontAtlas::Baked& b = font.size(pixelSize);
-    const float k = static_cast<float>(pixelSize) / static_cast<float>(b.pixelSize);
-    const float ax = anchorX(anchor);
-    const auto widths = font.lineWidths(text, pixelSize);
-    const float w = *std::max_element(widths.begin(), widths.end());
-    const float h = b.lineHeight * k * static_cast<float>(widths.size());
-    const float left = std::round(at.x - ax * w);
-    const float top = std::round(at.y + anchorYFromTop(anchor) * h);
-    const GLuint tex = fontTexture(b);
-    for (const FontAtlas::Quad& q :
-         font.layout(text, pixelSize, alignment ? alignmentX(*alignment) : ax))
-        batch_.rect(tex, Rect{left + q.x0, top - q.y1, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v1},
-                    {q.u1, q.v0}, color);
-}
-
-void Renderer::drawOverlay(Scene& scene) {
-    struct Item {
-        float depth;
-        size_t order;
-        ScreenSprite* sprite;
-        ScreenLabel* label;
-    };
-    std::vector<Item> items;
-    for (const auto& o : scene.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (!c->enabled()) continue;
-            if (auto* s = dynamic_cast<ScreenSprite*>(c.get()))
-                items.push_back({s->depth(), items.size(), s, nullptr});
-            else if (auto* l = dynamic_cast<ScreenLabel*>(c.get()))
-                items.push_back({l->depth(), items.size(), nullptr, l});
-        }
-    }
-    if (items.empty()) return;
-    // Higher depth on top; equal depths keep scene order.
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    batch_.begin(width_, height_, &stats_.drawCalls);
-    for (const Item& it : items) {
-        if (it.sprite) {
-            if (!it.sprite->texture) continue;  // a sprite shows its picture; none, nothing
-            const GLuint tex = textureOf(*it.sprite->texture);
-            // Tint 0.5 grey shows the picture as it is.
-            batch_.rect(tex, it.sprite->screenRect(), {0, 1}, {1, 0}, times2(it.sprite->color));
-        } else {
-            const ScreenLabel& l = *it.label;
-            drawText2D(l.text, l.effectiveFontSize(), l.screenPosition() + l.pixelOffset, l.anchor,
-                       l.color, l.bold, l.alignment);
-        }
-    }
-    batch_.flush();
-    glDisable(GL_BLEND);
-}
-
-bool Renderer::drawImGui() {
-    if (!ImGui::GetCurrentContext()) return false;
-    ImDrawData* dd = ImGui::GetDrawData();
-    if (!dd || !dd->Valid || dd->CmdListsCount == 0) return false;
-    ImGuiIO& io = ImGui::GetIO();
-    // The draw data names the font atlas by the id it had when the pass was built (the GUI layer's
-    // own id before the first upload); that id, and ours, both mean the atlas picture.
-    const ImTextureID atlasInData = io.Fonts->TexID;
-    if (!guiFont_ || guiFontGeneration_ != Gui::fontAtlasGeneration()) {
-        unsigned char* px = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
-        // Same texture name across rebuilds, so ids already in draw lists stay valid.
-        if (!guiFont_) {
-            guiFont_ = makeTexture(w, h, px, false);
-        } else {
-            glBindTexture(GL_TEXTURE_2D, guiFont_);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        }
-        guiFontGeneration_ = Gui::fontAtlasGeneration();
-        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(guiFont_)));
-    }
-    const float L = dd->DisplayPos.x, R = dd->DisplayPos.x + dd->DisplaySize.x;
-    const float T = dd->DisplayPos.y, B = dd->DisplayPos.y + dd->DisplaySize.y;
-    const float proj[16] = {2 / (R - L), 0, 0, 0,  0, 2 / (T - B),       0,
-                            0,           0, 0, -1, 0, (R + L) / (L - R), (T + B) / (B - T),
-                            0,           1};
-    const ImVec2 scale = dd->FramebufferScale;
-    gui_.use();
-    glUniformMatrix4fv(gui_.uniform("uProj"), 1, GL_FALSE, proj);
-    glBindVertexArray(guiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiIbo_);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    for (int n = 0; n < dd->CmdListsCount; ++n) {
-        const ImDrawList* list = dd->CmdLists[n];
-        glBufferData(GL_ARRAY_BUFFER,
-                     list->VtxBuffer.Size * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
-                     list->VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     list->IdxBuffer.Size * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
-                     list->IdxBuffer.Data, GL_STREAM_DRAW);
-        // A command whose vertices all lie inside its clip rectangle needs no scissor, so runs
-        // of such commands on one texture go out as one draw call (a button per command
-        // otherwise).
-        auto unclipped = [&](const ImDrawCmd& cmd) {
-            for (unsigned k = 0; k < cmd.ElemCount; ++k) {
-                const ImDrawVert& v = list->VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list->IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])];
-                // Anti-aliased edges may reach a pixel past the rectangle.
-                if (v.pos.x < cmd.ClipRect.x - 1 || v.pos.y < cmd.ClipRect.y - 1 ||
-                    v.pos.x > cmd.ClipRect.z + 1 || v.pos.y > cmd.ClipRect.w + 1)
-                    return false;
-            }
-            return true;
-        };
-        for (int c = 0; c < list->CmdBuffer.Size; ++c) {
-            const ImDrawCmd& cmd = list->CmdBuffer[c];
-            if (cmd.UserCallback) continue;
-            const float x0 = (cmd.ClipRect.x - L) * scale.x, y0 = (cmd.ClipRect.y - T) * scale.y;
-            const float x1 = (cmd.ClipRect.z - L) * scale.x, y1 = (cmd.ClipRect.w - T) * scale.y;
-            if (x1 <= x0 || y1 <= y0) continue;
-            unsigned count = cmd.ElemCount;
-            if (unclipped(cmd)) {
-                glScissor(0, 0, width_, height_);
-                while (c + 1 < list->CmdBuffer.Size) {
-                    const ImDrawCmd& next = list->CmdBuffer[c + 1];
-                    if (next.UserCallback || next.GetTexID() != cmd.GetTexID() ||
-                        next.VtxOffset != cmd.VtxOffset ||
-                        next.IdxOffset != cmd.IdxOffset + count || !unclipped(next))
-                        break;
-                    count += next.ElemCount;
-                    ++c;
-                }
-            } else {
-                glScissor(static_cast<GLint>(x0),
-                          static_cast<GLint>(static_cast<float>(height_) - y1),
-                          static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
-            }
-            // Texture ids are OpenGL texture names (Texture::gpu); none draws plain colour.
-            const ImTextureID id = cmd.GetTexID();
-            GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(id));
-            if (id == atlasInData) tex = guiFont_;
-            glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-            // The GUI layer keeps every list under 65536 vertices (no vertex offsets), so plain
-            // glDrawElements does, as GLES 3.0 has no base-vertex draws.
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
-                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
-            ++stats_.drawCalls;
-        }
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-    return true;
-}
-
-void Renderer::drawGuiRecords() {
-    const auto& records = Gui::records();
-    if (records.empty()) return;
-    const float H = static_cast<float>(height_);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    batch_.begin(width_, height_, &stats_.drawCalls);
-    for (const GuiRecord& r : records) {
-        // GUI rectangles are top-left based, y down.
-        const Rect up{r.rect.x, H - r.rect.y - r.rect.height, r.rect.width, r.rect.height};
-        const int size = r.fontSize > 0 ? r.fontSize : Gui::kFallbackFontSize;
-        const Color ink{1, 1, 1, 1};
-        // Plain rectangles sample the font picture's solid block: one texture for the whole pass.
-        FontAtlas::Baked& fb = font_.size(size);
-        const GLuint solid = font_.loaded() ? fontTexture(fb) : white_;
-        const Vec2 su{fb.whiteU, fb.whiteV};
-        if (r.kind == "box") {
-            batch_.rect(solid, up, su, su, {0.05f, 0.06f, 0.08f, 0.45f});
-            drawText2D(r.text, size, {up.x + up.width * 0.5f, up.y + up.height - 4},
-                       TextAnchor::UpperCenter, ink);
-        } else if (r.kind == "button" || r.kind == "imageButton") {
-            batch_.rect(solid, up, su, su, {0.16f, 0.19f, 0.25f, 0.92f});
-            batch_.rect(solid, {up.x + 2, up.y + 2, up.width - 4, up.height - 4}, su, su,
-                        {0.28f, 0.33f, 0.42f, 0.95f});
-            if (!r.texture.empty())
-                if (auto t = Resources::texture(r.texture))
-                    batch_.rect(textureOf(*t), up, {0, 1}, {1, 0}, ink);
-            drawText2D(r.text, size, {up.x + up.width * 0.5f, up.y + up.height * 0.5f},
-                       TextAnchor::MiddleCenter, ink);
-        } else if (r.kind == "textField") {
-            batch_.rect(solid, up, su, su, {0.02f, 0.02f, 0.03f, 0.8f});
-            drawText2D(r.text, size, {up.x + 4, up.y + up.height * 0.5f}, TextAnchor::MiddleLeft,
-                       ink);
-        } else if (r.kind == "texture") {
-            if (auto t = r.texture.empty() ? nullptr : Resources::texture(r.texture))
-                batch_.rect(textureOf(*t), up, {0, 1}, {1, 0}, ink);
-        } else {
-            drawText2D(r.text, size, {up.x, up.y + up.height}, TextAnchor::UpperLeft, ink);
-        }
-    }
-    batch_.flush();
-    glDisable(GL_BLEND);
-}
-
 void Renderer::drawGui() {
     const double t0 = threadSeconds();
-    // The ImGui pass when the GUI layer drew through ImGui, else its recorded controls.
-    if (!drawImGui()) drawGuiRecords();
+    // The 2D draw list: screen sprites, labels, canvases and the GUI controls.
+    if (ImDrawData* dd = Gui::drawData()) {
+        ImGuiGl::newFrame(Gui::fontAtlasGeneration());
+        stats_.drawCalls += ImGuiGl::renderDrawData(dd, width_, height_);
+    }
     cpuSoFar_ += threadSeconds() - t0;
     stats_.cpuSeconds = cpuSoFar_;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL renderer of windowed runs. It draws a scene through its active camera: the sky, every
-// MeshRenderer (instanced: one draw call per mesh and material look), the sun's shadow map, world
-// text, then screen sprites and labels by depth, and last the immediate-mode GUI.
+// MeshRenderer (instanced: one draw call per mesh and material look), the sun's shadow map and
+// world text; then, last, the frame's 2D draw list (screen sprites and labels, canvases and the
+// immediate-mode GUI) through the Dear ImGui back end.
 //
 // It needs a current OpenGL 3.3 core context and stays within what OpenGL ES 3.0 also offers
 // (instancing, depth textures with compare, no geometry shaders, no fixed function). Headless runs
@@ -16,10 +17,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/Batch2D.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlProgram.h"
-#include "platform/ui/TextAnchor.h"
 
 namespace pf {
 
@@ -48,9 +47,9 @@ class Renderer {
 
     /// Starts a frame of this drawable size in pixels.
     void beginFrame(int width, int height);
-    /// The 3D view and the screen sprites and labels over it.
+    /// The 3D view.
     void drawScene(Scene& scene);
-    /// The immediate-mode GUI pass just finished.
+    /// The 2D draw list of the GUI pass just finished.
     void drawGui();
     const Stats& stats() const { return stats_; }
     /// Waits until the GL has drawn everything submitted (benchmarks).
@@ -84,12 +83,6 @@ class Renderer {
     void drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos);
     void drawSky(const Mat4& viewProj);
     void drawWorldText(Scene& scene, const Mat4& viewProj);
-    void drawOverlay(Scene& scene);
-    /// Lines line up as `alignment` says; without one, as the anchor's horizontal part.
-    void drawText2D(const std::string& text, int pixelSize, Vec2 at, TextAnchor anchor, Color color,
-                    bool bold = false, std::optional<TextAlignment> alignment = std::nullopt);
-    void drawGuiRecords();
-    bool drawImGui();
     void uploadInstances();
     void mergeSmall(std::vector<Group>& groups, bool byLook);
     void submitInstances(const Group& g, const GpuMesh& m);
@@ -101,9 +94,7 @@ class Renderer {
     double cpuSoFar_ = 0;
 
     GlProgram lit_, depth_, sky_, text3d_;
-    Batch2D batch_;
-    FontAtlas font_;
-    FontAtlas boldFont_;  // not loaded: bold texts use font_
+    FontAtlas font_;  // world text
     uint32_t white_ = 0;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 2048;
@@ -112,10 +103,6 @@ class Renderer {
     uint32_t skyVao_ = 0;
     uint32_t textVao_ = 0, textVbo_ = 0;
     size_t textCapacity_ = 0;
-    uint32_t guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0;
-    uint32_t guiFont_ = 0;
-    uint64_t guiFontGeneration_ = ~0ull;
-    GlProgram gui_;
 
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Group> groups_, shadowGroups_;

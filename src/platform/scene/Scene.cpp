@@ -31,6 +31,7 @@ Scene::~Scene() {
 Object* Scene::createObject(const std::string& name, Object* parent) {
     objects_.push_back(std::make_unique<Object>(*this, name));
     Object* o = objects_.back().get();
+    o->creationIndex_ = nextObjectIndex_++;
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);

@@ -121,6 +121,7 @@ class Scene {
 
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
+    uint64_t nextObjectIndex_ = 0;
     std::vector<Component*> components_;  // creation order; nulls are removed at the end of frame
     std::vector<Component*> unstarted_;
     std::map<std::string, Object*> byId_;

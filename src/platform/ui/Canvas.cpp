@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/core/Object.h"
+#include "platform/ui/ScreenLayer.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 
@@ -211,5 +212,13 @@ void reset() {
 }
 
 }  // namespace CanvasInput
+
+void Canvas::onEnable() {
+    ScreenLayer::of(scene()).add(*this);
+}
+
+void Canvas::onDisable() {
+    if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
+}
 
 }  // namespace pf

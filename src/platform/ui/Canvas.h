@@ -40,6 +40,10 @@ namespace pf {
 class Canvas : public Component {
   public:
     int sortOrder = 0;
+
+    /// Joins the scene's screen layer while live.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 struct PointerEvent {

@@ -104,15 +104,6 @@ std::string focusedControlName();
 
 int defaultFontSize();  // (W / 800) * 25 truncated: 40 at W = 1280, 25 at W = 800
 
-// --- Yes/no dialogs ---------------------------------------------------------------------------
-/// The dialog's box: drawn four times over one rectangle, three times empty and then with the
-/// question, so the see-through box comes out darker than a single one.
-void dialogBox(const Rect& r, const std::string& question);
-/// The dialog buttons' size: W / 3.55 wide and H / 7.9 high (single precision).
-Vec2 dialogButtonSize();
-/// The dialog buttons' x: (W div 2) - (W div 9), integer division of the screen width.
-float dialogButtonX();
-
 /// Increases each time the font atlas is rebuilt (new sizes baked), so the renderer re-uploads
 /// ImGui's font texture.
 uint64_t fontAtlasGeneration();

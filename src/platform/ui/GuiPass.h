@@ -3,7 +3,7 @@
 // the scene's onGui() calls. Tests and benchmarks may drive a pass directly.
 //
 // For the window's renderer: after endPass(), drawData() holds the frame's Dear ImGui draw data
-// (canvases first, in their draw order, then the GUI controls), in
+// (screen sprites and labels, then canvases, in their draw order, then the GUI controls), in
 // pixels with the origin at the top left. Texture ids are Texture::gpu; the font atlas id is
 // whatever the renderer sets on ImGui's font atlas. When fontAtlasGeneration() (Gui.h) changes,
 // the atlas was rebuilt with new sizes and must be uploaded again before drawing.
@@ -39,14 +39,11 @@ void resetState();
 /// the new one, and no field keeps the focus.
 void sceneChanged();
 
-/// Draws the scene's canvases (by sort order) under the GUI controls of this pass, and, with
-/// `spritesAndLabels`, its screen sprites and labels (by depth, higher on top) under those. Called
-/// by the ui module right after beginPass.
-void drawScreenOverlay(const Scene& scene, bool spritesAndLabels);
-/// Whether the ui module draws sprites and labels into the GUI's draw data: on in headless runs
-/// (pictures through rasterize()), off in windowed ones, where the renderer draws them itself.
-void setDrawScreenOverlay(bool on);
-bool drawScreenOverlayOn();
+/// Draws the scene's screen layer under the GUI controls of this pass: its screen sprites and
+/// labels (by depth, higher on top), then its canvases (by sort order) over those. Called by the ui
+/// module right after beginPass. This draw data is the only 2D picture: the window draws it over
+/// the 3D view, headless runs rasterise it.
+void drawScreenOverlay(Scene& scene);
 
 /// The last finished pass's draw data, or nullptr before the first pass.
 ImDrawData* drawData();

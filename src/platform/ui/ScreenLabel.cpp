@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenLabel.h"
 
 #include "platform/core/Object.h"
+#include "platform/ui/ScreenLayer.h"
 #include "platform/input/Input.h"
 
 namespace pf {
@@ -29,6 +30,14 @@ void ScreenLabel::describeInDump(nlohmann::json& e) const {
                   {"bold", bold},
                   {"color", Json::array({color.r, color.g, color.b, color.a})},
                   {"depth", p.z}};
+}
+
+void ScreenLabel::onEnable() {
+    ScreenLayer::of(scene()).add(*this);
+}
+
+void ScreenLabel::onDisable() {
+    if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
 }
 
 }  // namespace pf

@@ -36,6 +36,10 @@ class ScreenLabel : public Component {
     int effectiveFontSize() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
     float depth() const;
 
+    /// Joins the scene's screen layer while live.
+    void onEnable() override;
+    void onDisable() override;
+
     /// "label": text, fontSize, enabled, position (fractions), screenPosition, anchor, alignment,
     /// pixelOffset, bold, color, depth.
     void describeInDump(nlohmann::json& objectEntry) const override;

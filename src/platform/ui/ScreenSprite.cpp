@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenSprite.h"
 
 #include "platform/core/Object.h"
+#include "platform/ui/ScreenLayer.h"
 #include "platform/input/Input.h"
 
 namespace pf {
@@ -33,6 +34,14 @@ void ScreenSprite::describeInDump(nlohmann::json& e) const {
                    {"color", Json::array({color.r, color.g, color.b, color.a})},
                    {"enabled", enabled()},
                    {"depth", depth()}};
+}
+
+void ScreenSprite::onEnable() {
+    ScreenLayer::of(scene()).add(*this);
+}
+
+void ScreenSprite::onDisable() {
+    if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
 }
 
 }  // namespace pf

@@ -31,6 +31,10 @@ class ScreenSprite : public Component {
     /// The draw order (the object's position z).
     float depth() const;
 
+    /// Joins the scene's screen layer while live.
+    void onEnable() override;
+    void onDisable() override;
+
     /// "sprite": rect, screenRect, texture, color, enabled, depth.
     void describeInDump(nlohmann::json& objectEntry) const override;
 };

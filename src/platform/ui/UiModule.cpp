@@ -19,7 +19,6 @@ class UiModule : public EngineModule {
     explicit UiModule(Engine& engine) : engine_(engine) {
         Resources::setAssetsDir(engine.options().assetsDir);
         Gui::resetState();
-        Gui::setDrawScreenOverlay(engine.options().headless);
         CanvasInput::reset();
     }
     ~UiModule() override { CanvasInput::reset(); }
@@ -34,7 +33,7 @@ class UiModule : public EngineModule {
     }
     void guiBegin() override {
         Gui::beginPass();
-        if (Scene* s = engine_.scene()) Gui::drawScreenOverlay(*s, Gui::drawScreenOverlayOn());
+        if (Scene* s = engine_.scene()) Gui::drawScreenOverlay(*s);
     }
     void guiEnd() override { Gui::endPass(); }
     void dump(nlohmann::json& out) override { Gui::dump(out); }

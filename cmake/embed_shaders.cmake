@@ -1,0 +1,30 @@
+# Writes the GLSL files of src/platform/render/shaders/ into one C++ source as string constants
+# (pf::shaders::litVertex for lit.vert, tintedTextureFragment for tinted_texture.frag), so the
+# shaders live in files of their own and the game still needs none at run time.
+# Run as: cmake -DSHADER_DIR=... -DOUTPUT=... -P embed_shaders.cmake
+file(GLOB shaders ${SHADER_DIR}/*.vert ${SHADER_DIR}/*.frag)
+list(SORT shaders)
+set(text "// Made at build time from src/platform/render/shaders/; edit those files instead.\n")
+string(APPEND text "#include \"platform/render/Shaders.h\"\n\nnamespace pf::shaders {\n")
+foreach(f ${shaders})
+    get_filename_component(stem ${f} NAME_WE)
+    get_filename_component(ext ${f} LAST_EXT)
+    # snake_case to camelCase: capitalise the letter after each underscore.
+    string(REGEX MATCHALL "_[a-z0-9]" parts ${stem})
+    set(camel ${stem})
+    foreach(p ${parts})
+        string(SUBSTRING ${p} 1 1 letter)
+        string(TOUPPER ${letter} upper)
+        string(REPLACE ${p} ${upper} camel ${camel})
+    endforeach()
+    if(ext STREQUAL ".vert")
+        set(name "${camel}Vertex")
+    else()
+        set(name "${camel}Fragment")
+    endif()
+    file(READ ${f} body)
+    string(APPEND text "extern const char* const ${name};\nconst char* const ${name} = R\"glsl(\n${body})glsl\";\n")
+endforeach()
+string(APPEND text "}  // namespace pf::shaders\n")
+file(WRITE ${OUTPUT}.tmp "${text}")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
