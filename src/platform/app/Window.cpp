@@ -327,6 +327,7 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
             }
         }
         window.swap();
+        renderer.endFrame();
         if (engine.quitRequested()) break;
     }
     return 0;

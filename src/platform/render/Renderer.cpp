@@ -103,6 +103,7 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (g_current == this) g_current = nullptr;
+    if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
     Resources::setUploader(nullptr);
     // Loaded pictures hold names of this context's textures; the next renderer loads afresh.
     Resources::clear();
@@ -716,6 +717,19 @@ void Renderer::drawGui() {
     }
     cpuSoFar_ += threadSeconds() - t0;
     stats_.cpuSeconds = cpuSoFar_;
+}
+
+void Renderer::endFrame() {
+    // Some drivers never wait at the swap (SDL's offscreen one): their queue of frames, and the
+    // buffer memory each of them holds, would grow without bound. Waiting for the frame before
+    // keeps one frame in flight, as a swap with vsync does.
+    if (frameFence_) {
+        GLsync before = static_cast<GLsync>(frameFence_);
+        glClientWaitSync(before, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(before);
+    }
+    frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void Renderer::finish() {

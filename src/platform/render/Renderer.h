@@ -52,6 +52,8 @@ class Renderer {
     /// The 2D draw list of the GUI pass just finished.
     void drawGui();
     const Stats& stats() const { return stats_; }
+    /// After the frame's swap: lets at most one frame stay queued in the GL.
+    void endFrame();
     /// Waits until the GL has drawn everything submitted (benchmarks).
     void finish();
 
@@ -110,6 +112,7 @@ class Renderer {
     std::vector<std::shared_ptr<Mesh>> mergePool_;
     size_t mergeUsed_ = 0;
     long long frames_ = 0;
+    void* frameFence_ = nullptr;  // GLsync of the frame before
     std::vector<float> instanceData_;
     std::vector<uint32_t> ownedTextures_;
 };
