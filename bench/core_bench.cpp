@@ -1,5 +1,7 @@
-// Engine core speed: one frame of 1,000 objects, loading a 500-object scene, a settings write.
-//   build/core_bench  (targets: frame < 20 us, load < 20 ms, settings write < 0.2 ms median)
+// Engine core speed: one frame of 1,000 objects (the bare engine, and with the game's engine
+// modules installed, as the game runs), loading a 500-object scene, a settings write.
+//   build/core_bench  (targets: frame < 20 us, with modules <= 1.5x the bare frame, load < 20 ms,
+//   settings write < 0.2 ms median)
 
 #include <benchmark/benchmark.h>
 
@@ -43,25 +45,27 @@ std::filesystem::path benchScenes() {
     return dir;
 }
 
-std::unique_ptr<pf::Engine> makeEngine(const std::string& scene) {
+std::unique_ptr<pf::Engine> makeEngine(const std::string& scene, bool modules = false) {
     registerBenchTypes();
     pf::Log::setEcho(false);
     pf::EngineOptions o;
     o.scenesDir = benchScenes();
     auto e = std::make_unique<pf::Engine>(o);
+    if (modules) pf::installModules(*e);
     e->loadManifest();
     e->loadSceneNow(scene);
     return e;
 }
 
 void BM_FrameOf1000Objects(benchmark::State& state) {
-    auto e = makeEngine("empty");
+    // Argument 1: with the engine modules (GUI pass, screen layer, physics, audio, ...).
+    auto e = makeEngine("empty", state.range(0) != 0);
     for (int i = 0; i < 1000; ++i)
         e->scene()->createObject("O" + std::to_string(i))->addComponent<Spinner>();
     e->frame(1.0f / 60);
     for (auto _ : state) e->frame(1.0f / 60);
 }
-BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOf1000Objects)->ArgName("modules")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Load500ObjectScene(benchmark::State& state) {
     auto e = makeEngine("empty");
