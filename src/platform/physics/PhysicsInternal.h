@@ -73,6 +73,17 @@ struct Collider::Handle {
     Quat lastRot{1, 0, 0, 0};
     Vec3 velocity{0.0f};                           // of the last move
     btTransform rel = btTransform::getIdentity();  // relative to the owner's body frame
+    /// The local transforms of the object and its parents when the pose was last read: while
+    /// they stay the same the pose does too, and the step need not work it out again.
+    struct LocalPose {
+        const Object* object = nullptr;
+        Vec3 position{0.0f};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1.0f};
+    };
+    std::vector<LocalPose> chain;
+    /// True when the object or a parent moved (or was re-parented) since the last call.
+    bool chainMoved(const Object& o);
 };
 
 struct PairState {
@@ -128,6 +139,7 @@ struct PhysicsWorld::Impl : WorldImplBase {
     bool structureDirty = true;
     long long stepCount = 0;
     float dt = 0.02f;
+    double bulletSeconds = 0;  // inside Bullet's step, last step
 
     std::vector<std::unique_ptr<RigidBody::Handle>> bodies;    // registration order
     std::vector<std::unique_ptr<Collider::Handle>> colliders;  // registration order

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -573,6 +575,28 @@ float PhysicsWorld::inverseMass(const RigidBody& b) const {
                                         : (b.isKinematic ? 0.0f : 1.0f / std::max(b.mass, 1e-6f));
 }
 
+bool Collider::Handle::chainMoved(const Object& o) {
+    size_t i = 0;
+    bool same = true;
+    for (const Object* p = &o; p; p = p->parent(), ++i) {
+        if (i == chain.size()) {
+            chain.push_back({});
+            same = false;
+        }
+        LocalPose& l = chain[i];
+        if (same && l.object == p && l.position == p->localPosition &&
+            l.rotation == p->localRotation && l.scale == p->localScale)
+            continue;
+        same = false;
+        l = {p, p->localPosition, p->localRotation, p->localScale};
+    }
+    if (i != chain.size()) {
+        chain.resize(i);
+        same = false;
+    }
+    return !same;
+}
+
 // --- The step -----------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::syncFromTransforms() {
@@ -612,6 +636,12 @@ void PhysicsWorld::Impl::syncFromTransforms() {
             continue;
         }
         const Object& obj = h->c->object();
+        // Most colliders without a body never move: no pose to work out for them.
+        if (!h->chainMoved(obj)) {
+            h->velocity = Vec3(0.0f);
+            if (h->moved) o.setWorldTransform(o.getWorldTransform());
+            continue;
+        }
         const Vec3 pos = obj.position();
         const Quat rot = obj.rotation();
         if (samePose(pos, rot, h->lastPos, h->lastRot)) {
@@ -675,11 +705,17 @@ void PhysicsWorld::fixedStep(float dt) {
     m.syncFromTransforms();
     m.integrateForces();
     m.prepareWheels();
+    const auto t0 = std::chrono::steady_clock::now();
     m.world.stepSimulation(dt, 0, dt);
+    m.bulletSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     m.finishWheels();
     m.writeBack();
     ++m.stepCount;
     m.collectAndDeliverEvents();
+}
+
+double PhysicsWorld::lastBulletSeconds() const {
+    return impl_->bulletSeconds;
 }
 
 // --- Events -------------------------------------------------------------------------------------

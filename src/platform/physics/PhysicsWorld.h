@@ -69,6 +69,9 @@ class PhysicsWorld : public SceneSystem {
 
     // SceneSystem
     void fixedStep(float dt) override;
+    /// Seconds the last fixedStep spent inside Bullet's own step of the bodies (benchmarks
+    /// measure the engine's part of a step against it).
+    double lastBulletSeconds() const;
     void objectActiveChanged(Object& o) override;
     void parentChanged(Object& o) override;
 
