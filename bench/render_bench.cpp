@@ -9,9 +9,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/app/Window.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
+#include "progress/k_GameManager.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -232,6 +235,59 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A level's first windowed frame: from the loading screen's request for level 5 to the level's
+// first frame on screen, in a fresh window, renderer and engine, next to the median of the level's
+// ordinary frames after it ("ratio": first frame over an ordinary one).
+void BM_LevelFirstFrame(benchmark::State& state) {
+    double firstSum = 0, ordinarySum = 0, requestSum = 0;
+    for (auto _ : state) {
+        pf::Window window;
+        pf::Renderer renderer;
+        std::string error;
+        pf::Window::Options o;
+        o.width = kW;
+        o.height = kH;
+        o.vsync = false;
+        if (!window.open(o, error) || !renderer.init(error))
+            return state.SkipWithError(error.c_str());
+        pf::EngineOptions eo;
+        eo.scenesDir = std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
+        eo.assetsDir = testsupport::gameAssets();
+        eo.width = kW;
+        eo.height = kH;
+        eo.headless = false;
+        k_GameManager::levelToLoad = "level_5";
+        auto engine = testsupport::startEngine(eo, "loading");
+        auto frame = [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            renderer.beginFrame(kW, kH);
+            engine->frame(1.0f / 60);
+            window.swap();
+            renderer.endFrame();
+            renderer.finish();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
+        // The loading screen's frame makes the request; the change happens at its end.
+        double request = 0;
+        for (int i = 0; i < 10 && engine->scene()->name() != "level_5"; ++i) request += frame();
+        const double levelFirst = frame();  // the level's first frame
+        const double first = request + levelFirst;
+        requestSum += request;
+        std::vector<double> ordinary;
+        for (int i = 0; i < 31; ++i) ordinary.push_back(frame());
+        std::nth_element(ordinary.begin(), ordinary.begin() + 15, ordinary.end());
+        firstSum += first;
+        ordinarySum += ordinary[15];
+        state.SetIterationTime(first);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = firstSum / n * 1e3;
+    state.counters["loading_frame_ms"] = requestSum / n * 1e3;
+    state.counters["ordinary_ms"] = ordinarySum / n * 1e3;
+    state.counters["ratio"] = ordinarySum > 0 ? firstSum / ordinarySum : 0;
+}
+BENCHMARK(BM_LevelFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,6 +20,9 @@ bool init(std::string& error);
 void shutdown();
 /// Uploads the font atlas when it is new or was rebuilt (`atlasGeneration` changed).
 void newFrame(uint64_t atlasGeneration);
+/// Draws one small triangle in the state renderDrawData draws in, so that the driver compiles the
+/// program's code now rather than in the first frame that shows the GUI.
+void warmUp();
 /// Draws the draw data into the bound framebuffer of `width` x `height` pixels; returns the draw
 /// calls it made.
 int renderDrawData(ImDrawData* drawData, int width, int height);

@@ -19,6 +19,15 @@ namespace pf {
 namespace {
 class RenderModule : public EngineModule {
   public:
+    explicit RenderModule(Engine& engine) : engine_(engine) {}
+    // A scene just loaded (at the end of the frame that changed it): its meshes and pictures go
+    // to the GL now, not in its first frame.
+    void endFrame() override {
+        Scene* s = engine_.scene();
+        if (s == prepared_) return;
+        prepared_ = s;
+        if (Renderer* r = Renderer::current(); r && s) r->prepare(*s);
+    }
     void render(Scene& scene) override {
         if (Renderer* r = Renderer::current()) r->drawScene(scene);
     }
@@ -37,13 +46,15 @@ class RenderModule : public EngineModule {
     }
 
   private:
+    Engine& engine_;
+    Scene* prepared_ = nullptr;
     Renderer::Stats last_;
     bool drawn_ = false;
 };
 }  // namespace
 
 void installRenderModule(Engine& engine) {
-    engine.addModule(std::make_unique<RenderModule>());
+    engine.addModule(std::make_unique<RenderModule>(engine));
 }
 
 void registerRenderComponents(TypeRegistry& r) {

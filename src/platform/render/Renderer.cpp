@@ -191,7 +191,94 @@ bool Renderer::init(std::string& error) {
 
     g_current = this;
     Resources::setUploader([this](Texture& t) { textureOf(t); });
+    warmUp();
     return true;
+}
+
+void Renderer::warmUp() {
+    // A few pixels' triangle facing the camera, drawn with an identity view.
+    auto tri = std::make_shared<Mesh>();
+    tri->vertices = {{-0.01f, -0.01f, 0.5f}, {0.0f, 0.01f, 0.5f}, {0.01f, -0.01f, 0.5f}};
+    tri->normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    tri->uv = {{0, 0}, {0.5f, 1}, {1, 0}};
+    tri->triangles = {0, 1, 2};
+    const uint8_t px[16] = {255, 255, 255, 255, 200, 200, 200, 255,
+                            200, 200, 200, 255, 255, 255, 255, 255};
+    const GLuint picture = makeTexture(2, 2, px, true);  // as pictures are: mipmapped
+    instanceData_.assign(kInstanceFloats, 0.0f);
+    const Mat4 identity(1);
+    std::copy_n(glm::value_ptr(identity), 16, instanceData_.begin());
+    std::fill(instanceData_.begin() + 16, instanceData_.begin() + 20, 1.0f);
+    instanceData_[22] = instanceData_[23] = 1.0f;
+    groups_.clear();
+    for (int kind : {kStandard, kUnlit, kTransparent, kAdditive}) {
+        Group g;
+        g.mesh = tri;
+        g.texture = picture;
+        g.kind = kind;
+        g.count = 1;
+        groups_.push_back(g);
+    }
+    shadowGroups_.assign(1, groups_[0]);
+    uploadInstances();
+    drawShadows(identity);
+    lit_.use();
+    glUniform1i(lit_.uniform("uShadowOn"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    drawGroups(false, identity, Vec3(0));
+    glDisable(GL_CULL_FACE);
+    drawGroups(true, identity, Vec3(0));
+    glActiveTexture(GL_TEXTURE0);
+    drawSky(identity, Vec3(0, 0, -1));
+    // World text: its program on the font picture, blended over the depth buffer.
+    if (font_.loaded()) {
+        const float v[27] = {-0.01f, -0.01f, 0.5f, 0, 0, 1, 1, 1, 1, 0.0f, 0.01f, 0.5f, 0.5f, 1,
+                             1,      1,      1,    1, 0.01f, -0.01f, 0.5f, 1, 0, 1, 1, 1, 1};
+        text3d_.use();
+        glUniformMatrix4fv(text3d_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(identity));
+        glBindVertexArray(textVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+        glBindTexture(GL_TEXTURE_2D, fontTexture(font_.size(kWorldTextBake)));
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    ImGuiGl::warmUp();
+    glFinish();
+    groups_.clear();
+    shadowGroups_.clear();
+    instanceData_.clear();
+    glDeleteTextures(1, &picture);
+    meshes_.erase(tri.get());
+    stats_ = Stats{};
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::prepare(Scene& scene) {
+    for (const auto& o : scene.objects())
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<MeshRenderer*>(c.get());
+            if (!r) continue;
+            if (std::shared_ptr<Mesh> mesh = r->resolvedMesh(); mesh && !mesh->triangles.empty()) {
+                gpuMesh(mesh);
+                boundsOf(mesh);
+            }
+            for (const auto& m : r->materialsField.empty()
+                                     ? std::vector<std::shared_ptr<Material>>{r->materialField}
+                                     : r->materialsField)
+                if (m && m->mainTexture) textureOf(*m->mainTexture);
+        }
+    glFlush();
 }
 
 uint32_t Renderer::textureOf(Texture& t) {
@@ -519,13 +606,11 @@ void Renderer::drawShadows(const Mat4& lightViewProj) {
     glViewport(0, 0, width_, height_);
 }
 
-void Renderer::drawSky(const Mat4& viewProj) {
-    const Camera* cam = Camera::main();
+void Renderer::drawSky(const Mat4& viewProj, const Vec3& cp) {
     const RenderSettings rs = RenderSettings::current();
     sky_.use();
     glUniformMatrix4fv(sky_.uniform("uInvViewProj"), 1, GL_FALSE,
                        glm::value_ptr(glm::inverse(viewProj)));
-    const Vec3 cp = cam->object().position();
     glUniform3f(sky_.uniform("uCameraPos"), cp.x, cp.y, cp.z);
     glUniform3f(sky_.uniform("uSky"), rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
     glUniform3f(sky_.uniform("uHorizon"), rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
@@ -611,7 +696,7 @@ void Renderer::drawScene(Scene& scene) {
         uploadInstances();
 
         if (hasEnv) {
-            drawSky(viewProj);
+            drawSky(viewProj, camPos);
         } else {
             const Color b = cam->backgroundColor;
             glClearColor(b.r, b.g, b.b, 1);

@@ -64,6 +64,9 @@ class Renderer {
 
     /// The texture's OpenGL name, uploading it the first time.
     uint32_t textureOf(Texture& t);
+    /// Uploads the meshes and pictures of the scene's mesh renderers (a scene just loaded), so
+    /// that its first frame does not.
+    void prepare(Scene& scene);
 
   private:
     struct GpuMesh;
@@ -83,7 +86,10 @@ class Renderer {
     void collect(Scene& scene, const Mat4& viewProj, const Mat4* lightViewProj);
     void drawShadows(const Mat4& lightViewProj);
     void drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos);
-    void drawSky(const Mat4& viewProj);
+    void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
+    /// Draws once with every program in every state the passes use (then clears), so that the
+    /// driver compiles their code at start-up rather than in a level's first frame.
+    void warmUp();
     void drawWorldText(Scene& scene, const Mat4& viewProj);
     void uploadInstances();
     void mergeSmall(std::vector<Group>& groups, bool byLook);
