@@ -421,6 +421,7 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
     groups_.clear();
     mergeUsed_ = 0;
     shadowGroups_.clear();
+    casterBox_ = {1e30f, 1e30f, -1e30f, -1e30f};
     std::map<std::tuple<const Mesh*, GLuint, int, bool>, size_t> index;
     std::map<const Mesh*, size_t> shadowIndex;
     const Frustum view(viewProj);
@@ -480,6 +481,13 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
             }
             // Shadow casters go once per object, whatever their materials, grouped by mesh only.
             if (lightViewProj && castsHere && light.sphereVisible(centre, radius)) {
+                // Orthographic: the sphere's centre in the projection, and its radius alike.
+                const Vec4 p = *lightViewProj * Vec4(centre, 1);
+                const Mat4& lp = *lightViewProj;
+                const float r = radius * std::max(glm::length(Vec3(lp[0][0], lp[1][0], lp[2][0])),
+                                                  glm::length(Vec3(lp[0][1], lp[1][1], lp[2][1])));
+                casterBox_ = {std::min(casterBox_.x, p.x - r), std::min(casterBox_.y, p.y - r),
+                              std::max(casterBox_.z, p.x + r), std::max(casterBox_.w, p.y + r)};
                 auto [it, added] = shadowIndex.try_emplace(mesh.get(), shadowGroups_.size());
                 if (added) {
                     Group g;
@@ -588,6 +596,14 @@ void Renderer::submitInstances(const Group& g, const GpuMesh& m) {
     ++stats_.drawCalls;
 }
 
+void Renderer::resizeShadowMap(int size) {
+    if (size == shadowSize_) return;
+    shadowSize_ = size;
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+}
+
 void Renderer::drawShadows(const Mat4& lightViewProj) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
@@ -674,6 +690,10 @@ void Renderer::drawScene(Scene& scene) {
         Mat4 lightViewProj(1);
         const bool shadows = sun && sun->shadows && sun->shadowStrength > 0;
         if (shadows) {
+            // Half the screen's larger side, as a power of two: 1024 at 1280 x 720.
+            int size = 512;
+            while (size < std::max(width_, height_) / 2 && size < 2048) size *= 2;
+            resizeShadowMap(size);
             const float radius = std::max(sun->shadowDistance, 1.0f) * 0.5f;
             Vec3 centre = camPos + cam->object().forward() * radius;
             const Vec3 d = sun->direction();
@@ -693,6 +713,25 @@ void Renderer::drawScene(Scene& scene) {
         const double c0 = threadSeconds();
         collect(scene, viewProj, shadows ? &lightViewProj : nullptr);
         stats_.buildSeconds += threadSeconds() - c0;
+        if (shadows) {
+            // The map covers only the casters in the square above (most of it is empty ground
+            // in a level), so a map sized to the screen keeps the texels as fine.
+            const Vec4 b = casterBox_;
+            const float x0 = std::max(b.x, -1.0f), y0 = std::max(b.y, -1.0f);
+            const float x1 = std::min(b.z, 1.0f), y1 = std::min(b.w, 1.0f);
+            if (x1 > x0 && y1 > y0) {
+                // Half sizes in steps of 1/16 of the square, so that the map does not change
+                // scale (and shadows shimmer) as the casters move a little.
+                const float half =
+                    std::min(1.0f, std::ceil(std::max(x1 - x0, y1 - y0) * 0.5f * 16) / 16);
+                const float texel = 2 * half / static_cast<float>(shadowSize_);
+                const float cx = std::round((x0 + x1) * 0.5f / texel) * texel;
+                const float cy = std::round((y0 + y1) * 0.5f / texel) * texel;
+                const Mat4 crop = glm::scale(Mat4(1), Vec3(1 / half, 1 / half, 1)) *
+                                  glm::translate(Mat4(1), Vec3(-cx, -cy, 0));
+                lightViewProj = crop * lightViewProj;
+            }
+        }
         uploadInstances();
 
         if (hasEnv) {

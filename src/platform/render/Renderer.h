@@ -105,7 +105,10 @@ class Renderer {
     FontAtlas font_;  // world text
     uint32_t white_ = 0;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0;
-    int shadowSize_ = 2048;
+    int shadowSize_ = 512;  // follows the screen (shadowSizeFor)
+    /// The shadow casters seen by the sun, as a box in its projection (x0, y0, x1, y1).
+    Vec4 casterBox_{0};
+    void resizeShadowMap(int size);
     uint32_t instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     uint32_t skyVao_ = 0;
