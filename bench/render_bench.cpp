@@ -1,9 +1,13 @@
 // Renderer speed at 1280x720 on this machine's GL (Mesa's software rasteriser under SDL's
 // offscreen driver unless a display is set): a level-sized scene (300 boxes, a truck and trailer
 // on 8 wheels, 60 skid marks, 30 screen sprites, a GUI pass of 20 buttons) beside an empty
-// clear-and-swap loop on the same back end, plus start-up to the first frame.
-//   build/render_bench
-// Targets: <= 100 draw calls a frame, renderer CPU < 1 ms a frame, start-up < 0.5 s, RSS < 200 MB.
+// clear-and-swap loop on the same back end, both through the loop the game runs (swap, then wait for
+// the frame before; no glFinish per frame); RSS over 1,000 such frames; start-up to the first frame;
+// a level's first frame.
+//   build/render_bench               (SDL's offscreen driver)
+//   xvfb-run -a build/render_bench   (an X server: the x11 driver)
+// Targets: <= 100 draw calls a frame, level frame <= 6x the clear-and-swap floor, start-up < 0.5 s,
+// RSS flat from frame 100 to frame 1,000 (within 5%), level first frame <= 3 ordinary frames.
 
 #include <benchmark/benchmark.h>
 
@@ -179,8 +183,8 @@ void BM_ClearAndSwapFloor(benchmark::State& state) {
     if (!b.ok) return state.SkipWithError("no GL");
     for (auto _ : state) {
         b.renderer.beginFrame(kW, kH);
-        b.renderer.finish();
         b.window.swap();
+        b.renderer.endFrame();
     }
 }
 BENCHMARK(BM_ClearAndSwapFloor)->Unit(benchmark::kMillisecond);
@@ -200,8 +204,8 @@ void BM_LevelFrame(benchmark::State& state) {
         cpu += b.renderer.stats().cpuSeconds;
         build += b.renderer.stats().buildSeconds;
         ++frames;
-        b.renderer.finish();
         b.window.swap();
+        b.renderer.endFrame();
     }
     state.counters["drawCalls"] = b.renderer.stats().drawCalls;
     state.counters["meshesDrawn"] = b.renderer.stats().instances;
@@ -210,6 +214,29 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["rss_MB"] = rssMegabytes();
 }
 BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Memory over 1,000 level frames of the game's loop: RSS at frame 100 and at frame 1,000.
+void BM_LevelFrameMemory(benchmark::State& state) {
+    Backend& b = backend();
+    if (!b.ok) return state.SkipWithError("no GL");
+    auto engine = makeEngine();
+    buildLevel(*engine->scene());
+    double at100 = 0, at1000 = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= 1000; ++i) {
+            b.renderer.beginFrame(kW, kH);
+            engine->frame(1.0f / 60);
+            b.window.swap();
+            b.renderer.endFrame();
+            if (i == 100) at100 = rssMegabytes();
+        }
+        at1000 = rssMegabytes();
+    }
+    state.counters["rss100_MB"] = at100;
+    state.counters["rss1000_MB"] = at1000;
+    state.counters["growth"] = at100 > 0 ? at1000 / at100 : 0;
+}
+BENCHMARK(BM_LevelFrameMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A fresh window, renderer and engine, a scene loaded and its first frame on screen.
 void BM_StartupToFirstFrame(benchmark::State& state) {
