@@ -630,7 +630,8 @@ void Renderer::drawSky(const Mat4& viewProj, const Vec3& cp) {
     glUniform3f(sky_.uniform("uCameraPos"), cp.x, cp.y, cp.z);
     glUniform3f(sky_.uniform("uSky"), rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
     glUniform3f(sky_.uniform("uHorizon"), rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -734,9 +735,7 @@ void Renderer::drawScene(Scene& scene) {
         }
         uploadInstances();
 
-        if (hasEnv) {
-            drawSky(viewProj, camPos);
-        } else {
+        if (!hasEnv) {
             const Color b = cam->backgroundColor;
             glClearColor(b.r, b.g, b.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -767,6 +766,9 @@ void Renderer::drawScene(Scene& scene) {
         glCullFace(GL_BACK);
         drawGroups(false, viewProj, camPos);
         glDisable(GL_CULL_FACE);
+        // The sky after the solid meshes, only where they left the depth cleared: most of a level's
+        // screen is ground, so the sky's shader runs on a part of the screen, not all of it.
+        if (hasEnv) drawSky(viewProj, camPos);
         drawWorldText(scene, viewProj);
         drawGroups(true, viewProj, camPos);
         glActiveTexture(GL_TEXTURE0);
