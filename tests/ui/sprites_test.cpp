@@ -90,6 +90,35 @@ TEST(ScreenSprite, OverlayDrawsOnlyEnabledSpritesByDepth) {
     EXPECT_EQ(pf::Gui::drawnVertexCount(), 0);
 }
 
+TEST(ScreenSprite, OverlayFollowsActivationAdditionAndDestruction) {
+    // Sprites and labels are drawn from the scene's screen layer, which they join and leave as
+    // they go live and stop being live.
+    auto e = makeEngine("sprites");
+    e->frame(kDt);
+    const int all = pf::Gui::drawnVertexCount();
+    pf::Object* mid = e->scene()->findById("mid");
+    pf::Object* timer = e->scene()->findById("timer");
+    mid->setActive(false);
+    e->frame(kDt);
+    EXPECT_LT(pf::Gui::drawnVertexCount(), all);
+    mid->setActive(true);
+    e->frame(kDt);
+    EXPECT_EQ(pf::Gui::drawnVertexCount(), all);
+
+    auto* added = e->scene()->createObject("Added")->addComponent<pf::ScreenSprite>();
+    added->rect = {0, 0, 10, 10};
+    added->texture = mid->getComponent<pf::ScreenSprite>()->texture;
+    e->frame(kDt);
+    EXPECT_EQ(pf::Gui::drawnVertexCount(), all + 4);
+
+    e->scene()->destroy(timer->getComponent<pf::ScreenLabel>());
+    e->scene()->destroy(mid);
+    e->scene()->destroy(&added->object());
+    e->frame(kDt);  // they go at the end of this frame
+    e->frame(kDt);
+    EXPECT_EQ(pf::Gui::drawnVertexCount(), 0);
+}
+
 TEST(Resources, TexturesByNameAreSharedAndAMissingNameIsEmpty) {
     auto e = makeEngine("empty");
     auto a = pf::Resources::texture("Dot");
