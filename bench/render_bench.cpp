@@ -196,19 +196,38 @@ void BM_LevelFrame(benchmark::State& state) {
     buildLevel(*engine->scene());
     // Argument 0: the same frame without the sun's shadow map, to show what the shadows cost.
     if (state.range(0) == 0) pf::Light::main()->shadows = false;
-    double cpu = 0, build = 0;
+    // Each iteration: a level frame, then a clear-and-swap frame, each timed through the game's
+    // loop and then to the end of its drawing (so that neither frame's work lands in the other's
+    // time), so that the ratio of the two holds while the machine's speed drifts.
+    double cpu = 0, build = 0, levelSeconds = 0, floorSeconds = 0;
+    pf::Renderer::Stats levelStats;
     long frames = 0;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         b.renderer.beginFrame(kW, kH);
         engine->frame(1.0f / 60);
         cpu += b.renderer.stats().cpuSeconds;
         build += b.renderer.stats().buildSeconds;
+        levelStats = b.renderer.stats();
         ++frames;
         b.window.swap();
         b.renderer.endFrame();
+        b.renderer.finish();
+        const auto t1 = Clock::now();
+        b.renderer.beginFrame(kW, kH);
+        b.window.swap();
+        b.renderer.endFrame();
+        b.renderer.finish();
+        const auto t2 = Clock::now();
+        levelSeconds += std::chrono::duration<double>(t1 - t0).count();
+        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    state.counters["drawCalls"] = b.renderer.stats().drawCalls;
-    state.counters["meshesDrawn"] = b.renderer.stats().instances;
+    state.counters["level_ms"] = frames ? levelSeconds / frames * 1e3 : 0;
+    state.counters["floor_ms"] = frames ? floorSeconds / frames * 1e3 : 0;
+    state.counters["ratio"] = floorSeconds > 0 ? levelSeconds / floorSeconds : 0;
+    state.counters["drawCalls"] = levelStats.drawCalls;
+    state.counters["meshesDrawn"] = levelStats.instances;
     state.counters["rendererCpu_us"] = frames ? cpu / frames * 1e6 : 0;
     state.counters["collect_us"] = frames ? build / frames * 1e6 : 0;
     state.counters["rss_MB"] = rssMegabytes();
