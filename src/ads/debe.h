@@ -21,6 +21,8 @@ class ScreenSprite;
 
 class debe : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<debe>& t);
     // Scene fields (registered in the order of the promotion's description).
     pf::Object* elemanlar = nullptr;          // the screen's ordinary elements
     std::shared_ptr<pf::Texture> btnTexture;  // the close button's picture

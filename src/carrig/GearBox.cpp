@@ -1,5 +1,8 @@
 #include "carrig/GearBox.h"
 
+#include "carrig/car.h"
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,4 +118,15 @@ void GearBox::Sound() {
         if (!shiftinGear && engineAudio->volume < currentPitch)
             engineAudio->volume = std::min(engineAudio->volume + 0.05f, 1.0f);
     }
+}
+
+void GearBox::describe(pf::TypeBuilder<GearBox>& t) {
+    PF_FIELD(t, car1);
+    PF_FIELD(t, pointerSpeed);
+    PF_FIELD(t, pointerRPM);
+    PF_FIELD(t, maxPitch);
+    PF_FIELD(t, totalSteps);
+    PF_FIELD(t, rollingSound);
+    PF_FIELD(t, engineSound);
+    PF_FIELD(t, skidSound);
 }

@@ -1,6 +1,7 @@
 #include "carrig/cameracontrol.h"
 
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
@@ -38,4 +39,11 @@ void cameracontrol::update() {
         return;
     }
     CameraSwitch();
+}
+
+void cameracontrol::describe(pf::TypeBuilder<cameracontrol>& t) {
+    PF_FIELD(t, cam);
+    PF_FIELD(t, hands);
+    PF_FIELD(t, forward);
+    PF_FIELD(t, guitexture_pause);
 }

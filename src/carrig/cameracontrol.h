@@ -15,6 +15,8 @@ class Object;
 
 class cameracontrol : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<cameracontrol>& t);
     std::vector<pf::Camera*> cam;
     pf::Object* hands = nullptr;
     int forward = 0;  // cleared every frame, not otherwise used

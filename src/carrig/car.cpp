@@ -1,5 +1,8 @@
 #include "carrig/car.h"
 
+#include "platform/core/Reflection.h"
+#include "platform/render/Camera.h"
+
 #include <algorithm>
 
 #include "carrig/fren.h"
@@ -122,4 +125,39 @@ void car::SteerWheelControl() {
     oldAngle = steerWheelAngle;
     timer = 0;
     angleChangeTimer = angleChangeTimer - dt;
+}
+
+void car::describe(pf::TypeBuilder<car>& t) {
+    PF_FIELD(t, palancaCambios);
+    PF_FIELD(t, gazver);
+    PF_FIELD(t, frenver);
+    PF_FIELD(t, kol);
+    PF_FIELD(t, centerOfMass);
+    PF_FIELD(t, steerWheel);
+    PF_FIELD(t, steerAngle);
+    PF_FIELD(t, cam);
+    PF_FIELD(t, backLights);
+    PF_FIELD(t, hands);
+    PF_FIELD(t, color);
+    PF_FIELD(t, Cdrag);
+    PF_FIELD(t, Fdrag);
+    PF_FIELD(t, maxTorque);
+    PF_FIELD(t, maxBrakeTorque);
+    PF_FIELD(t, MaxWheelRotateAngle);
+    PF_FIELD(t, lowestSpeedAtSteer);
+    PF_FIELD(t, lowSpeedSteerAngle);
+    PF_FIELD(t, highSpeedSteerAngle);
+    PF_FIELD(t, torque);
+    PF_FIELD(t, steerWheelAngle);
+    PF_FIELD(t, steerWheelRotateFactor);
+    PF_FIELD(t, braked);
+    PF_FIELD(t, WheelFrontRight);
+    PF_FIELD(t, WheelFrontLeft);
+    PF_FIELD(t, WheelRearRight);
+    PF_FIELD(t, WheelRearLeft);
+    PF_FIELD(t, wheelFR);
+    PF_FIELD(t, wheelFL);
+    PF_FIELD(t, wheelRR);
+    PF_FIELD(t, wheelRL);
+    PF_FIELD(t, speed);
 }

@@ -23,6 +23,8 @@ class steeringwheel;
 
 class car : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<car>& t);
     vites* palancaCambios = nullptr;
     gaz* gazver = nullptr;
     fren* frenver = nullptr;

@@ -2,10 +2,11 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
+#include "platform/physics/RigidBody.h"
 
 namespace {
 std::shared_ptr<pf::AudioClip> randomClip(
@@ -62,4 +63,11 @@ void collisionSound::update() {
         playRandom(middleSound, (impactSpeed - middleDamage) / (greatDamage - middleDamage) + 0.4f);
     else if (impactSpeed > greatDamage)
         playRandom(greatSound, 1.0f);
+}
+
+void collisionSound::describe(pf::TypeBuilder<collisionSound>& t) {
+    PF_FIELD(t, middleSound);
+    PF_FIELD(t, greatSound);
+    PF_FIELD(t, middleDamage);
+    PF_FIELD(t, greatDamage);
 }

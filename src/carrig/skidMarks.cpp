@@ -1,5 +1,8 @@
 #include "carrig/skidMarks.h"
 
+#include "carrig/car.h"
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,4 +103,19 @@ void skidMarks::BumpPlay(float SuspensionStress) {
         bumpAudio->pitch = t;
         bumpAudio->playOneShot(bumpSound);
     }
+}
+
+void skidMarks::describe(pf::TypeBuilder<skidMarks>& t) {
+    PF_FIELD(t, skidSound);
+    PF_FIELD(t, bumpSound);
+    PF_FIELD(t, bumpMinForce);
+    PF_FIELD(t, bumpMaxForse);
+    PF_FIELD(t, car1);
+    PF_FIELD(t, minToSlip);
+    PF_FIELD(t, rear);
+    PF_FIELD(t, skidAt);
+    PF_FIELD(t, markWidth);
+    PF_FIELD(t, skidMaterial);
+    PF_FIELD(t, skidSmoke);
+    PF_FIELD(t, currentfrictionValue);
 }

@@ -1,5 +1,7 @@
 #include "carrig/steeringwheel.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,4 +87,11 @@ void steeringwheel::update() {
             wheelAngle += d;
     }
     if (UI_Element) UI_Element->object().setLocalEulerAngles(pf::Vec3(0, 0, -wheelAngle));
+}
+
+void steeringwheel::describe(pf::TypeBuilder<steeringwheel>& t) {
+    PF_FIELD(t, UI_Element);
+    PF_FIELD(t, maximumSteeringAngle);
+    PF_FIELD(t, wheelReleasedSpeed);
+    PF_FIELD(t, wheelAngle);
 }

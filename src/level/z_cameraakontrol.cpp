@@ -2,6 +2,7 @@
 
 #include "ads/a_reklamiste.h"
 #include "platform/ads/InterstitialSdk.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
@@ -78,4 +79,9 @@ pf::Routine z_cameraakontrol::ReklamiGoster() {
         }
         co_await pf::nextFrame();
     }
+}
+
+void z_cameraakontrol::describe(pf::TypeBuilder<z_cameraakontrol>& t) {
+    PF_FIELD(t, pausemi);
+    PF_FIELD(t, guitexture_pause);
 }

@@ -1,6 +1,8 @@
 #include "truck/k_BotonEngancharDesenganchar.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/ui/ScreenSprite.h"
 #include "truck/k_CamionManejo.h"
 #include "truck/k_EngancheCamion.h"
@@ -30,4 +32,12 @@ void k_BotonEngancharDesenganchar::toggle() {
         engancheAcopladoScript->Enganchar();
         FarCamera();
     }
+}
+
+void k_BotonEngancharDesenganchar::describe(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t) {
+    PF_FIELD(t, newCameraPosition);
+    PF_FIELD(t, newCameraPivotPosition);
+    PF_FIELD(t, smoothFollow);
+    PF_FIELD(t, truckScript);
+    PF_FIELD(t, engancheAcopladoScript);
 }

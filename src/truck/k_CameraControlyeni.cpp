@@ -1,5 +1,6 @@
 #include "truck/k_CameraControlyeni.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/ui/ScreenSprite.h"
@@ -24,4 +25,12 @@ void k_CameraControlyeni::update() {
             degertik = 0;
         }
     }
+}
+
+void k_CameraControlyeni::describe(pf::TypeBuilder<k_CameraControlyeni>& t) {
+    PF_FIELD(t, tik);
+    PF_FIELD(t, cameramain);
+    PF_FIELD(t, camerayukari);
+    PF_FIELD(t, guitexture_camera);
+    PF_FIELD(t, degertik);
 }

@@ -10,6 +10,8 @@ class ScreenSprite;
 
 class k_CameraControlyeni : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_CameraControlyeni>& t);
     int tik = 0;                         // not used
     pf::Object* cameramain = nullptr;    // chase camera, with FollowCamera
     pf::Object* camerayukari = nullptr;  // raised camera

@@ -1,5 +1,7 @@
 #include "truck/k_WheelAlignment.h"
 
+#include "platform/core/Reflection.h"
+
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -58,4 +60,14 @@ void k_WheelAlignment::spinAndSkid(float ownRpm, float rotationRpm, const pf::Wh
     }
     if (std::fabs(hit.sidewaysSlip) > 1.5f && SlipPrefab)
         scene().instantiate(*SlipPrefab, hit.point, pf::Quat(1, 0, 0, 0));
+}
+
+void k_WheelAlignment::describe(pf::TypeBuilder<k_WheelAlignment>& t) {
+    PF_FIELD(t, CorrespondingCollider);
+    PF_FIELD(t, CorrespondingColliderRotation);
+    PF_FIELD(t, SlipPrefab);
+    PF_FIELD(t, cfgJoint);
+    PF_FIELD(t, acoplado);
+    PF_FIELD(t, engancheAcoplado);
+    PF_FIELD(t, RotationValue);
 }

@@ -16,6 +16,8 @@ class k_EngancheCamion;
 
 class k_WheelAlignment : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_WheelAlignment>& t);
     pf::PhysicsWheel* CorrespondingCollider = nullptr;
     /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
     pf::PhysicsWheel* CorrespondingColliderRotation = nullptr;

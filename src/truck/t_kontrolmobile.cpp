@@ -1,5 +1,6 @@
 #include "truck/t_kontrolmobile.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "truck/SteeringRule.h"
@@ -41,4 +42,18 @@ void t_kontrolmobile::update() {
 
 void t_kontrolmobile::onGui() {
     truck::drawWheel(wheelPosition, deltaPivot, angle, wheelTexture);
+}
+
+void t_kontrolmobile::describe(pf::TypeBuilder<t_kontrolmobile>& t) {
+    PF_FIELD(t, deltaPivot);
+    PF_FIELD(t, wheelFreeSpeed);
+    PF_FIELD(t, wheelTexture);
+    PF_FIELD(t, angle);
+    PF_FIELD(t, maximumAngle);
+    PF_FIELD(t, wheelSize);
+    PF_FIELD(t, wheelCenter);
+    PF_FIELD(t, wheelTempAngle);
+    PF_FIELD(t, wheelBeingHeld);
+    PF_FIELD(t, wheelPosition);
+    PF_FIELD(t, touchId);
 }

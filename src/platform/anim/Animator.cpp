@@ -1,5 +1,7 @@
 #include "platform/anim/Animator.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +74,12 @@ void Animator::describeInDump(nlohmann::json& entry) const {
                          {"rightHand", goalJson(goals_[1])},
                          {"leftElbow", hintJson(hints_[0])},
                          {"rightElbow", hintJson(hints_[1])}};
+}
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    PF_FIELD(t, boolParameters);
+    PF_FIELD(t, leftHand);
+    PF_FIELD(t, rightHand);
 }
 
 }  // namespace pf

@@ -30,6 +30,8 @@ class AnimatorIKHandler {
 
 class Animator : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<Animator>& t);
     std::vector<std::string> boolParameters;  // the parameters the controller has
     Object* leftHand = nullptr;               // bone pinned to the left-hand goal (optional)
     Object* rightHand = nullptr;              // bone pinned to the right-hand goal (optional)

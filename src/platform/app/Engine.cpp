@@ -25,6 +25,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Random::seed(options_.seed);
     Log::clear();
     DumpRecords::clear();
+    Statics::resetAll();  // process-wide values of the game start from their defaults
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);

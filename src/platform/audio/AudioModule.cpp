@@ -34,15 +34,7 @@ void installAudioModule(Engine& engine) {
 }
 
 void registerAudioComponents(TypeRegistry& r) {
-    r.add<AudioSource>("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("volume", &AudioSource::volume)
-        .field("pitch", &AudioSource::pitch)
-        .field("spatialBlend", &AudioSource::spatialBlend)
-        .field("minDistance", &AudioSource::minDistance)
-        .field("maxDistance", &AudioSource::maxDistance);
+    r.add<AudioSource>("AudioSource");
     r.add<AudioListener>("AudioListener");
 }
 

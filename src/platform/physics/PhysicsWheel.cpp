@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWheel.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,38 @@
 #include "platform/physics/PhysicsInternal.h"
 
 namespace pf {
+
+/// A friction curve in a scene file: an object with any of its five numbers.
+template <>
+struct FieldCodec<TyreFriction> {
+    static constexpr const char* kExpected =
+        "an object with numbers extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, "
+        "stiffness";
+    static void read(TyreFriction& v, const Json& j, RefResolver&) {
+        if (!j.is_object()) throw FieldError(kExpected);
+        TyreFriction out = v;
+        for (auto& [k, x] : j.items()) {
+            float* slot = k == "extremumSlip"     ? &out.extremumSlip
+                          : k == "extremumValue"  ? &out.extremumValue
+                          : k == "asymptoteSlip"  ? &out.asymptoteSlip
+                          : k == "asymptoteValue" ? &out.asymptoteValue
+                          : k == "stiffness"      ? &out.stiffness
+                                                  : nullptr;
+            if (!slot) throw FieldError(std::string(kExpected) + ", not '" + k + "'");
+            if (!x.is_number()) throw FieldError("a number for '" + k + "'");
+            *slot = x.get<float>();
+        }
+        v = out;
+    }
+    static Json write(const TyreFriction& v, const RefResolver&) {
+        return {{"extremumSlip", v.extremumSlip},
+                {"extremumValue", v.extremumValue},
+                {"asymptoteSlip", v.asymptoteSlip},
+                {"asymptoteValue", v.asymptoteValue},
+                {"stiffness", v.stiffness}};
+    }
+};
+
 
 // Friction curve values are forces per unit of load scaled so that the default extremum (20000)
 // is a friction coefficient of 1: mu = value * stiffness / kCurveUnit.
@@ -282,6 +316,21 @@ void PhysicsWorld::Impl::finishWheels() {
         w->spinAngle_ = std::fmod(w->spinAngle_ + w->omega_ * dt, 2.0f * glm::pi<float>());
         w->rpm_ = w->omega_ * kRpmPerRadPerSec;
     }
+}
+
+void PhysicsWheel::describe(TypeBuilder<PhysicsWheel>& t) {
+    PF_FIELD(t, radius);
+    PF_FIELD(t, suspensionDistance);
+    PF_FIELD(t, mass);
+    PF_FIELD(t, spring);
+    PF_FIELD(t, damper);
+    PF_FIELD(t, targetPosition);
+    PF_FIELD(t, longitudinal);
+    PF_FIELD(t, lateral);
+    PF_FIELD(t, center);
+    PF_FIELD(t, motorTorque);
+    PF_FIELD(t, brakeTorque);
+    PF_FIELD(t, steerAngle);
 }
 
 }  // namespace pf

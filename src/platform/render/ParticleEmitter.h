@@ -11,6 +11,8 @@ namespace pf {
 
 class ParticleEmitter : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<ParticleEmitter>& t);
     bool emit = true;
 };
 

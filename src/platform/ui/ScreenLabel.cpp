@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenLabel.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 
 namespace pf {
@@ -29,6 +30,16 @@ void ScreenLabel::describeInDump(nlohmann::json& e) const {
                   {"bold", bold},
                   {"color", Json::array({color.r, color.g, color.b, color.a})},
                   {"depth", p.z}};
+}
+
+void ScreenLabel::describe(TypeBuilder<ScreenLabel>& t) {
+    PF_FIELD(t, text);
+    PF_FIELD(t, fontSize);
+    PF_FIELD(t, color);
+    PF_FIELD(t, anchor);
+    PF_FIELD(t, alignment);
+    PF_FIELD(t, pixelOffset);
+    PF_FIELD(t, bold);
 }
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenSprite.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 
 namespace pf {
@@ -33,6 +34,12 @@ void ScreenSprite::describeInDump(nlohmann::json& e) const {
                    {"color", Json::array({color.r, color.g, color.b, color.a})},
                    {"enabled", enabled()},
                    {"depth", depth()}};
+}
+
+void ScreenSprite::describe(TypeBuilder<ScreenSprite>& t) {
+    PF_FIELD(t, rect);
+    PF_FIELD(t, color);
+    PF_FIELD(t, texture);
 }
 
 }  // namespace pf
