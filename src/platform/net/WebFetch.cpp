@@ -259,6 +259,8 @@ void WebFetch::poll() {
     for (auto& p : g_pending) {
         if (p->req->done || p->easy) continue;
         if (p->decoding.valid()) {
+            // Fixture answers stay repeatable: their picture is always ready one frame later.
+            if (g_mode == WebFetch::Mode::Fixtures) p->decoding.wait();
             if (p->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 continue;
             Decoded d = p->decoding.get();

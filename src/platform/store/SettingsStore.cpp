@@ -93,6 +93,9 @@ std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
                              nullptr);
     if (rc != SQLITE_OK) throw failure(d->db, rc);
     sqlite3_extended_result_codes(d->db, 1);
+    // Until the file has passed its check, closing must not checkpoint: that would fold (or
+    // delete) the -wal of a damaged file that is about to be set aside.
+    sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(d->db, "main") == 1)
         throw OpenFailure{Failure::Unusable, "the file can be opened for reading only"};
     sqlite3_busy_timeout(d->db, busyMs);
@@ -116,6 +119,7 @@ std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                             -1, &d->put, nullptr);
     if (rc != SQLITE_OK) throw failure(d->db, rc);
+    sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return d;
 }
 
@@ -246,7 +250,7 @@ void SettingsStore::open() {
             std::filesystem::rename(side, sideAside, ec);
             // A journal left beside a new file would be replayed into it: stop here if it stays.
             ok = !ec;
-            if (ok) moved += std::string(" and its ") + suffix;
+            if (ok) moved += std::string(moved.empty() ? " with its " : " and ") + suffix;
         }
         if (!ok) {
             Log::info("settings: " + where + " is damaged (" + why.what +
@@ -270,6 +274,7 @@ void SettingsStore::open() {
         if (sqlite3_open_v2(name.c_str(), &ro.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                             nullptr) != SQLITE_OK)
             continue;
+        sqlite3_db_config(ro.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(ro.db, 50);
         try {
             loadRows(ro, false);
