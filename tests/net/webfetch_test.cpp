@@ -25,6 +25,7 @@
 #include "ads/debe.h"
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/net/WebFetch.h"
 #include "support/GameEngine.h"
 
@@ -306,5 +307,32 @@ INSTANTIATE_TEST_SUITE_P(WebFetch, PromotionScreen,
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// Fixture values come from an input script, which is outside input too.
+TEST(WebFetchFixtures, OddValuesAreReadSafely) {
+    pf::Log::setEcho(false);
+    pf::WebFetch::reset();
+    pf::WebFetch::setMode(pf::WebFetch::Mode::Fixtures);
+    pf::WebFetch::setFixtures({{"http://h/min", {{"body", "a"}, {"frames", -2147483648LL}}},
+                               {"http://h/max", {{"body", "b"}, {"frames", 9223372036854775807LL}}},
+                               {"http://h/types", {{"body", 5}, {"error", false}, {"frames", "x"}}}});
+    auto min = pf::WebFetch::get("http://h/min");
+    auto max = pf::WebFetch::get("http://h/max");
+    auto types = pf::WebFetch::get("http://h/types");
+    pf::Time::beginFrame(1.0f / 60);
+    pf::WebFetch::poll();
+    EXPECT_TRUE(min->done);
+    EXPECT_EQ(min->body, "a");
+    EXPECT_FALSE(max->done);  // a delay, but a finite one
+    EXPECT_TRUE(types->done);
+    EXPECT_EQ(types->error, "");
+    EXPECT_EQ(types->body, "");
+    pf::WebFetch::reset();
+    pf::Log::setEcho(true);
+}
 
 }  // namespace

@@ -158,14 +158,12 @@ SettingsStore::~SettingsStore() {
     if (g_current == this) g_current = nullptr;
     if (waiting_.empty()) return;
     // Quitting: worth waiting a little for a busy file rather than dropping the changes.
+    quitting_ = true;
     if (mode_ == Mode::WaitingForFile) {
         nextReopen_ = Clock::now();
         options_.writeWaitMs = options_.openWaitMs;
-        flush();
-    } else if (mode_ == Mode::File && db_) {
-        sqlite3_busy_timeout(db_->db, options_.openWaitMs);
-        flush();
     }
+    flush();
     if (!waiting_.empty())
         Log::info("settings: " + std::to_string(waiting_.size()) +
                   " changes could not be saved: " + file_.string() + " stayed busy");
@@ -300,8 +298,10 @@ void SettingsStore::open() {
 
 bool SettingsStore::tryReopen() {
     try {
+        // One look, no retry loop: this runs inside a frame.
         db_ = openFile(file_.string(), options_.writeWaitMs,
-                       Clock::now() + std::chrono::milliseconds(options_.writeWaitMs));
+                       quitting_ ? Clock::now() + std::chrono::milliseconds(options_.openWaitMs)
+                                 : Clock::now());
         loadRows(*db_, true);
         sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
     } catch (const OpenFailure& f) {
@@ -329,6 +329,8 @@ bool SettingsStore::flush() {
     }
     if (mode_ != Mode::File) return true;
     sqlite3_stmt* st = db_->put;
+    // Once the file is known to be busy, a retry only looks: it does not wait again each frame.
+    sqlite3_busy_timeout(db_->db, quitting_ ? options_.openWaitMs : busyLogged_ ? 0 : options_.writeWaitMs);
     while (!waiting_.empty()) {
         const Write& w = waiting_.front();
         sqlite3_bind_text(st, 1, w.key.data(), static_cast<int>(w.key.size()), SQLITE_TRANSIENT);

@@ -97,6 +97,7 @@ private:
     std::map<std::string, Value> values_;
     std::deque<Write> waiting_;
     bool busyLogged_ = false;
+    bool quitting_ = false;
     std::chrono::steady_clock::time_point nextReopen_{};
 };
 
