@@ -241,18 +241,18 @@ TEST(Promotion, PackageIdsOfTheStoreFormAreTaken) {
 }
 
 TEST(Promotion, ControlCharactersCannotForgeLogLines) {
-    Game g("promo", 1280, 720,
-           {{kConfig,
-             "https://m/x\nsettings: forged line\r\x1b[2J,http://i/p.png,com.example.promoted,hayir"},
-            {"http://i/p.png", {{"texture", "promo_2"}}}});
+    Game g(
+        "promo", 1280, 720,
+        {{kConfig,
+          "https://m/x\nsettings: forged line\r\x1b[2J,http://i/p.png,com.example.promoted,hayir"},
+         {"http://i/p.png", {{"texture", "promo_2"}}}});
     g.run(6);
     const auto log = strings(g.dump()["log"]);
     for (const auto& line : log) {
         EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
         EXPECT_NE(line, "settings: forged line");
     }
-    EXPECT_NE(std::find(log.begin(), log.end(),
-                        "https://m/x\\nsettings: forged line\\r\\x1B[2J"),
+    EXPECT_NE(std::find(log.begin(), log.end(), "https://m/x\\nsettings: forged line\\r\\x1B[2J"),
               log.end());
 }
 
@@ -287,8 +287,9 @@ std::string askedAddress(bool window, const std::string& extra) {
     const json input = {{"events", json::array()}, {"web", {{kConfig, ""}}}};
     std::ofstream(dir / "input.json") << input.dump();
     const std::string cmd =
-        std::string(window ? "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '"
-                           : "'") +
+        std::string(
+            window ? "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '"
+                   : "'") +
         TRUCKGAME_BINARY + "'" + (window ? "" : " --headless") + " --scenes '" +
         testsupport::fixtures("links") + "' --scene promo --frames 3 " + extra + " --data-dir '" +
         (dir / "data").string() + "' --input '" + (dir / "input.json").string() + "' --dump '" +

@@ -122,7 +122,9 @@ struct Server {
             }
             const size_t sp = request.find(' ');
             const std::string target =
-                sp == std::string::npos ? "" : request.substr(sp + 1, request.find(' ', sp + 1) - sp - 1);
+                sp == std::string::npos
+                    ? ""
+                    : request.substr(sp + 1, request.find(' ', sp + 1) - sp - 1);
             answer(c, target.substr(0, target.find('?')));
             ::close(c);
         }
@@ -140,7 +142,9 @@ struct Server {
             sendAll(c, ok + "Content-Length: 1000\r\n\r\n");
             for (int i = 0; i < 200 && !stop && sendAll(c, "x"); ++i) hold(50ms);
         } else if (path == "/to-file") {
-            sendAll(c, "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n");
+            sendAll(
+                c,
+                "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n");
         } else if (path == "/loop") {
             sendAll(c, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n");
         } else if (path == "/huge-length") {
@@ -158,13 +162,13 @@ struct Server {
             sendAll(c, ok + "Content-Length: " + std::to_string(pngClaiming(16000, 16000).size()) +
                            "\r\n\r\n" + pngClaiming(16000, 16000));
         } else if (path == "/picture.png") {
-            const std::string png = readFile(std::string(TRUCKGAME_BINARY).substr(
-                                                 0, std::string(TRUCKGAME_BINARY).rfind('/')) +
-                                             "/generated-assets/textures/promo_2.png");
+            const std::string png = readFile(
+                std::string(TRUCKGAME_BINARY).substr(0, std::string(TRUCKGAME_BINARY).rfind('/')) +
+                "/generated-assets/textures/promo_2.png");
             sendAll(c, ok + "Content-Length: " + std::to_string(png.size()) + "\r\n\r\n" + png);
         } else if (path.rfind("/promo-", 0) == 0) {  // a promotion whose picture is /<rest>
-            const std::string body = "https://m/x," + url("/" + path.substr(7)) +
-                                     ",com.example.promoted,hayir";
+            const std::string body =
+                "https://m/x," + url("/" + path.substr(7)) + ",com.example.promoted,hayir";
             sendAll(c, ok + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
         }
     }
@@ -241,20 +245,18 @@ TEST_P(Fails, WithinItsDeadlineAndOneLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     WebFetch, Fails,
-    ::testing::Values(FailCase{"/missing", false, "HTTP 404"},
-                      FailCase{"/stall", false, "Timeout"},
+    ::testing::Values(FailCase{"/missing", false, "HTTP 404"}, FailCase{"/stall", false, "Timeout"},
                       FailCase{"/trickle", false, "Timeout"},
-                      FailCase{"/to-file", false, "rotocol"},
-                      FailCase{"/loop", false, "redirect"},
+                      FailCase{"/to-file", false, "rotocol"}, FailCase{"/loop", false, "redirect"},
                       FailCase{"/huge-length", false, "larger than the fetch accepts"},
                       FailCase{"/huge-body", false, "larger than the fetch accepts"},
-                      FailCase{"/short", false, "partial"},
-                      FailCase{"/garbage", false, ""},
+                      FailCase{"/short", false, "partial"}, FailCase{"/garbage", false, ""},
                       FailCase{"/bomb.png", true, "16000x16000 pixels, more than the 4096x4096"},
                       FailCase{"/promotion.txt", true, "not a picture"},
                       FailCase{"/stall", true, "Timeout"}),
     [](const auto& info) {
-        std::string n = std::string(info.param.path).substr(1) + (info.param.picture ? "_picture" : "");
+        std::string n =
+            std::string(info.param.path).substr(1) + (info.param.picture ? "_picture" : "");
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
@@ -317,9 +319,10 @@ TEST(WebFetchFixtures, OddValuesAreReadSafely) {
     pf::Log::setEcho(false);
     pf::WebFetch::reset();
     pf::WebFetch::setMode(pf::WebFetch::Mode::Fixtures);
-    pf::WebFetch::setFixtures({{"http://h/min", {{"body", "a"}, {"frames", -2147483648LL}}},
-                               {"http://h/max", {{"body", "b"}, {"frames", 9223372036854775807LL}}},
-                               {"http://h/types", {{"body", 5}, {"error", false}, {"frames", "x"}}}});
+    pf::WebFetch::setFixtures(
+        {{"http://h/min", {{"body", "a"}, {"frames", -2147483648LL}}},
+         {"http://h/max", {{"body", "b"}, {"frames", 9223372036854775807LL}}},
+         {"http://h/types", {{"body", 5}, {"error", false}, {"frames", "x"}}}});
     auto min = pf::WebFetch::get("http://h/min");
     auto max = pf::WebFetch::get("http://h/max");
     auto types = pf::WebFetch::get("http://h/types");

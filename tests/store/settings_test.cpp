@@ -153,7 +153,8 @@ TEST_F(Store, KilledWritersLoseNothingTheyReportedWritten) {
 
         pf::SettingsStore s(file);
         for (int i = 0; i <= last; ++i)
-            ASSERT_EQ(s.getInt("k" + std::to_string(i), -1), i) << "trial " << trial << " key " << i;
+            ASSERT_EQ(s.getInt("k" + std::to_string(i), -1), i)
+                << "trial " << trial << " key " << i;
         ASSERT_GE(std::stoi(s.getString("last", "-1")), last) << "trial " << trial;
         acked = last + 1;
     }
@@ -251,7 +252,8 @@ TEST_P(Locked, NothingIsSetAsideOrLost) {
     other.exec("INSERT INTO settings VALUES ('dil', 'tr')");
     other.exec(c.take);
     // Committed while the lock is held (in WAL mode it is still only in the -wal file).
-    if (std::string(c.journal) == "wal") other.exec("INSERT INTO settings VALUES ('level2', 'unlocked')");
+    if (std::string(c.journal) == "wal")
+        other.exec("INSERT INTO settings VALUES ('level2', 'unlocked')");
 
     pf::SettingsStore s(file, kQuick);
     EXPECT_TRUE(setAside(dir).empty());
@@ -438,7 +440,9 @@ TEST_F(Store, ValuesThatAreNotUtf8AreReadAndDumped) {
     }
     {
         pf::SettingsStore s(file);
-        EXPECT_EQ(s.getString("yazi"), "A\xff" "B");
+        EXPECT_EQ(s.getString("yazi"),
+                  "A\xff"
+                  "B");
         EXPECT_EQ(s.getString("dil"), "tr\n");
         s.setString("bad", "\xc3\x28");
         EXPECT_EQ(s.getString("bad"), "\xc3\x28");
@@ -446,7 +450,9 @@ TEST_F(Store, ValuesThatAreNotUtf8AreReadAndDumped) {
     auto r = testsupport::runGame({"--scenes", testsupport::fixtures("core"), "--scene", "empty",
                                    "--frames", "2", "--data-dir", dir.string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.dump["settings"]["yazi"]["value"], "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(r.dump["settings"]["yazi"]["value"],
+              "A\xEF\xBF\xBD"
+              "B");
     EXPECT_EQ(r.dump["settings"]["dil"]["value"], "tr\n");
     EXPECT_EQ(r.dump["settings"]["bad"]["value"], "\xEF\xBF\xBD(");
     EXPECT_TRUE(r.dump["settings"].contains("k\xEF\xBF\xBD"));

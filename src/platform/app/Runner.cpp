@@ -61,7 +61,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     opt.mouseAsTouch = cl.mouseAsTouch;
     opt.headless = cl.headless || !windowAvailable();
     // Headless runs repeat; a player's launches differ (the promotion's anti-cache query too).
-    opt.seed = cl.seedGiven || opt.headless ? cl.seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    opt.seed = cl.seedGiven || opt.headless
+                   ? cl.seed
+                   : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     if (!cl.headless && !windowAvailable())
         std::cerr << "truckgame: this build has no window; running headless\n";
 

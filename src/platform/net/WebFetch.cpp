@@ -174,7 +174,8 @@ bool startNetwork(Pending& p) {
     curl_easy_setopt(p.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     curl_easy_setopt(p.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(deadline.count()));
     // A declared length over the limit fails before any byte is read.
-    curl_easy_setopt(p.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebFetch::kMaxBytes));
+    curl_easy_setopt(p.easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(WebFetch::kMaxBytes));
     curl_easy_setopt(p.easy, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(p.easy, CURLOPT_WRITEDATA, &p);
     curl_easy_setopt(p.easy, CURLOPT_PRIVATE, &p);
@@ -194,7 +195,8 @@ void finishNetwork(Pending& p, CURLcode rc) {
     std::string why = p.tooLarge || rc == CURLE_FILESIZE_EXCEEDED
                           ? "the reply is larger than the fetch accepts"
                           : std::string(curl_easy_strerror(rc));
-    if (rc == CURLE_HTTP_RETURNED_ERROR && status > 0) why += " (HTTP " + std::to_string(status) + ")";
+    if (rc == CURLE_HTTP_RETURNED_ERROR && status > 0)
+        why += " (HTTP " + std::to_string(status) + ")";
     complete(p, why);
 }
 
@@ -219,7 +221,9 @@ std::shared_ptr<WebRequest> start(const std::string& url, bool picture) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebFetch::get(const std::string& url) { return start(url, false); }
+std::shared_ptr<WebRequest> WebFetch::get(const std::string& url) {
+    return start(url, false);
+}
 
 std::shared_ptr<WebRequest> WebFetch::getPicture(const std::string& url) {
     return start(url, true);

@@ -58,7 +58,9 @@ std::string describe(sqlite3* db, int rc) {
     return s;
 }
 
-OpenFailure failure(sqlite3* db, int rc) { return {classify(rc), describe(db, rc)}; }
+OpenFailure failure(sqlite3* db, int rc) {
+    return {classify(rc), describe(db, rc)};
+}
 
 /// Runs `sql` to the end, retrying while the file is busy until `deadline` (SQLite's busy handler
 /// is not called in every busy case, so the loop covers the rest). `firstRow` gets column 0 of
@@ -89,8 +91,8 @@ int execUntil(sqlite3* db, const char* sql, Clock::time_point deadline,
 std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
                                             Clock::time_point deadline) {
     auto d = std::make_unique<SettingsStore::Db>();
-    int rc = sqlite3_open_v2(name.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(name.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) throw failure(d->db, rc);
     sqlite3_extended_result_codes(d->db, 1);
     // Until the file has passed its check, closing must not checkpoint: that would fold (or
@@ -156,6 +158,10 @@ SettingsStore::SettingsStore(const std::filesystem::path& file, Options options)
 
 SettingsStore::~SettingsStore() {
     if (g_current == this) g_current = nullptr;
+    finish();
+}
+
+void SettingsStore::finish() {
     if (waiting_.empty()) return;
     // Quitting: worth waiting a little for a busy file rather than dropping the changes.
     quitting_ = true;
@@ -173,7 +179,8 @@ void SettingsStore::loadRows(Db& d, bool keepOwn) {
     std::set<std::string> own;
     if (keepOwn)
         for (const Write& w : waiting_) own.insert(w.key);
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
     for (;;) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(d.db, "SELECT key, value FROM settings", -1, &st, nullptr);
@@ -282,8 +289,9 @@ void SettingsStore::open() {
             values_.clear();
         }
     }
-    const std::string values = read ? "the " + std::to_string(values_.size()) + " saved values it could read"
-                                    : "an empty store (nothing could be read)";
+    const std::string values =
+        read ? "the " + std::to_string(values_.size()) + " saved values it could read"
+             : "an empty store (nothing could be read)";
     if (why.kind == Failure::Busy) {
         mode_ = Mode::WaitingForFile;
         nextReopen_ = Clock::now() + std::chrono::milliseconds(options_.reopenEveryMs);
@@ -315,8 +323,8 @@ bool SettingsStore::tryReopen() {
         return false;
     }
     mode_ = Mode::File;
-    Log::info("settings: " + file_.string() + " is free again; " +
-              std::to_string(waiting_.size()) + " waiting changes are being saved");
+    Log::info("settings: " + file_.string() + " is free again; " + std::to_string(waiting_.size()) +
+              " waiting changes are being saved");
     return true;
 }
 
@@ -330,7 +338,9 @@ bool SettingsStore::flush() {
     if (mode_ != Mode::File) return true;
     sqlite3_stmt* st = db_->put;
     // Once the file is known to be busy, a retry only looks: it does not wait again each frame.
-    sqlite3_busy_timeout(db_->db, quitting_ ? options_.openWaitMs : busyLogged_ ? 0 : options_.writeWaitMs);
+    sqlite3_busy_timeout(db_->db, quitting_     ? options_.openWaitMs
+                                  : busyLogged_ ? 0
+                                                : options_.writeWaitMs);
     while (!waiting_.empty()) {
         const Write& w = waiting_.front();
         sqlite3_bind_text(st, 1, w.key.data(), static_cast<int>(w.key.size()), SQLITE_TRANSIENT);
@@ -357,12 +367,15 @@ bool SettingsStore::flush() {
                   "); the value is kept for this run only");
         waiting_.pop_front();
     }
-    if (busyLogged_) Log::info("settings: " + file_.string() + " is free again; the waiting changes are saved");
+    if (busyLogged_)
+        Log::info("settings: " + file_.string() + " is free again; the waiting changes are saved");
     busyLogged_ = false;
     return true;
 }
 
-bool SettingsStore::saving() const { return mode_ != Mode::NotSaved; }
+bool SettingsStore::saving() const {
+    return mode_ != Mode::NotSaved;
+}
 
 void SettingsStore::put(const std::string& key, Value v) {
     values_[key] = v;
@@ -388,7 +401,9 @@ int SettingsStore::getInt(const std::string& key, int def) const {
     return tryGetInt(key, def).value_or(def);
 }
 
-bool SettingsStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool SettingsStore::hasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
     Value v;
@@ -423,6 +438,8 @@ SettingsStore& SettingsStore::current() {
     return *g_current;
 }
 
-void SettingsStore::setCurrent(SettingsStore* s) { g_current = s; }
+void SettingsStore::setCurrent(SettingsStore* s) {
+    g_current = s;
+}
 
 }  // namespace pf

@@ -32,10 +32,10 @@
 namespace pf {
 
 class SettingsStore {
-public:
+  public:
     struct Options {
-        int openWaitMs = 2000;  // how long opening waits for a busy file
-        int writeWaitMs = 3;    // how long a write may block the frame before it is queued
+        int openWaitMs = 2000;    // how long opening waits for a busy file
+        int writeWaitMs = 3;      // how long a write may block the frame before it is queued
         int reopenEveryMs = 500;  // retry period for a file that was busy at open
     };
 
@@ -43,7 +43,6 @@ public:
     /// file (see above). With an empty path the store lives in memory only.
     explicit SettingsStore(const std::filesystem::path& file);
     SettingsStore(const std::filesystem::path& file, Options options);
-    /// Makes a last attempt (up to openWaitMs) to commit writes still waiting.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -63,6 +62,9 @@ public:
     /// Commits writes that found the store busy, in order, and retries a file that was busy at
     /// open (called once a frame). True when nothing waits.
     bool flush();
+    /// The end of the run: waits up to openWaitMs for a busy file to take the writes still
+    /// waiting, and logs what could not be saved (also done by the destructor).
+    void finish();
     /// Writes kept in memory because the file was busy.
     size_t waitingWrites() const { return waiting_.size(); }
     /// False when this run's changes cannot reach the file (memory store, unreadable file, ...).
@@ -74,7 +76,7 @@ public:
 
     struct Db;  // the SQLite connection (opaque)
 
-private:
+  private:
     struct Value {
         bool isInt = false;
         int i = 0;
@@ -109,11 +111,15 @@ inline std::string getString(const std::string& k, const std::string& d = "") {
 inline void setString(const std::string& k, const std::string& v) {
     SettingsStore::current().setString(k, v);
 }
-inline int getInt(const std::string& k, int d = 0) { return SettingsStore::current().getInt(k, d); }
+inline int getInt(const std::string& k, int d = 0) {
+    return SettingsStore::current().getInt(k, d);
+}
 inline std::optional<int> tryGetInt(const std::string& k, int d = 0) {
     return SettingsStore::current().tryGetInt(k, d);
 }
-inline void setInt(const std::string& k, int v) { SettingsStore::current().setInt(k, v); }
+inline void setInt(const std::string& k, int v) {
+    SettingsStore::current().setInt(k, v);
+}
 }  // namespace Settings
 
 }  // namespace pf

@@ -2,7 +2,8 @@
 #include "platform/store/SettingsStore.h"
 
 // The settings store's hook into the frame loop: writes that found the file busy are retried
-// once a frame, after the components' passes, so a busy file never holds a frame up.
+// once a frame, after the components' passes, so a busy file never holds a frame up; the end of
+// the run gives them a last chance.
 
 namespace pf {
 
@@ -10,6 +11,8 @@ namespace {
 class StoreModule : public EngineModule {
   public:
     explicit StoreModule(Engine& engine) : engine_(engine) {}
+    // At the end of the run, while the log file is still open.
+    ~StoreModule() override { engine_.settings().finish(); }
     void endFrame() override { engine_.settings().flush(); }
 
   private:
