@@ -215,8 +215,8 @@ TEST_P(HostileReply, FieldTwoNamingAGameKeyIsNoPromotion) {
     EXPECT_TRUE(d["urls"].empty());
     EXPECT_EQ(d["web"].size(), 1u);  // not even the picture
     EXPECT_EQ(debe::goster, 1);
-    EXPECT_TRUE(g.find("Elements")->activeSelf());
-    EXPECT_FALSE(g.find("Promo")->activeSelf());
+    EXPECT_TRUE(g.find("Elements")->selfActive());
+    EXPECT_FALSE(g.find("Promo")->selfActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Promotion, HostileReply,
