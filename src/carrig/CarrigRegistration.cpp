@@ -7,6 +7,7 @@
 #include "carrig/gaz.h"
 #include "carrig/hands.h"
 #include "carrig/help.h"
+#include "carrig/poleCamera.h"
 #include "carrig/skidMarks.h"
 #include "carrig/steeringwheel.h"
 #include "carrig/vites.h"
@@ -101,6 +102,10 @@ void registerCarrigComponents(pf::TypeRegistry& r) {
         .field("greatSound", &CS::greatSound)
         .field("middleDamage", &CS::middleDamage)
         .field("greatDamage", &CS::greatDamage);
+    r.add<poleCamera>("poleCamera")
+        .field("target", &poleCamera::target)
+        .field("poles", &poleCamera::poles)
+        .field("height", &poleCamera::height);
     using CC = carCamera;
     r.add<CC>("carCamera")
         .field("target", &CC::target)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "carrig/car.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
@@ -40,7 +41,7 @@ void skidMarks::fixedUpdate() {
     force = hit.force;
     BumpPlay(stress);
 
-    const bool spinning = wheel && wheel->rpm() < minToSlip && pf::Input::axis("Vertical") > 0 &&
+    const bool spinning = wheel && wheel->rpm() < minToSlip && car::acceleratorHeld(object()) &&
                           rear && hit.collider != nullptr;
     const bool skids = currentfrictionValue >= skidAt || spinning;
     if (skids) {

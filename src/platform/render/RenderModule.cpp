@@ -33,7 +33,10 @@ class RenderModule : public EngineModule {
     // Windowed runs: what the last frame drew.
     void dump(nlohmann::json& out) override {
         if (drawn_)
-            out["render"] = {{"drawCalls", last_.drawCalls}, {"meshesDrawn", last_.instances}};
+            out["render"] = {{"drawCalls", last_.drawCalls},
+                             {"meshesDrawn", last_.instances},
+                             {"particleDrawCalls", last_.particleDrawCalls},
+                             {"particlesDrawn", last_.particles}};
     }
 
   private:
@@ -53,7 +56,21 @@ void registerRenderComponents(TypeRegistry& r) {
         .field("materials", &MeshRenderer::materialsField)
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows);
-    r.add<ParticleEmitter>("ParticleEmitter").field("emit", &ParticleEmitter::emit);
+    using PE = ParticleEmitter;
+    r.add<PE>("ParticleEmitter")
+        .field("emit", &PE::emit)
+        .field("budget", &PE::budget)
+        .field("rate", &PE::rate)
+        .field("lifetime", &PE::lifetime)
+        .field("speed", &PE::speed)
+        .field("spread", &PE::spread)
+        .field("gravity", &PE::gravity)
+        .field("drag", &PE::drag)
+        .field("startSize", &PE::startSize)
+        .field("endSize", &PE::endSize)
+        .field("startColor", &PE::startColor)
+        .field("endColor", &PE::endColor)
+        .field("additive", &PE::additive);
     r.add<MeshFilter>("MeshFilter").field("mesh", &MeshFilter::meshName);
     r.add<Camera>("Camera")
         .field("fieldOfView", &Camera::fieldOfView)

@@ -1,0 +1,22 @@
+#include "carrig/poleCamera.h"
+
+#include "platform/core/Object.h"
+#include "world/LookAt.h"
+
+void poleCamera::lateUpdate() {
+    if (!target || poles.empty()) return;
+    const pf::Vec3 p = target->position();
+    float best = 0;
+    for (size_t i = 0; i < poles.size(); ++i) {
+        if (!poles[i]) continue;
+        const float d = glm::length(poles[i]->position() - p);
+        if (current < 0 || d < best) {
+            best = d;
+            current = static_cast<int>(i);
+        }
+    }
+    if (current < 0) return;
+    const pf::Vec3 eye = poles[static_cast<size_t>(current)]->position();
+    object().setPosition(eye);
+    object().setRotation(world::lookRotation(p + pf::Vec3(0, height, 0) - eye, object().rotation()));
+}
