@@ -54,9 +54,8 @@ bool reddish(const Picture& p, int x, int y) {
     return c[0] > 90 && c[0] > 2 * c[1] + 40 && c[0] > 2 * c[2] + 40;
 }
 
-int brightness(const Picture& p, int x, int y) {
-    const uint8_t* c = &p.px[(static_cast<size_t>(y) * p.w + x) * 4];
-    return c[0] + c[1] + c[2];
+int red(const Picture& p, int x, int y) {
+    return p.px[(static_cast<size_t>(y) * p.w + x) * 4];
 }
 
 TEST(BackLights, BrakingLightsThemUpPlainlyWhereTheyAre) {
@@ -89,12 +88,12 @@ TEST(BackLights, BrakingLightsThemUpPlainlyWhereTheyAre) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (reddish(b, x, y)) {
-                lit += brightness(b, x, y);
-                dim += brightness(c, x, y);
+                lit += red(b, x, y);
+                dim += red(c, x, y);
                 ++count;
             }
-    const double gain = static_cast<double>(lit - dim) / static_cast<double>(count) / 3.0;
-    EXPECT_GT(gain, 40.0) << "braking " << braking.picture << " vs coasting " << coasting.picture;
+    const double gain = static_cast<double>(lit - dim) / static_cast<double>(count);
+    EXPECT_GT(gain, 60.0) << "braking " << braking.picture << " vs coasting " << coasting.picture;
     // Elsewhere the two pictures are close: only the lights change.
     EXPECT_LT(b.diff(c, 0, 0, b.w, y0), 6.0) << "above the lights";
 }

@@ -19,6 +19,7 @@
 #include "platform/render/Batch2D.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/ParticlePass.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace pf {
@@ -118,6 +119,7 @@ class Renderer {
     uint32_t guiFont_ = 0;
     uint64_t guiFontGeneration_ = ~0ull;
     GlProgram gui_;
+    ParticlePass particles_;  // smoke, dust and sparks, after the blended meshes
 
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Group> groups_, shadowGroups_;
