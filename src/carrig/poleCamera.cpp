@@ -6,16 +6,18 @@
 void poleCamera::lateUpdate() {
     if (!target || poles.empty()) return;
     const pf::Vec3 p = target->position();
+    int nearest = -1;
     float best = 0;
     for (size_t i = 0; i < poles.size(); ++i) {
         if (!poles[i]) continue;
         const float d = glm::length(poles[i]->position() - p);
-        if (current < 0 || d < best) {
+        if (nearest < 0 || d < best) {
             best = d;
-            current = static_cast<int>(i);
+            nearest = static_cast<int>(i);
         }
     }
-    if (current < 0) return;
+    if (nearest < 0) return;
+    current = nearest;
     const pf::Vec3 eye = poles[static_cast<size_t>(current)]->position();
     object().setPosition(eye);
     object().setRotation(world::lookRotation(p + pf::Vec3(0, height, 0) - eye, object().rotation()));
