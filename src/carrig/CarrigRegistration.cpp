@@ -101,7 +101,8 @@ void registerCarrigComponents(pf::TypeRegistry& r) {
         .field("middleSound", &CS::middleSound)
         .field("greatSound", &CS::greatSound)
         .field("middleDamage", &CS::middleDamage)
-        .field("greatDamage", &CS::greatDamage);
+        .field("greatDamage", &CS::greatDamage)
+        .field("sparks", &CS::sparks);
     r.add<poleCamera>("poleCamera")
         .field("target", &poleCamera::target)
         .field("poles", &poleCamera::poles)

@@ -1,5 +1,8 @@
 #include "carrig/collisionSound.h"
 
+#include "platform/core/Object.h"
+#include "platform/render/ParticleEmitter.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -8,6 +11,7 @@
 #include "platform/physics/PhysicsWheel.h"
 
 namespace {
+constexpr int kSparks = 24;  // sparks thrown by one heavy crash
 std::shared_ptr<pf::AudioClip> randomClip(
     const std::vector<std::shared_ptr<pf::AudioClip>>& clips) {
     if (clips.empty()) return nullptr;
@@ -60,6 +64,9 @@ void collisionSound::update() {
     impactSpeed = glm::length(localImpactVelocity);
     if (middleDamage < impactSpeed && impactSpeed < greatDamage)
         playRandom(middleSound, (impactSpeed - middleDamage) / (greatDamage - middleDamage) + 0.4f);
-    else if (impactSpeed > greatDamage)
+    else if (impactSpeed > greatDamage) {
         playRandom(greatSound, 1.0f);
+        if (sparks)
+            if (auto* e = sparks->getComponent<pf::ParticleEmitter>()) e->burst(kSparks);
+    }
 }

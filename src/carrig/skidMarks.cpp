@@ -51,12 +51,13 @@ void skidMarks::fixedUpdate() {
         skidding = 0;
         if (skidAudio) skidAudio->stop();
     }
-    // Smoke only from a skidding wheel, and only while the car moves faster than 5 m/s.
+    // Smoke only from a skidding wheel: while the car moves faster than 5 m/s, or as a driven
+    // wheel spins pulling away.
     if (skidSmoke)
         if (auto* smoke = skidSmoke->getComponent<pf::ParticleEmitter>()) {
             auto* b = getComponentInParent<pf::RigidBody>();
             const float v = b ? glm::length(b->velocity()) : 0.0f;
-            smoke->emit = skids && v > kSmokeSpeed;
+            smoke->emit = skids && (v > kSmokeSpeed || spinning);
         }
 }
 

@@ -23,7 +23,9 @@ void registerAnimComponents(TypeRegistry& r) {
     r.add<Animator>("Animator")
         .field("boolParameters", &Animator::boolParameters)
         .field("leftHand", &Animator::leftHand)
-        .field("rightHand", &Animator::rightHand);
+        .field("rightHand", &Animator::rightHand)
+        .field("openHandMesh", &Animator::openHandMesh)
+        .field("closedHandMesh", &Animator::closedHandMesh);
 }
 
 }  // namespace pf

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace pf {
 
@@ -52,6 +53,9 @@ void Animator::lateUpdate() {
         const Goal& g = goals_[i];
         bones[i]->setPosition(glm::mix(bones[i]->position(), g.position, g.positionWeight));
         bones[i]->setRotation(glm::slerp(bones[i]->rotation(), g.rotation, g.rotationWeight));
+        if (openHandMesh.empty() || closedHandMesh.empty()) continue;
+        if (auto* r = bones[i]->getComponent<MeshRenderer>())
+            r->mesh = getBool(i == 0 ? "leftOpen" : "rightOpen") ? openHandMesh : closedHandMesh;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
@@ -50,6 +51,7 @@ void installRenderModule(Engine& engine) {
 }
 
 void registerRenderComponents(TypeRegistry& r) {
+    addVehicleMeshes();  // the vehicles' generated meshes, found by name like the primitives
     r.add<MeshRenderer>("MeshRenderer")
         .field("mesh", &MeshRenderer::mesh)
         .field("material", &MeshRenderer::materialField)
