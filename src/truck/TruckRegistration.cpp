@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
@@ -111,7 +112,8 @@ void registerTruckComponents(pf::TypeRegistry& r) {
         .field("cfgJoint", &W::cfgJoint)
         .field("acoplado", &W::acoplado)
         .field("engancheAcoplado", &W::engancheAcoplado)
-        .field("RotationValue", &W::RotationValue);
+        .field("RotationValue", &W::RotationValue)
+        .field("dust", &W::dust);
     r.add<CarColor>("CarColor")
         .field("car_color", &CarColor::car_color)
         .field("car_main_color", &CarColor::car_main_color)

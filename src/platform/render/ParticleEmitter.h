@@ -11,7 +11,7 @@
 //     "lifetime": 1.2,          // seconds
 //     "speed": 1.5,             // m/s at birth along the object's up axis
 //     "spread": 0.6,            // 0 straight up the axis .. 1 any direction of that half-space
-//     "gravity": -0.5,          // m/s² along world y (negative rises)
+//     "gravity": -0.5,          // m/s² pulling down (negative rises)
 //     "drag": 1.5,              // per second
 //     "startSize": 0.35, "endSize": 1.4,   // m across
 //     "startColor": [0.85, 0.85, 0.85, 0.55], "endColor": [0.7, 0.7, 0.7, 0],

@@ -48,7 +48,7 @@ void ParticleSystem::step(float dt, bool emitting, const Vec3& origin, const Vec
     const float keep = std::exp(-l.drag * dt);
     for (Particle& p : live_) {
         p.age += dt;
-        p.velocity = p.velocity * keep + Vec3(0, l.gravity * dt, 0);
+        p.velocity = p.velocity * keep - Vec3(0, l.gravity * dt, 0);  // gravity pulls down
         p.position += p.velocity * dt;
     }
     std::erase_if(live_, [](const Particle& p) { return p.age >= p.lifetime; });

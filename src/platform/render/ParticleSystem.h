@@ -16,7 +16,7 @@ struct ParticleLook {
     float lifetime = 1.2f;        // seconds
     float speed = 1.5f;           // m/s at birth, along the emitter's up axis and spread about it
     float spread = 0.6f;          // 0: straight along the axis, 1: any direction of the half-space
-    float gravity = -0.5f;        // m/s² along world y (smoke rises slowly: negative pulls up)
+    float gravity = -0.5f;        // m/s² pulling down (negative lifts: smoke rises slowly)
     float drag = 1.5f;            // per second: how fast particles lose their speed
     float startSize = 0.35f;      // m across at birth
     float endSize = 1.4f;         // m across at death
