@@ -20,5 +20,6 @@ void poleCamera::lateUpdate() {
     current = nearest;
     const pf::Vec3 eye = poles[static_cast<size_t>(current)]->position();
     object().setPosition(eye);
-    object().setRotation(world::lookRotation(p + pf::Vec3(0, height, 0) - eye, object().rotation()));
+    object().setRotation(
+        world::lookRotation(p + pf::Vec3(0, height, 0) - eye, object().rotation()));
 }

@@ -62,12 +62,13 @@ TEST(BackLights, BrakingLightsThemUpPlainlyWhereTheyAre) {
     // The same drive twice: 1.5 s of accelerator, then a sixth of a second braking or coasting,
     // seen by the chase camera from behind.
     const std::string scenes = std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
-    const auto braking = windowed(scenes, "carrig", 100, "1280x720",
-                                  json{{"events", json::array({key(2, "W", true), key(90, "W", false),
-                                                               key(90, "S", true)})}});
-    const auto coasting = windowed(scenes, "carrig", 100, "1280x720",
-                                   json{{"events", json::array({key(2, "W", true),
-                                                                key(90, "W", false)})}});
+    const auto braking =
+        windowed(scenes, "carrig", 100, "1280x720",
+                 json{{"events",
+                       json::array({key(2, "W", true), key(90, "W", false), key(90, "S", true)})}});
+    const auto coasting =
+        windowed(scenes, "carrig", 100, "1280x720",
+                 json{{"events", json::array({key(2, "W", true), key(90, "W", false)})}});
     Picture b, c;
     ASSERT_TRUE(b.load(braking.picture));
     ASSERT_TRUE(c.load(coasting.picture));

@@ -53,14 +53,26 @@ MeshBuilder& MeshBuilder::solid(const std::array<Vec3, 8>& c) {
 }
 
 MeshBuilder& MeshBuilder::box(const Vec3& lo, const Vec3& hi) {
-    return solid({Vec3{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
-                  {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}});
+    return solid({Vec3{lo.x, lo.y, lo.z},
+                  {hi.x, lo.y, lo.z},
+                  {hi.x, hi.y, lo.z},
+                  {lo.x, hi.y, lo.z},
+                  {lo.x, lo.y, hi.z},
+                  {hi.x, lo.y, hi.z},
+                  {hi.x, hi.y, hi.z},
+                  {lo.x, hi.y, hi.z}});
 }
 
 MeshBuilder& MeshBuilder::taper(float hw, float y0, float z0, float z1, float thw, float y1,
                                 float tz0, float tz1, float x) {
-    return solid({Vec3{x - hw, y0, z0}, {x + hw, y0, z0}, {x + thw, y1, tz0}, {x - thw, y1, tz0},
-                  {x - hw, y0, z1}, {x + hw, y0, z1}, {x + thw, y1, tz1}, {x - thw, y1, tz1}});
+    return solid({Vec3{x - hw, y0, z0},
+                  {x + hw, y0, z0},
+                  {x + thw, y1, tz0},
+                  {x - thw, y1, tz0},
+                  {x - hw, y0, z1},
+                  {x + hw, y0, z1},
+                  {x + thw, y1, tz1},
+                  {x - thw, y1, tz1}});
 }
 
 MeshBuilder& MeshBuilder::beam(const Vec3& a, const Vec3& b, float h) {

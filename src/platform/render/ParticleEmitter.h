@@ -33,8 +33,8 @@ class ParticleEmitter : public Component {
     bool additive = false;
 
     ParticleLook look() const {
-        return {rate, lifetime, speed, spread, gravity, drag, startSize, endSize, startColor,
-                endColor};
+        return {rate, lifetime,  speed,   spread,     gravity,
+                drag, startSize, endSize, startColor, endColor};
     }
 
     void start() override;

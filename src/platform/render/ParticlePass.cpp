@@ -141,8 +141,7 @@ ParticlePass::Counts ParticlePass::draw(Scene& scene, const Mat4& view, const Ma
         const auto [first, count] = ranges[i];
         const size_t base = first * stride;
         glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base));
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + 16));
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16));
         if (e.additive)
             glBlendFunc(GL_ONE, GL_ONE);
         else

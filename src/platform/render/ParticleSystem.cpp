@@ -28,8 +28,8 @@ void ParticleSystem::spawn(const Vec3& origin, const Vec3& axis, const ParticleL
     if (static_cast<int>(live_.size()) >= budget_) return;
     // A direction about the axis, within the spread.
     Vec3 a = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3(0, 1, 0);
-    const Vec3 side = std::abs(a.y) < 0.99f ? glm::normalize(glm::cross(a, Vec3(0, 1, 0)))
-                                            : Vec3(1, 0, 0);
+    const Vec3 side =
+        std::abs(a.y) < 0.99f ? glm::normalize(glm::cross(a, Vec3(0, 1, 0))) : Vec3(1, 0, 0);
     const Vec3 other = glm::cross(a, side);
     const float turn = random() * 6.2831853f;
     const float tilt = l.spread * random();

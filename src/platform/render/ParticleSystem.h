@@ -12,14 +12,14 @@
 namespace pf {
 
 struct ParticleLook {
-    float rate = 30;              // particles per second while emitting
-    float lifetime = 1.2f;        // seconds
-    float speed = 1.5f;           // m/s at birth, along the emitter's up axis and spread about it
-    float spread = 0.6f;          // 0: straight along the axis, 1: any direction of the half-space
-    float gravity = -0.5f;        // m/s² pulling down (negative lifts: smoke rises slowly)
-    float drag = 1.5f;            // per second: how fast particles lose their speed
-    float startSize = 0.35f;      // m across at birth
-    float endSize = 1.4f;         // m across at death
+    float rate = 30;          // particles per second while emitting
+    float lifetime = 1.2f;    // seconds
+    float speed = 1.5f;       // m/s at birth, along the emitter's up axis and spread about it
+    float spread = 0.6f;      // 0: straight along the axis, 1: any direction of the half-space
+    float gravity = -0.5f;    // m/s² pulling down (negative lifts: smoke rises slowly)
+    float drag = 1.5f;        // per second: how fast particles lose their speed
+    float startSize = 0.35f;  // m across at birth
+    float endSize = 1.4f;     // m across at death
     Color startColor{0.85f, 0.85f, 0.85f, 0.55f};
     Color endColor{0.7f, 0.7f, 0.7f, 0.0f};
 };

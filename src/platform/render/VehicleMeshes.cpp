@@ -20,15 +20,30 @@ constexpr float kPi = 3.14159265f;
 std::shared_ptr<Mesh> carBody() {
     MeshBuilder b;
     // Lower body: its back nearly upright, its nose drawn in toward the top.
-    b.solid({Vec3{-0.9f, 0.18f, -2.08f}, {0.9f, 0.18f, -2.08f}, {0.88f, 0.62f, -2.1f},
-             {-0.88f, 0.62f, -2.1f}, {-0.9f, 0.18f, 2.1f}, {0.9f, 0.18f, 2.1f}, {0.88f, 0.62f, 1.95f},
+    b.solid({Vec3{-0.9f, 0.18f, -2.08f},
+             {0.9f, 0.18f, -2.08f},
+             {0.88f, 0.62f, -2.1f},
+             {-0.88f, 0.62f, -2.1f},
+             {-0.9f, 0.18f, 2.1f},
+             {0.9f, 0.18f, 2.1f},
+             {0.88f, 0.62f, 1.95f},
              {-0.88f, 0.62f, 1.95f}});
     // Bonnet sloping down to the nose, and the boot lid.
-    b.solid({Vec3{-0.86f, 0.6f, 0.75f}, {0.86f, 0.6f, 0.75f}, {0.84f, 0.75f, 0.75f},
-             {-0.84f, 0.75f, 0.75f}, {-0.86f, 0.6f, 1.93f}, {0.86f, 0.6f, 1.93f}, {0.82f, 0.66f, 1.9f},
+    b.solid({Vec3{-0.86f, 0.6f, 0.75f},
+             {0.86f, 0.6f, 0.75f},
+             {0.84f, 0.75f, 0.75f},
+             {-0.84f, 0.75f, 0.75f},
+             {-0.86f, 0.6f, 1.93f},
+             {0.86f, 0.6f, 1.93f},
+             {0.82f, 0.66f, 1.9f},
              {-0.82f, 0.66f, 1.9f}});
-    b.solid({Vec3{-0.86f, 0.6f, -2.06f}, {0.86f, 0.6f, -2.06f}, {0.82f, 0.73f, -2.02f},
-             {-0.82f, 0.73f, -2.02f}, {-0.86f, 0.6f, -1.5f}, {0.86f, 0.6f, -1.5f}, {0.84f, 0.76f, -1.5f},
+    b.solid({Vec3{-0.86f, 0.6f, -2.06f},
+             {0.86f, 0.6f, -2.06f},
+             {0.82f, 0.73f, -2.02f},
+             {-0.82f, 0.73f, -2.02f},
+             {-0.86f, 0.6f, -1.5f},
+             {0.86f, 0.6f, -1.5f},
+             {0.84f, 0.76f, -1.5f},
              {-0.84f, 0.76f, -1.5f}});
     // Roof, and the pillars that hold it (windscreen, middle and rear).
     b.box({-0.71f, 1.2f, -1.3f}, {0.71f, 1.27f, 0.17f});
@@ -49,12 +64,14 @@ std::shared_ptr<Mesh> carGlass() {
 
 std::shared_ptr<Mesh> carTrim() {
     MeshBuilder b;
-    b.box({-0.93f, 0.14f, 2.03f}, {0.93f, 0.38f, 2.2f});     // front bumper
-    b.box({-0.93f, 0.14f, -2.2f}, {0.93f, 0.36f, -2.03f});   // rear bumper
-    b.box({-0.45f, 0.4f, 1.96f}, {0.45f, 0.55f, 2.07f});     // grille
+    b.box({-0.93f, 0.14f, 2.03f}, {0.93f, 0.38f, 2.2f});    // front bumper
+    b.box({-0.93f, 0.14f, -2.2f}, {0.93f, 0.36f, -2.03f});  // rear bumper
+    b.box({-0.45f, 0.4f, 1.96f}, {0.45f, 0.55f, 2.07f});    // grille
     for (float s : {-1.0f, 1.0f}) {
-        b.box({s > 0 ? 0.86f : -1.03f, 0.8f, 0.52f}, {s > 0 ? 1.03f : -0.86f, 0.92f, 0.66f});  // mirror
-        b.box({s > 0 ? 0.88f : -0.92f, 0.16f, -1.0f}, {s > 0 ? 0.92f : -0.88f, 0.24f, 0.9f});  // sill
+        b.box({s > 0 ? 0.86f : -1.03f, 0.8f, 0.52f},
+              {s > 0 ? 1.03f : -0.86f, 0.92f, 0.66f});  // mirror
+        b.box({s > 0 ? 0.88f : -0.92f, 0.16f, -1.0f},
+              {s > 0 ? 0.92f : -0.88f, 0.24f, 0.9f});  // sill
     }
     return b.build("car_trim");
 }
@@ -65,7 +82,7 @@ std::shared_ptr<Mesh> wheelTyre() {
     MeshBuilder b;
     b.cylinderX(-0.5f, 0.5f, 0, 0, 0.5f, 28, false);  // tread
     for (float s : {-1.0f, 1.0f}) {
-        b.ringX(s * 0.5f, 0, 0, 0.3f, 0.5f, s, 28);  // sidewall
+        b.ringX(s * 0.5f, 0, 0, 0.3f, 0.5f, s, 28);   // sidewall
         b.ringX(s * 0.4f, 0, 0, 0.0f, 0.32f, s, 20);  // the dish behind the spokes
     }
     return b.build("wheel_tyre");
@@ -74,7 +91,7 @@ std::shared_ptr<Mesh> wheelTyre() {
 std::shared_ptr<Mesh> wheelRim() {
     MeshBuilder b;
     for (float s : {-1.0f, 1.0f}) {
-        b.ringX(s * 0.5f, 0, 0, 0.26f, 0.3f, s, 28);  // lip
+        b.ringX(s * 0.5f, 0, 0, 0.26f, 0.3f, s, 28);         // lip
         b.cylinderX(s * 0.38f, s * 0.47f, 0, 0, 0.08f, 12);  // hub
         // Five spokes: they show the wheel turning.
         for (int k = 0; k < 5; ++k) {
@@ -110,15 +127,16 @@ std::shared_ptr<Mesh> handOpen() {
     MeshBuilder b;
     b.box({-0.036f, -0.012f, -0.05f}, {0.036f, 0.012f, 0.02f});  // palm
     for (float x : {-0.027f, -0.009f, 0.009f, 0.027f})
-        b.box({x - 0.0075f, -0.009f, 0.02f}, {x + 0.0075f, 0.009f, x * x > 0.0005f ? 0.082f : 0.095f});
+        b.box({x - 0.0075f, -0.009f, 0.02f},
+              {x + 0.0075f, 0.009f, x * x > 0.0005f ? 0.082f : 0.095f});
     b.beam({0.03f, -0.004f, -0.03f}, {0.068f, -0.004f, 0.015f}, 0.009f);  // thumb, spread
     return b.build("hand_open");
 }
 
 std::shared_ptr<Mesh> handFist() {
     MeshBuilder b;
-    b.box({-0.036f, -0.012f, -0.05f}, {0.036f, 0.012f, 0.02f});  // palm
-    b.box({-0.037f, -0.038f, 0.012f}, {0.037f, 0.014f, 0.048f}); // fingers curled under
+    b.box({-0.036f, -0.012f, -0.05f}, {0.036f, 0.012f, 0.02f});      // palm
+    b.box({-0.037f, -0.038f, 0.012f}, {0.037f, 0.014f, 0.048f});     // fingers curled under
     b.beam({0.03f, 0.0f, -0.03f}, {0.022f, -0.02f, 0.03f}, 0.009f);  // thumb round the rim
     return b.build("hand_fist");
 }
@@ -133,9 +151,14 @@ float cabFront(float y) {
 std::shared_ptr<Mesh> truckCab() {
     MeshBuilder b;
     b.box({-1.25f, 0.0f, 1.1f}, {1.25f, 1.25f, 3.45f});
-    b.solid({Vec3{-1.25f, 1.25f, 1.1f}, {1.25f, 1.25f, 1.1f}, {1.25f, 2.3f, 1.1f}, {-1.25f, 2.3f, 1.1f},
-             {-1.25f, 1.25f, cabFront(1.25f)}, {1.25f, 1.25f, cabFront(1.25f)},
-             {1.25f, 2.3f, cabFront(2.3f)}, {-1.25f, 2.3f, cabFront(2.3f)}});
+    b.solid({Vec3{-1.25f, 1.25f, 1.1f},
+             {1.25f, 1.25f, 1.1f},
+             {1.25f, 2.3f, 1.1f},
+             {-1.25f, 2.3f, 1.1f},
+             {-1.25f, 1.25f, cabFront(1.25f)},
+             {1.25f, 1.25f, cabFront(1.25f)},
+             {1.25f, 2.3f, cabFront(2.3f)},
+             {-1.25f, 2.3f, cabFront(2.3f)}});
     b.box({-1.2f, 2.3f, 1.15f}, {1.2f, 2.4f, 3.15f});  // roof cap
     return b.build("truck_cab");
 }
@@ -147,8 +170,9 @@ std::shared_ptr<Mesh> truckGlass() {
     const float y0 = 1.38f, y1 = 2.18f;
     const Vec3 lo{0, y0, cabFront(y0)}, hi{0, y1, cabFront(y1)};
     auto at = [&](const Vec3& p, float x, float out) { return Vec3{x, p.y, p.z} + n * out; };
-    b.solid({at(lo, -1.1f, 0.004f), at(lo, 1.1f, 0.004f), at(hi, 1.1f, 0.004f), at(hi, -1.1f, 0.004f),
-             at(lo, -1.1f, 0.02f), at(lo, 1.1f, 0.02f), at(hi, 1.1f, 0.02f), at(hi, -1.1f, 0.02f)});
+    b.solid({at(lo, -1.1f, 0.004f), at(lo, 1.1f, 0.004f), at(hi, 1.1f, 0.004f),
+             at(hi, -1.1f, 0.004f), at(lo, -1.1f, 0.02f), at(lo, 1.1f, 0.02f), at(hi, 1.1f, 0.02f),
+             at(hi, -1.1f, 0.02f)});
     for (float s : {-1.0f, 1.0f})  // side windows
         b.box({s > 0 ? 1.252f : -1.266f, 1.4f, 2.25f}, {s > 0 ? 1.266f : -1.252f, 2.15f, 3.1f});
     return b.build("truck_glass");
@@ -156,14 +180,15 @@ std::shared_ptr<Mesh> truckGlass() {
 
 std::shared_ptr<Mesh> truckTrim() {
     MeshBuilder b;
-    b.box({-1.3f, 0.0f, 3.45f}, {1.3f, 0.45f, 3.66f});    // bumper
-    b.box({-0.8f, 0.55f, 3.44f}, {0.8f, 1.15f, 3.49f});   // grille
+    b.box({-1.3f, 0.0f, 3.45f}, {1.3f, 0.45f, 3.66f});   // bumper
+    b.box({-0.8f, 0.55f, 3.44f}, {0.8f, 1.15f, 3.49f});  // grille
     // The board behind the cab that carries the truck's sign (its text stands at z 1.05).
     b.box({-1.25f, 1.15f, 1.06f}, {1.25f, 2.35f, 1.09f});
     for (float s : {-1.0f, 1.0f}) {
         b.beam({s * 1.25f, 1.8f, 3.0f}, {s * 1.45f, 1.85f, 3.05f}, 0.02f);  // mirror arm
         b.box({s > 0 ? 1.42f : -1.52f, 1.4f, 2.96f}, {s > 0 ? 1.52f : -1.42f, 1.95f, 3.1f});
-        b.box({s > 0 ? 1.25f : -1.45f, 0.25f, 1.2f}, {s > 0 ? 1.45f : -1.25f, 0.32f, 1.8f});  // step
+        b.box({s > 0 ? 1.25f : -1.45f, 0.25f, 1.2f},
+              {s > 0 ? 1.45f : -1.25f, 0.32f, 1.8f});  // step
     }
     return b.build("truck_trim");
 }
@@ -171,7 +196,8 @@ std::shared_ptr<Mesh> truckTrim() {
 std::shared_ptr<Mesh> truckChassis() {
     MeshBuilder b;
     for (float s : {-1.0f, 1.0f}) {
-        b.box({s > 0 ? 0.35f : -0.55f, -0.4f, -3.5f}, {s > 0 ? 0.55f : -0.35f, -0.1f, 3.5f});  // rail
+        b.box({s > 0 ? 0.35f : -0.55f, -0.4f, -3.5f},
+              {s > 0 ? 0.55f : -0.35f, -0.1f, 3.5f});  // rail
         // Fuel tank on the left, battery box on the right, between the axles.
         b.box({s > 0 ? 0.6f : -1.1f, -0.6f, 0.0f}, {s > 0 ? 1.1f : -0.6f, -0.12f, 1.0f});
     }
@@ -211,7 +237,8 @@ std::shared_ptr<Mesh> trailerBox() {
     for (int k = 0; k <= 9; ++k) {
         const float z = -6.25f + static_cast<float>(k) * 0.99f;
         for (float s : {-1.0f, 1.0f})
-            b.box({s > 0 ? 1.2f : -1.23f, 0.3f, z - 0.04f}, {s > 0 ? 1.23f : -1.2f, 1.8f, z + 0.04f});
+            b.box({s > 0 ? 1.2f : -1.23f, 0.3f, z - 0.04f},
+                  {s > 0 ? 1.23f : -1.2f, 1.8f, z + 0.04f});
     }
     return b.build("trailer_box");
 }
