@@ -9,12 +9,14 @@
 #include "carrig/GearBox.h"
 #include "carrig/cameracontrol.h"
 #include "carrig/car.h"
+#include "carrig/steeringwheel.h"
 #include "carrig/vites.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "support/GameEngine.h"
 #include "support/RunGame.h"
@@ -154,4 +156,29 @@ TEST(CarRigCameras, AClickOnTheButtonAndTheCKeyBothCycleBackToTheChaseCamera) {
         e->frame(kDt);
         EXPECT_EQ(cc.index(), expected) << "C";
     }
+}
+
+TEST(CarRigHands, AHandTravellingRoundTheRimOpensTheOtherKeepsItsGrip) {
+    auto e = carrig(pf::Platform::Desktop);
+    auto mesh = [&](const char* hand) {
+        return find(*e, hand).getComponent<pf::MeshRenderer>()->mesh;
+    };
+    Input::keyEvent("C", true);  // the interior camera shows the hands
+    e->frame(kDt);
+    Input::keyEvent("C", false);
+    e->frame(kDt);
+    EXPECT_EQ(mesh("LeftHand"), "hand_fist");
+    EXPECT_EQ(mesh("RightHand"), "hand_fist");
+    // Wheel hard over to the right: the 3D wheel turns about 140 degrees, past the point where
+    // the left hand lets go and travels.
+    auto& wheel = *find(*e, "SteeringWheelInput").getComponent<steeringwheel>();
+    for (int i = 0; i < 90; ++i) {
+        wheel.wheelAngle = 200;
+        e->frame(kDt);
+    }
+    const float s = find(*e, "Car").getComponent<car>()->steerWheelAngle;
+    ASSERT_GT(s, 110);
+    ASSERT_LT(s, 190);
+    EXPECT_EQ(mesh("LeftHand"), "hand_open");
+    EXPECT_EQ(mesh("RightHand"), "hand_fist");
 }
