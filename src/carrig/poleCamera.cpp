@@ -3,6 +3,10 @@
 #include "platform/core/Object.h"
 #include "world/LookAt.h"
 
+namespace {
+constexpr float kSwitchMargin = 3.0f;  // m nearer a new pole must be before the view cuts to it
+}
+
 void poleCamera::lateUpdate() {
     if (!target || poles.empty()) return;
     const pf::Vec3 p = target->position();
@@ -17,7 +21,13 @@ void poleCamera::lateUpdate() {
         }
     }
     if (nearest < 0) return;
-    current = nearest;
+    // Cut only to a clearly nearer pole: a car driving midway between two poles would otherwise
+    // make the view jump back and forth.
+    const bool valid = current >= 0 && current < static_cast<int>(poles.size()) &&
+                       poles[static_cast<size_t>(current)];
+    if (!valid ||
+        best + kSwitchMargin < glm::length(poles[static_cast<size_t>(current)]->position() - p))
+        current = nearest;
     const pf::Vec3 eye = poles[static_cast<size_t>(current)]->position();
     object().setPosition(eye);
     object().setRotation(
