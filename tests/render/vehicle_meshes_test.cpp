@@ -24,6 +24,7 @@ TEST(VehicleMeshes, FacesPointOutwardAndEachPartFitsItsVehiclesCollider) {
         {"car_body", {-0.9f - m, 0.0f, -2.1f - m}, {0.9f + m, 1.3f, 2.1f + m}},
         {"car_glass", {-0.9f, 0.5f, -2.1f}, {0.9f, 1.3f, 2.1f}},
         {"car_trim", {-1.1f, 0.1f, -2.25f}, {1.1f, 1.0f, 2.25f}},
+        {"car_dash", {-0.9f, 0.5f, 0.4f}, {0.9f, 1.0f, 1.0f}},
         {"wheel_tyre", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
         {"wheel_rim", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
         {"steering_wheel", {-0.21f, -0.04f, -0.21f}, {0.21f, 0.04f, 0.21f}},

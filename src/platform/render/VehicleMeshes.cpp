@@ -76,6 +76,15 @@ std::shared_ptr<Mesh> carTrim() {
     return b.build("car_trim");
 }
 
+// The dashboard under the gauges, seen from the driver's seat.
+std::shared_ptr<Mesh> carDash() {
+    MeshBuilder b;
+    b.solid({Vec3{-0.82f, 0.62f, 0.55f}, {0.82f, 0.62f, 0.55f}, {0.8f, 0.97f, 0.62f},
+             {-0.8f, 0.97f, 0.62f}, {-0.82f, 0.62f, 0.9f}, {0.82f, 0.62f, 0.9f}, {0.8f, 0.97f, 0.9f},
+             {-0.8f, 0.97f, 0.9f}});
+    return b.build("car_dash");
+}
+
 // --- Wheels: 1 m across and 1 m wide along x; prefabs scale them to their tyres ----------------
 
 std::shared_ptr<Mesh> wheelTyre() {
@@ -249,7 +258,7 @@ void addVehicleMeshes() {
     static bool added = false;
     if (added) return;
     added = true;
-    for (auto& m : {carBody(), carGlass(), carTrim(), wheelTyre(), wheelRim(), steeringWheel(),
+    for (auto& m : {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(), steeringWheel(),
                     handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(), truckChassis(),
                     trailerFrame(), trailerBox()})
         Mesh::add(m->name, m);
