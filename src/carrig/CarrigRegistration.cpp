@@ -7,6 +7,7 @@
 #include "carrig/gaz.h"
 #include "carrig/hands.h"
 #include "carrig/help.h"
+#include "carrig/poleCamera.h"
 #include "carrig/skidMarks.h"
 #include "carrig/steeringwheel.h"
 #include "carrig/vites.h"
@@ -32,6 +33,7 @@ void registerCarrigComponents(pf::TypeRegistry& r) {
     r.add<collisionSound>("collisionSound");
     r.add<carCamera>("carCamera");
     r.add<cameracontrol>("cameracontrol");
+    r.add<poleCamera>("poleCamera");
     r.add<help>("help");
     r.add<hands>("hands");
 }

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
