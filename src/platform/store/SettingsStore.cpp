@@ -175,12 +175,10 @@ void SettingsStore::finish() {
                   " changes could not be saved: " + file_.string() + " stayed busy");
 }
 
-void SettingsStore::loadRows(Db& d, bool keepOwn) {
+void SettingsStore::loadRows(Db& d, bool keepOwn, std::chrono::steady_clock::time_point deadline) {
     std::set<std::string> own;
     if (keepOwn)
         for (const Write& w : waiting_) own.insert(w.key);
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
     for (;;) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(d.db, "SELECT key, value FROM settings", -1, &st, nullptr);
@@ -220,9 +218,9 @@ void SettingsStore::open() {
     OpenFailure why{Failure::Unusable, ""};
     for (int attempt = 0;; ++attempt) {
         try {
-            db_ = openFile(where, std::min(options_.openWaitMs, 100),
-                           Clock::now() + std::chrono::milliseconds(options_.openWaitMs));
-            loadRows(*db_, false);
+            const auto deadline = Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
+            db_ = openFile(where, std::min(options_.openWaitMs, 100), deadline);
+            loadRows(*db_, false, deadline);
             sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
             mode_ = Mode::File;
             return;
@@ -282,7 +280,8 @@ void SettingsStore::open() {
         sqlite3_db_config(ro.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(ro.db, 50);
         try {
-            loadRows(ro, false);
+            // Opening has waited already: the view takes what it can get at once.
+            loadRows(ro, false, Clock::now() + std::chrono::milliseconds(100));
             read = true;
             break;
         } catch (const OpenFailure&) {
@@ -307,10 +306,11 @@ void SettingsStore::open() {
 bool SettingsStore::tryReopen() {
     try {
         // One look, no retry loop: this runs inside a frame.
-        db_ = openFile(file_.string(), options_.writeWaitMs,
-                       quitting_ ? Clock::now() + std::chrono::milliseconds(options_.openWaitMs)
-                                 : Clock::now());
-        loadRows(*db_, true);
+        const auto deadline = quitting_
+                                  ? Clock::now() + std::chrono::milliseconds(options_.openWaitMs)
+                                  : Clock::now();
+        db_ = openFile(file_.string(), options_.writeWaitMs, deadline);
+        loadRows(*db_, true, deadline);
         sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
     } catch (const OpenFailure& f) {
         db_.reset();
