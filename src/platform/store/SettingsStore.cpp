@@ -98,9 +98,15 @@ std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
     // Until the file has passed its check, closing must not checkpoint: that would fold (or
     // delete) the -wal of a damaged file that is about to be set aside.
     sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(d->db, "main") == 1)
-        throw OpenFailure{Failure::Unusable, "the file can be opened for reading only"};
     sqlite3_busy_timeout(d->db, busyMs);
+    if (sqlite3_db_readonly(d->db, "main") == 1) {
+        // Not ours to write; but a damaged one is still reported as damaged.
+        std::string verdict;
+        rc = execUntil(d->db, "PRAGMA quick_check", deadline, &verdict);
+        if (rc != SQLITE_OK) throw failure(d->db, rc);
+        if (verdict != "ok") throw OpenFailure{Failure::Damaged, "quick_check: " + verdict};
+        throw OpenFailure{Failure::Unusable, "the file can be opened for reading only"};
+    }
     // WAL lets readers and the writer run side by side. A file held by a reader in rollback mode
     // cannot switch now: it stays in rollback mode (as safe) for this run.
     rc = execUntil(d->db, "PRAGMA journal_mode=WAL", deadline);
