@@ -12,6 +12,7 @@ PACKAGES=(
     libopenal-dev libimgui-dev libstb-dev libcurl4-openssl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri libegl1 xvfb xauth
+    desktop-file-utils dpkg-dev file
 )
 
 install_missing() {

@@ -22,7 +22,7 @@ void cameracontrol::switchCamera(int wrapTo) {
 }
 
 void cameracontrol::CameraSwitch() {
-    if (pf::Input::keyDown("C")) switchCamera(1);
+    if (pf::Input::actionDown(pf::Action::Camera)) switchCamera(1);  // C, or the gamepad's Y
 }
 
 void cameracontrol::update() {

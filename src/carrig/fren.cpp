@@ -4,5 +4,5 @@
 
 void fren::update() {
     brake = 0;
-    brake = carrig::heldPedal(guitexture_pause, "S");
+    brake = carrig::heldPedal(guitexture_pause, pf::Action::Brake);
 }

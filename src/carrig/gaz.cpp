@@ -4,5 +4,5 @@
 
 void gaz::update() {
     forward = 0;
-    forward = carrig::heldPedal(guitexture_pause, "W");
+    forward = carrig::heldPedal(guitexture_pause, pf::Action::Accelerate);
 }

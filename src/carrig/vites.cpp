@@ -16,4 +16,5 @@ void vites::update() {
         return;
     }
     if (pf::Input::mouseButtonDown(0) && gTexture->hitTest(pf::Input::mousePosition())) toggle();
+    if (pf::Input::actionDown(pf::Action::Lever)) toggle();  // R, or the gamepad's X
 }

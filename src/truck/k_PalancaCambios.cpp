@@ -16,4 +16,5 @@ void k_PalancaCambios::update() {
         return;
     }
     if (pf::Input::mouseButtonDown(0) && gTexture->hitTest(pf::Input::mousePosition())) flip();
+    if (pf::Input::actionDown(pf::Action::Lever)) flip();  // R, or the gamepad's X
 }

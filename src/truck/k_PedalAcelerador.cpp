@@ -3,5 +3,5 @@
 #include "truck/PedalInput.h"
 
 void k_PedalAcelerador::update() {
-    forward = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "W");
+    forward = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Accelerate);
 }

@@ -3,5 +3,5 @@
 #include "truck/PedalInput.h"
 
 void k_PedalFreno::update() {
-    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "S");
+    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Brake);
 }

@@ -14,6 +14,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneWatch.h"
 #include "platform/ui/Gui.h"
 
 namespace pf {
@@ -126,6 +127,7 @@ bool Window::open(const Options& o, std::string& error) {
     if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     SDL_StartTextInput();
+    pads_.start();
     refreshSize();
     return true;
 }
@@ -155,6 +157,7 @@ void Window::setSize(int width, int height) {
 }
 
 void Window::handle(const SDL_Event& e) {
+    if (pads_.handle(e)) return;
     // Window points to drawable pixels, origin bottom-left.
     const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1;
     const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1;
@@ -300,9 +303,11 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long long frame = 0;
+    SceneWatch watch(engine.options().scenesDir);
     for (; !cl.frames || frame < *cl.frames; ++frame) {
         window.pumpEvents();
         if (window.closeRequested()) break;
+        if (cl.watch) reloadIfChanged(engine, watch);
         if (window.consumeResumed()) last = Clock::now();
         const auto now = Clock::now();
         float dt = fixedStep ? cl.dt : std::chrono::duration<float>(now - last).count();

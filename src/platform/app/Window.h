@@ -1,9 +1,12 @@
 #pragma once
 // The game's window (SDL2) with its OpenGL context, turning SDL's events into the input model's
-// events: mouse, keys, typed text, touches and the window's size in pixels (high-DPI aware).
+// events: mouse, keys, typed text, touches, gamepads and the window's size in pixels (high-DPI
+// aware).
 
 #include <map>
 #include <string>
+
+#include "platform/input/Gamepads.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -46,6 +49,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
+    Gamepads pads_;
     std::map<long long, int> fingers_;  // SDL finger -> the small id the game sees
     bool closeRequested_ = false, minimised_ = false, resumed_ = false, fullscreen_ = false;
 };
