@@ -1,0 +1,170 @@
+// Gamepads through SDL's game controller API, driven by SDL's virtual joystick: hot-plugging, the
+// left stick steering the touch wheel, the right trigger on the accelerator, A/X/Y/Start, and
+// the menu focus moves of the stick and d-pad.
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/input/Gamepads.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "support/GameEngine.h"
+#include "truck/k_PalancaCambios.h"
+#include "truck/k_PedalAcelerador.h"
+#include "truck/t_kontrolmobile.h"
+
+using pf::Input;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr Sint16 kTriggerUp = -32768;
+
+/// SDL without a display, a virtual game controller that the test moves, and the game's pads.
+class VirtualPad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        engine = testsupport::gameEngine("truck", "drive");
+        engine->frame(kDt);
+        ASSERT_TRUE(pads.start());
+        plug();
+    }
+    void TearDown() override {
+        unplug();
+        engine.reset();
+        SDL_Quit();
+    }
+    void plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test pad";
+        device = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(device, 0) << SDL_GetError();
+        stick = SDL_JoystickOpen(device);
+        ASSERT_NE(stick, nullptr) << SDL_GetError();
+        // A virtual pad's triggers span the whole axis range: the bottom is released.
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, kTriggerUp);
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kTriggerUp);
+        pump();
+    }
+    void unplug() {
+        if (!stick) return;
+        SDL_JoystickClose(stick);
+        stick = nullptr;
+        SDL_JoystickDetachVirtual(device);
+        pump();
+    }
+    /// Hands SDL's events to the game's pads, as the window does between frames.
+    void pump() {
+        SDL_JoystickUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) pads.handle(e);
+    }
+    void axis(SDL_GameControllerAxis a, Sint16 v) {
+        SDL_JoystickSetVirtualAxis(stick, a, v);
+        pump();
+    }
+    void button(SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(stick, b, down ? 1 : 0);
+        pump();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            pump();
+            engine->frame(kDt);
+        }
+    }
+    template <class T>
+    T& comp(const std::string& id) {
+        return *engine->scene()->findById(id)->getComponent<T>();
+    }
+
+    std::unique_ptr<pf::Engine> engine;
+    pf::Gamepads pads;
+    int device = -1;
+    SDL_Joystick* stick = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VirtualPad, IsNoticedWhenPluggedInAndWhenPulledOut) {
+    EXPECT_EQ(pads.count(), 1);
+    EXPECT_EQ(Input::padCount(), 1);
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    frames(1);
+    EXPECT_TRUE(Input::action(pf::Action::Accelerate));
+    unplug();
+    EXPECT_EQ(Input::padCount(), 0);
+    frames(1);
+    EXPECT_FALSE(Input::action(pf::Action::Accelerate));  // nothing stays held
+    plug();
+    EXPECT_EQ(Input::padCount(), 1);
+}
+
+TEST_F(VirtualPad, TheLeftStickSteersTheWheelAndTheRightTriggerAccelerates) {
+    auto& wheel = comp<t_kontrolmobile>("wheel");
+    auto& accel = comp<k_PedalAcelerador>("accel");
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);  // full right
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    frames(30);
+    EXPECT_NEAR(wheel.angle, -250, 0.5f);  // clockwise at a full lock per second
+    EXPECT_EQ(accel.forward, 1);
+    // Half way left: the wheel heads for half a lock anticlockwise and holds there.
+    axis(SDL_CONTROLLER_AXIS_LEFTX, -16384);
+    frames(120);
+    EXPECT_GT(wheel.angle, 150);
+    EXPECT_LT(wheel.angle, 250);
+    // Let go of both: the wheel springs back, the pedal is up.
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kTriggerUp);
+    frames(40);
+    EXPECT_EQ(wheel.angle, 0);
+    EXPECT_EQ(accel.forward, 0);
+    // A stick resting a little off centre steers nothing.
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);
+    frames(10);
+    EXPECT_EQ(wheel.angle, 0);
+}
+
+TEST_F(VirtualPad, XFlipsTheLeverOncePerPress) {
+    auto& lever = comp<k_PalancaCambios>("lever");
+    button(SDL_CONTROLLER_BUTTON_X, true);
+    frames(5);
+    EXPECT_TRUE(lever.palancaReversa);
+    button(SDL_CONTROLLER_BUTTON_X, false);
+    frames(1);
+    button(SDL_CONTROLLER_BUTTON_X, true);
+    frames(1);
+    EXPECT_FALSE(lever.palancaReversa);
+}
+
+TEST_F(VirtualPad, TheDpadMovesTheMenuFocusOncePerPushThenRepeatsExceptWhereItSteers) {
+    // The level reads the stick and the d-pad for steering, so they move no focus there.
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    frames(2);
+    EXPECT_EQ(Input::padNavigation(), pf::Vec2(0.0f));
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    // Frames in which nothing steers (a menu): one move per push, repeating after 0.4 s.
+    Input::beginFrame(kDt);
+    int moves = 0;
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    for (int i = 0; i < 60; ++i) {
+        pump();
+        Input::beginFrame(kDt);
+        if (Input::padNavigation() == pf::Vec2(0, -1)) ++moves;
+    }
+    EXPECT_EQ(moves, 5);  // at 0 s, then 0.4, 0.55, 0.7, 0.85 s
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    // The stick pushed past half way right moves once.
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    Input::beginFrame(kDt);
+    EXPECT_EQ(Input::padNavigation(), pf::Vec2(1, 0));
+    Input::beginFrame(kDt);
+    EXPECT_EQ(Input::padNavigation(), pf::Vec2(0.0f));
+}
