@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "support/GameEngine.h"
+#include "support/RunGame.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/k_PedalAcelerador.h"
 #include "truck/t_kontrolmobile.h"
@@ -167,4 +168,46 @@ TEST_F(VirtualPad, TheDpadMovesTheMenuFocusOncePerPushThenRepeatsExceptWhereItSt
     EXPECT_EQ(Input::padNavigation(), pf::Vec2(1, 0));
     Input::beginFrame(kDt);
     EXPECT_EQ(Input::padNavigation(), pf::Vec2(0.0f));
+}
+
+TEST(PadMenus, TheDpadFocusesALevelButtonAndAPressesIt) {
+    // On the level-select page: the first push focuses the top-left button (level 1), a push to
+    // the right moves to level 2 (locked: nothing happens), back left and A opens level 1.
+    auto pad = [](int frame, const char* b, bool down) {
+        return nlohmann::json{
+            {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+    };
+    nlohmann::json ev = {{{"frame", 1}, {"type", "pad"}, {"connected", 1}},
+                         pad(5, "DpadDown", true), pad(7, "DpadDown", false),
+                         pad(9, "DpadRight", true), pad(11, "DpadRight", false),
+                         pad(13, "A", true),        pad(15, "A", false),
+                         pad(30, "DpadLeft", true), pad(32, "DpadLeft", false),
+                         pad(34, "A", true),        pad(36, "A", false)};
+    auto r = testsupport::runGame({"--scene", "main_menu", "--frames", "60"}, {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> opened;
+    for (const auto& s : r.dump["scenes"]) opened.push_back(s["name"]);
+    EXPECT_EQ(opened, (std::vector<std::string>{"main_menu", "loading", "level_1"}));
+    EXPECT_GE(r.dump["scenes"][1]["frame"].get<int>(), 35);  // not on the locked button's press
+}
+
+TEST(PadMenus, StartPausesALevelAndTheFocusWalksThePauseOverlaysButtons) {
+    auto pad = [](int frame, const char* b, bool down) {
+        return nlohmann::json{
+            {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+    };
+    // Start; three pushes down: Resume (the first lands there), Restart, Main Menu; then A.
+    nlohmann::json ev = {{{"frame", 1}, {"type", "pad"}, {"connected", 1}},
+                         pad(10, "Start", true),    pad(11, "Start", false),
+                         pad(14, "DpadDown", true), pad(15, "DpadDown", false),
+                         pad(18, "DpadDown", true), pad(19, "DpadDown", false),
+                         pad(22, "DpadDown", true), pad(23, "DpadDown", false),
+                         pad(26, "A", true),        pad(27, "A", false)};
+    auto r = testsupport::runGame({"--scene", "level_1", "--frames", "24"}, {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["timeScale"], 0);  // paused, the overlay up
+    r = testsupport::runGame({"--scene", "level_1", "--frames", "40"}, {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "anasayfa");
+    EXPECT_EQ(r.dump["timeScale"], 1);
 }

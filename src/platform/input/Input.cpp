@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -245,7 +247,8 @@ bool Input::actionDown(Action a) {
 
 float Input::steer() {
     if (isPhone()) return 0.0f;
-    st().steerRead = true;
+    // A paused game's overlay is a menu: the stick may move its focus.
+    if (Time::timeScale() > 0) st().steerRead = true;
     const float keys = static_cast<float>((key("D") || key("Right")) - (key("A") || key("Left")));
     if (keys != 0.0f) return keys;
     const float dpad = static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft));

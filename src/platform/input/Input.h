@@ -118,7 +118,8 @@ class Input {
     static bool actionDown(Action a);
     /// Steering from the keys (A/Left full left, D/Right full right) or a gamepad's left stick:
     /// -1 full left .. +1 full right, 0 when neither steers, and always 0 on a phone. Reading it
-    /// tells the menu focus that the stick drives this scene (see padNavigation).
+    /// while the game runs (time scale above 0) tells the menu focus that the stick drives this
+    /// scene (see padNavigation).
     static float steer();
     /// A gamepad's stick or d-pad pushed in this frame toward a direction ((0,1) up, (1,0)
     /// right), for moving a menu focus; (0,0) when none was, or when this scene steers with the
