@@ -106,7 +106,7 @@ TEST_F(Installed, TheMenuEntryAndIconAreThereAndTheEntryIsValid) {
 TEST(DebianPackage, BuildsAndItsControlFileListsTheRuntimeLibraries) {
     if (!have("dpkg-shlibdeps") || !have("dpkg-deb")) GTEST_SKIP() << "dpkg-dev is not installed";
     const auto dir = testsupport::tempDir();
-    const auto [rc, out] = sh("cd '" + dir.string() + "' && cpack -G DEB --config '" +
+    const auto [rc, out] = sh("cd '" + dir.string() + "' && cpack -G DEB -B '" + dir.string() + "' --config '" +
                               std::string(TRUCKGAME_BUILD_DIR) + "/CPackConfig.cmake'");
     ASSERT_EQ(rc, 0) << out;
     fs::path deb;

@@ -13,6 +13,8 @@
 #include "platform/ui/ScreenSprite.h"
 #include "support/GameEngine.h"
 #include "support/RunGame.h"
+#include "platform/physics/Collider.h"
+#include "truck/k_EngancheCamion.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/t_kontrolmobile.h"
 
@@ -181,4 +183,30 @@ TEST(DesktopKeys, MMutesAndTheChoiceIsKeptForTheNextStart) {
                                       press);
     EXPECT_EQ(phone.dump["muted"], false);
     std::filesystem::remove_all(data);
+}
+
+TEST(DesktopKeys, SpaceHitchesOnlyWhileTheButtonShowsAndCFlipsTheCamera) {
+    auto e = gameEngine("truck", "hitch");
+    e->frame(kDt);
+    auto* hitch = e->scene()->findById("hitch")->getComponent<k_EngancheCamion>();
+    auto* kingpin = e->scene()->findById("kingpin")->getComponent<pf::Collider>();
+    auto press = [&](const char* key) {
+        Input::keyEvent(key, true);
+        e->frame(kDt);
+        Input::keyEvent(key, false);
+        e->frame(kDt);
+    };
+    press("Space");  // the button is hidden: nothing
+    EXPECT_FALSE(hitch->enganchado);
+    hitch->onTriggerStay(*kingpin);
+    press("Space");
+    EXPECT_TRUE(hitch->enganchado);
+    press("Space");  // unhitches, as a second tap would
+    EXPECT_FALSE(hitch->enganchado);
+
+    pf::Object* main = e->scene()->findById("cammain");
+    press("C");
+    EXPECT_FALSE(main->selfActive());
+    press("C");
+    EXPECT_TRUE(main->selfActive());
 }
