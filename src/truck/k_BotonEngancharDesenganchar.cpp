@@ -19,7 +19,8 @@ void k_BotonEngancharDesenganchar::update() {
     }
     if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) toggle();
     // Space or the gamepad's A taps the button while it is shown.
-    else if (pf::Input::actionDown(pf::Action::Hitch) && sprite->enabled()) toggle();
+    else if (pf::Input::actionDown(pf::Action::Hitch) && sprite->enabled())
+        toggle();
 }
 
 void k_BotonEngancharDesenganchar::toggle() {

@@ -178,11 +178,16 @@ TEST(PadMenus, TheDpadFocusesALevelButtonAndAPressesIt) {
             {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
     };
     nlohmann::json ev = {{{"frame", 1}, {"type", "pad"}, {"connected", 1}},
-                         pad(5, "DpadDown", true), pad(7, "DpadDown", false),
-                         pad(9, "DpadRight", true), pad(11, "DpadRight", false),
-                         pad(13, "A", true),        pad(15, "A", false),
-                         pad(30, "DpadLeft", true), pad(32, "DpadLeft", false),
-                         pad(34, "A", true),        pad(36, "A", false)};
+                         pad(5, "DpadDown", true),
+                         pad(7, "DpadDown", false),
+                         pad(9, "DpadRight", true),
+                         pad(11, "DpadRight", false),
+                         pad(13, "A", true),
+                         pad(15, "A", false),
+                         pad(30, "DpadLeft", true),
+                         pad(32, "DpadLeft", false),
+                         pad(34, "A", true),
+                         pad(36, "A", false)};
     auto r = testsupport::runGame({"--scene", "main_menu", "--frames", "60"}, {{"events", ev}});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> opened;
@@ -198,11 +203,16 @@ TEST(PadMenus, StartPausesALevelAndTheFocusWalksThePauseOverlaysButtons) {
     };
     // Start; three pushes down: Resume (the first lands there), Restart, Main Menu; then A.
     nlohmann::json ev = {{{"frame", 1}, {"type", "pad"}, {"connected", 1}},
-                         pad(10, "Start", true),    pad(11, "Start", false),
-                         pad(14, "DpadDown", true), pad(15, "DpadDown", false),
-                         pad(18, "DpadDown", true), pad(19, "DpadDown", false),
-                         pad(22, "DpadDown", true), pad(23, "DpadDown", false),
-                         pad(26, "A", true),        pad(27, "A", false)};
+                         pad(10, "Start", true),
+                         pad(11, "Start", false),
+                         pad(14, "DpadDown", true),
+                         pad(15, "DpadDown", false),
+                         pad(18, "DpadDown", true),
+                         pad(19, "DpadDown", false),
+                         pad(22, "DpadDown", true),
+                         pad(23, "DpadDown", false),
+                         pad(26, "A", true),
+                         pad(27, "A", false)};
     auto r = testsupport::runGame({"--scene", "level_1", "--frames", "24"}, {{"events", ev}});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["timeScale"], 0);  // paused, the overlay up

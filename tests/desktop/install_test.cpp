@@ -34,7 +34,8 @@ std::vector<std::string> missing(const nlohmann::json& dump) {
     std::vector<std::string> out;
     for (const auto& l : dump["log"]) {
         const std::string s = l.is_string() ? l.get<std::string>() : l.dump();
-        if (s.find("not found") != std::string::npos || s.find("no sound clip") != std::string::npos ||
+        if (s.find("not found") != std::string::npos ||
+            s.find("no sound clip") != std::string::npos ||
             s.find("no material") != std::string::npos || s.find("cannot") != std::string::npos)
             out.push_back(s);
     }
@@ -63,17 +64,16 @@ TEST_F(Installed, TheBinaryRunFromElsewhereFindsItsLevelsAndEveryAsset) {
     const fs::path bin = *prefix / "bin" / "truckgame";
     ASSERT_TRUE(fs::is_regular_file(bin));
     const fs::path share = *prefix / "share" / "truckgame";
-    for (const char* f : {"scenes/manifest.json", "scenes/level_3.json", "config/game.json",
-                          "generated-assets/textures/steering_wheel.png",
-                          "generated-assets/sounds/engine.wav"})
+    for (const char* f :
+         {"scenes/manifest.json", "scenes/level_3.json", "config/game.json",
+          "generated-assets/textures/steering_wheel.png", "generated-assets/sounds/engine.wav"})
         EXPECT_TRUE(fs::is_regular_file(share / f)) << f;
     const auto elsewhere = testsupport::tempDir();
     for (const char* scene : {"level_3", "carrig", "girissayfasieng"}) {
         const auto dump = elsewhere / "dump.json";
-        const auto [rc, out] =
-            sh("cd '" + elsewhere.string() + "' && env -u TRUCKGAME_DATA '" + bin.string() +
-               "' --headless --frames 60 --scene " + scene + " --data-dir data --dump '" +
-               dump.string() + "'");
+        const auto [rc, out] = sh("cd '" + elsewhere.string() + "' && env -u TRUCKGAME_DATA '" +
+                                  bin.string() + "' --headless --frames 60 --scene " + scene +
+                                  " --data-dir data --dump '" + dump.string() + "'");
         ASSERT_EQ(rc, 0) << scene << ": " << out;
         std::ifstream in(dump);
         const auto d = nlohmann::json::parse(in);
@@ -84,9 +84,9 @@ TEST_F(Installed, TheBinaryRunFromElsewhereFindsItsLevelsAndEveryAsset) {
     const auto other = elsewhere / "other";
     fs::create_directories(other);
     fs::create_directory_symlink(testsupport::fixtures("truck"), other / "scenes");
-    const auto [rc, out] = sh("cd / && TRUCKGAME_DATA='" + other.string() + "' '" + bin.string() +
-                              "' --headless --frames 1 --data-dir '" + (elsewhere / "d").string() +
-                              "' --dump -");
+    const auto [rc, out] =
+        sh("cd / && TRUCKGAME_DATA='" + other.string() + "' '" + bin.string() +
+           "' --headless --frames 1 --data-dir '" + (elsewhere / "d").string() + "' --dump -");
     EXPECT_EQ(rc, 0) << out;
     EXPECT_NE(out.find("\"scene\": \"drive\""), std::string::npos) << out.substr(0, 300);
     fs::remove_all(elsewhere);
@@ -95,8 +95,8 @@ TEST_F(Installed, TheBinaryRunFromElsewhereFindsItsLevelsAndEveryAsset) {
 TEST_F(Installed, TheMenuEntryAndIconAreThereAndTheEntryIsValid) {
     const fs::path entry = *prefix / "share" / "applications" / "truckgame.desktop";
     ASSERT_TRUE(fs::is_regular_file(entry));
-    EXPECT_TRUE(
-        fs::is_regular_file(*prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" / "truckgame.png"));
+    EXPECT_TRUE(fs::is_regular_file(*prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" /
+                                    "truckgame.png"));
     if (!have("desktop-file-validate")) GTEST_SKIP() << "desktop-file-utils is not installed";
     const auto [rc, out] = sh("desktop-file-validate '" + entry.string() + "'");
     EXPECT_EQ(rc, 0) << out;
@@ -106,8 +106,9 @@ TEST_F(Installed, TheMenuEntryAndIconAreThereAndTheEntryIsValid) {
 TEST(DebianPackage, BuildsAndItsControlFileListsTheRuntimeLibraries) {
     if (!have("dpkg-shlibdeps") || !have("dpkg-deb")) GTEST_SKIP() << "dpkg-dev is not installed";
     const auto dir = testsupport::tempDir();
-    const auto [rc, out] = sh("cd '" + dir.string() + "' && cpack -G DEB -B '" + dir.string() + "' --config '" +
-                              std::string(TRUCKGAME_BUILD_DIR) + "/CPackConfig.cmake'");
+    const auto [rc, out] =
+        sh("cd '" + dir.string() + "' && cpack -G DEB -B '" + dir.string() + "' --config '" +
+           std::string(TRUCKGAME_BUILD_DIR) + "/CPackConfig.cmake'");
     ASSERT_EQ(rc, 0) << out;
     fs::path deb;
     for (const auto& e : fs::directory_iterator(dir))
@@ -122,8 +123,9 @@ TEST(DebianPackage, BuildsAndItsControlFileListsTheRuntimeLibraries) {
     // Unpacked (not installed) into a root of its own, the packaged game runs.
     const auto root = dir / "root";
     ASSERT_EQ(sh("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").first, 0);
-    const auto [prc, pout] = sh("cd / && env -u TRUCKGAME_DATA '" + (root / "usr/bin/truckgame").string() +
-                                "' --headless --frames 60 --data-dir '" + (dir / "data").string() + "'");
+    const auto [prc, pout] =
+        sh("cd / && env -u TRUCKGAME_DATA '" + (root / "usr/bin/truckgame").string() +
+           "' --headless --frames 60 --data-dir '" + (dir / "data").string() + "'");
     EXPECT_EQ(prc, 0) << pout;
     fs::remove_all(dir);
 }

@@ -167,8 +167,8 @@ TEST(DesktopKeys, MMutesAndTheChoiceIsKeptForTheNextStart) {
     nlohmann::json press = {{"events",
                              {{{"frame", 1}, {"type", "key"}, {"key", "M"}, {"action", "down"}},
                               {{"frame", 2}, {"type", "key"}, {"key", "M"}, {"action", "up"}}}}};
-    const std::vector<std::string> args = {"--scene", "level_1", "--frames", "5", "--data-dir",
-                                           data.string()};
+    const std::vector<std::string> args = {"--scene", "level_1",    "--frames",
+                                           "5",       "--data-dir", data.string()};
     auto first = testsupport::runGame(args, press);
     EXPECT_EQ(first.dump["muted"], true);
     EXPECT_EQ(first.dump["settings"]["desktopMute"]["value"], 1);

@@ -39,7 +39,8 @@ TEST(Watch, ASceneOrPrefabChangedOnDiskReloadsABadOneIsRefusedAndTheSceneRunsOn)
     e->frame(1.0f / 60);
     EXPECT_FALSE(watch.changed("s"));
 
-    write(dir / "s.json", R"({ "objects": [ { "name": "second" }, { "id": "b", "prefab": "box" } ] })");
+    write(dir / "s.json",
+          R"({ "objects": [ { "name": "second" }, { "id": "b", "prefab": "box" } ] })");
     ASSERT_TRUE(watch.changed("s"));
     EXPECT_EQ(e->reloadFromDisk(), "");
     EXPECT_NE(e->scene()->find("second"), nullptr);
@@ -53,7 +54,8 @@ TEST(Watch, ASceneOrPrefabChangedOnDiskReloadsABadOneIsRefusedAndTheSceneRunsOn)
     EXPECT_NE(e->scene()->find("crate"), nullptr);
 
     // A broken file: one line naming the file, and the scene as it was.
-    write(dir / "s.json", R"({ "objects": [ { "name": "third", "components": [ { "type": "NoSuchThing" } ] } ] })");
+    write(dir / "s.json",
+          R"({ "objects": [ { "name": "third", "components": [ { "type": "NoSuchThing" } ] } ] })");
     ASSERT_TRUE(watch.changed("s"));
     const std::string refused = e->reloadFromDisk();
     EXPECT_NE(refused.find("s.json"), std::string::npos) << refused;

@@ -130,7 +130,8 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
                 bad(label, i, "expected 'button', 'axis' or 'connected' (pads connected)");
             }
         } else {
-            bad(label, i, "field 'type': expected touch, mouse, key, text or pad, not '" + type + "'");
+            bad(label, i,
+                "field 'type': expected touch, mouse, key, text or pad, not '" + type + "'");
         }
         s.events_.push_back(e);
         ++i;

@@ -251,7 +251,8 @@ float Input::steer() {
     if (Time::timeScale() > 0) st().steerRead = true;
     const float keys = static_cast<float>((key("D") || key("Right")) - (key("A") || key("Left")));
     if (keys != 0.0f) return keys;
-    const float dpad = static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft));
+    const float dpad =
+        static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft));
     if (dpad != 0.0f) return dpad;
     return stick(padAxis(PadAxis::LeftX));
 }
@@ -424,7 +425,7 @@ void Input::beginFrame(float dt) {
         const float x = padAxis(PadAxis::LeftX), y = padAxis(PadAxis::LeftY);
         if (std::max(std::fabs(x), std::fabs(y)) >= kNavThreshold)
             dir = std::fabs(x) >= std::fabs(y) ? Vec2(std::copysign(1.0f, x), 0.0f)
-                                                : Vec2(0.0f, std::copysign(1.0f, y));
+                                               : Vec2(0.0f, std::copysign(1.0f, y));
     }
     s.nav = Vec2(0.0f);
     if (dir != s.navHeld) {
@@ -449,8 +450,10 @@ void Input::beginFrame(float dt) {
             v = std::fabs(v) <= step ? 0.0f : v - std::copysign(step, v);
         }
     };
-    ramp("Vertical", key("W") || key("Up") || trigger(1) >= kTriggerPressed,
-         key("S") || key("Down") || trigger(0) >= kTriggerPressed);
+    // A desktop's gamepad triggers count as the pedals' keys do.
+    const bool pads = !isPhone();
+    ramp("Vertical", key("W") || key("Up") || (pads && trigger(1) >= kTriggerPressed),
+         key("S") || key("Down") || (pads && trigger(0) >= kTriggerPressed));
     ramp("Horizontal", key("D") || key("Right"), key("A") || key("Left"));
 }
 

@@ -109,17 +109,21 @@ class MenuFocusModule : public EngineModule {
         const float H = static_cast<float>(Input::screenHeight());
         if (f.has) {
             // Screens lay themselves out anew: keep to the target now nearest the old place.
-            auto nearest = std::min_element(all.begin(), all.end(), [&](const Rect& a, const Rect& b) {
-                return glm::distance(centre(a), centre(f.rect)) < glm::distance(centre(b), centre(f.rect));
-            });
+            auto nearest =
+                std::min_element(all.begin(), all.end(), [&](const Rect& a, const Rect& b) {
+                    return glm::distance(centre(a), centre(f.rect)) <
+                           glm::distance(centre(b), centre(f.rect));
+                });
             f.rect = *nearest;
         }
         if (nav != Vec2(0.0f)) {
             if (!f.has) {
                 // The first push lands on the button nearest the top-left corner.
-                f.rect = *std::min_element(all.begin(), all.end(), [&](const Rect& a, const Rect& b) {
-                    return glm::distance(centre(a), Vec2(0, H)) < glm::distance(centre(b), Vec2(0, H));
-                });
+                f.rect =
+                    *std::min_element(all.begin(), all.end(), [&](const Rect& a, const Rect& b) {
+                        return glm::distance(centre(a), Vec2(0, H)) <
+                               glm::distance(centre(b), Vec2(0, H));
+                    });
                 f.has = true;
             } else {
                 f.rect = MenuFocus::step(all, f.rect, nav);
