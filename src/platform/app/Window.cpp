@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneWatch.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Resources.h"
 
 namespace pf {
 
@@ -113,7 +114,7 @@ bool Window::open(const Options& o, std::string& error) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, majors[i]);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minors[i]);
         if (window_) SDL_DestroyWindow(window_);
-        window_ = SDL_CreateWindow("Truck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+        window_ = SDL_CreateWindow("Truck Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                    o.height, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
@@ -150,6 +151,14 @@ void Window::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     refreshSize();
+}
+
+void Window::setIcon(int width, int height, const uint8_t* rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height,
+                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
 }
 
 void Window::setSize(int width, int height) {
@@ -290,6 +299,10 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
         std::cerr << "truckgame: " << error << '\n';
         return 1;
     }
+    // The menu entry's icon (tools/artgen) also marks the window in a task bar.
+    if (Resources::hasTexture("truckgame"))
+        if (auto icon = Resources::texture("truckgame"); icon && !icon->pixels.empty())
+            window.setIcon(icon->width, icon->height, icon->pixels.data());
     Renderer renderer;
     if (!renderer.init(error)) {
         std::cerr << "truckgame: " << error << '\n';

@@ -3,6 +3,7 @@
 // events: mouse, keys, typed text, touches, gamepads and the window's size in pixels (high-DPI
 // aware).
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -34,6 +35,8 @@ class Window {
     void toggleFullscreen();
     /// Resizes the window (points); the new size reaches the input model with the next events.
     void setSize(int width, int height);
+    /// The window's icon from RGBA pixels (rows from the top).
+    void setIcon(int width, int height, const uint8_t* rgba);
 
     bool closeRequested() const { return closeRequested_; }
     /// True after the window was minimised and is shown again: the frame clock should restart.
