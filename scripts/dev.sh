@@ -58,6 +58,7 @@ case "$cmd" in
             test_net
             test_carrig
             test_links
+            test_desktop
         )
         if [ ! -f build-asan/build.ninja ]; then
             # Light optimisation and line tables only: a quick build that still names the line.
