@@ -103,6 +103,12 @@ TEST(KeyboardSteering, TheCarRigsWheelTurnsRightWithD) {
     Input::keyEvent("D", false);
     testsupport::frames(*e, 30, kDt);  // back at 200 per second
     EXPECT_EQ(w.wheelAngle, 0);
+    // A finger pressed on the wheel holds it against the keys.
+    Input::touchEvent(1, TouchPhase::Began, w.center() + Vec2(0, 80));
+    e->frame(kDt);
+    Input::keyEvent("A", true);
+    testsupport::frames(*e, 20, kDt);
+    EXPECT_EQ(w.wheelAngle, 0);
 }
 
 TEST(KeyboardSteering, TheTruckInTheFirstLevelTurnsRightWithD) {
