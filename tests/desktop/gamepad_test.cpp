@@ -194,6 +194,19 @@ TEST(PadMenus, TheDpadFocusesALevelButtonAndAPressesIt) {
     for (const auto& s : r.dump["scenes"]) opened.push_back(s["name"]);
     EXPECT_EQ(opened, (std::vector<std::string>{"main_menu", "loading", "level_1"}));
     EXPECT_GE(r.dump["scenes"][1]["frame"].get<int>(), 35);  // not on the locked button's press
+
+    // The focus shows: a yellow frame of four bars around the focused button, drawn last.
+    r = testsupport::runGame({"--scene", "main_menu", "--frames", "8"}, {{"events", ev}});
+    int bars = 0;
+    for (const auto& g : r.dump["gui"])
+        if (g["texture"] == "menu_focus") {
+            ++bars;
+            EXPECT_GT(g["color"][1].get<float>(), 0.8f);  // yellow
+            EXPECT_LT(g["color"][2].get<float>(), 0.2f);
+        }
+    EXPECT_EQ(bars, 4);
+    ASSERT_FALSE(r.dump["gui"].empty());
+    EXPECT_EQ(r.dump["gui"].back()["texture"], "menu_focus");
 }
 
 TEST(PadMenus, StartPausesALevelAndTheFocusWalksThePauseOverlaysButtons) {
