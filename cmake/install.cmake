@@ -13,7 +13,7 @@ install(FILES ${TRUCKGAME_GENERATED_ASSETS}/icon/truckgame.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 # cpack -G DEB: the package's dependencies are the shared libraries the binary links (found by
-# dpkg-shlibdeps) and the font the GUI draws with.
+# dpkg-shlibdeps), the font the GUI draws with and OpenGL.
 set(CPACK_PACKAGE_NAME truckgame)
 set(CPACK_PACKAGE_VENDOR "Truck Game developers")
 set(CPACK_PACKAGE_CONTACT "Truck Game developers <truckgame@localhost>")
@@ -24,6 +24,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The window opens OpenGL through libepoxy, which loads libGL at run time (no link to see).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 include(CPack)

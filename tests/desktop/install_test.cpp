@@ -118,7 +118,7 @@ TEST(DebianPackage, BuildsAndItsControlFileListsTheRuntimeLibraries) {
     ASSERT_EQ(crc, 0) << control;
     EXPECT_NE(control.find("Package: truckgame"), std::string::npos) << control;
     for (const char* lib : {"libsdl2-2.0-0", "libopenal1", "libbullet", "libsqlite3-0", "libcurl",
-                            "libepoxy0", "libstdc++6", "fonts-dejavu-core"})
+                            "libepoxy0", "libstdc++6", "fonts-dejavu-core", "libgl1"})
         EXPECT_NE(control.find(lib), std::string::npos) << lib << " missing from\n" << control;
     // Unpacked (not installed) into a root of its own, the packaged game runs.
     const auto root = dir / "root";
