@@ -9,6 +9,14 @@ install(DIRECTORY scenes config assets DESTINATION ${TRUCKGAME_SHARE})
 install(DIRECTORY ${TRUCKGAME_GENERATED_ASSETS}/ DESTINATION ${TRUCKGAME_SHARE}/generated-assets
     PATTERN stamp EXCLUDE)
 install(FILES packaging/truckgame.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The manual page, compressed as Debian keeps them.
+configure_file(packaging/truckgame.6.in ${CMAKE_BINARY_DIR}/truckgame.6 @ONLY)
+set(TRUCKGAME_MAN ${CMAKE_BINARY_DIR}/truckgame.6.gz)
+add_custom_command(OUTPUT ${TRUCKGAME_MAN}
+    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/truckgame.6 > ${TRUCKGAME_MAN}
+    DEPENDS ${CMAKE_BINARY_DIR}/truckgame.6)
+add_custom_target(manpage ALL DEPENDS ${TRUCKGAME_MAN})
+install(FILES ${TRUCKGAME_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${TRUCKGAME_GENERATED_ASSETS}/icon/truckgame.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 

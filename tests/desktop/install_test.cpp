@@ -97,6 +97,7 @@ TEST_F(Installed, TheMenuEntryAndIconAreThereAndTheEntryIsValid) {
     ASSERT_TRUE(fs::is_regular_file(entry));
     EXPECT_TRUE(fs::is_regular_file(*prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" /
                                     "truckgame.png"));
+    EXPECT_TRUE(fs::is_regular_file(*prefix / "share" / "man" / "man6" / "truckgame.6.gz"));
     if (!have("desktop-file-validate")) GTEST_SKIP() << "desktop-file-utils is not installed";
     const auto [rc, out] = sh("desktop-file-validate '" + entry.string() + "'");
     EXPECT_EQ(rc, 0) << out;
@@ -140,6 +141,18 @@ TEST(CommandLine, VersionHelpAndUnknownOptions) {
     for (const char* opt : {"--headless", "--scene NAME", "--frames N", "--watch", "--version",
                             "--help", "--fullscreen", "--dump FILE"})
         EXPECT_NE(out.find(std::string("\n  ") + opt), std::string::npos) << opt;
+    // The manual page names every option the help does.
+    std::ifstream page(std::string(TRUCKGAME_SOURCE_DIR) + "/packaging/truckgame.6.in");
+    std::stringstream ps;
+    ps << page.rdbuf();
+    std::string manual = ps.str();
+    for (size_t p; (p = manual.find("\\-")) != std::string::npos;) manual.replace(p, 2, "-");
+    for (size_t p = out.find("\n  --"); p != std::string::npos; p = out.find("\n  --", p + 1)) {
+        const std::string opt = out.substr(p + 3, out.find_first_of(" \n", p + 3) - (p + 3));
+        EXPECT_TRUE(manual.find(".B " + opt + "\n") != std::string::npos ||
+                    manual.find(".BI " + opt + " ") != std::string::npos)
+            << opt << " is missing from the manual page";
+    }
     std::tie(rc, out) = sh("'" + bin + "' --frobnicate");
     EXPECT_EQ(rc, 2);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
