@@ -234,3 +234,26 @@ TEST(PadMenus, StartPausesALevelAndTheFocusWalksThePauseOverlaysButtons) {
     EXPECT_EQ(r.dump["scene"], "anasayfa");
     EXPECT_EQ(r.dump["timeScale"], 1);
 }
+
+TEST(PadMenus, AfterAWinTheFocusWalksTheResultsPanelAndAOpensTheNextLevel) {
+    auto pad = [](int frame, const char* b, bool down) {
+        return nlohmann::json{
+            {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+    };
+    // The first level is won by driving straight on (about frame 830). Then: focus (the menu
+    // button, the results panel's leftmost), right twice to "next", A.
+    nlohmann::json ev = {{{"frame", 5}, {"type", "key"}, {"key", "W"}, {"action", "down"}},
+                         pad(900, "DpadDown", true),
+                         pad(901, "DpadDown", false),
+                         pad(903, "DpadRight", true),
+                         pad(904, "DpadRight", false),
+                         pad(906, "DpadRight", true),
+                         pad(907, "DpadRight", false),
+                         pad(909, "A", true),
+                         pad(910, "A", false)};
+    auto r = testsupport::runGame({"--scene", "level_1", "--frames", "930"}, {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> opened;
+    for (const auto& s : r.dump["scenes"]) opened.push_back(s["name"]);
+    EXPECT_EQ(opened, (std::vector<std::string>{"level_1", "loading", "level_2"}));
+}
