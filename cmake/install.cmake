@@ -16,6 +16,9 @@ add_custom_command(OUTPUT ${TRUCKGAME_MAN}
     COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/truckgame.6 > ${TRUCKGAME_MAN}
     DEPENDS ${CMAKE_BINARY_DIR}/truckgame.6)
 add_custom_target(manpage ALL DEPENDS ${TRUCKGAME_MAN})
+# Whatever builds the game builds all that its install needs (the sanitizer run builds only some
+# targets, then installs).
+add_dependencies(truckgame manpage)
 install(FILES ${TRUCKGAME_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${TRUCKGAME_GENERATED_ASSETS}/icon/truckgame.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
