@@ -105,6 +105,18 @@ void Engine::loadSceneNow(const std::string& name) {
     switchScene(buildScene(name));
 }
 
+std::string Engine::reloadFromDisk() {
+    if (!scene_) return "";
+    loader_->forgetPrefabs();
+    try {
+        switchScene(buildScene(scene_->name()));
+    } catch (const std::exception& e) {
+        Log::info(std::string("scene reload refused, running on: ") + e.what());
+        return e.what();
+    }
+    return "";
+}
+
 void Engine::requestLoad(const std::string& name) {
     pendingLoad_ = name;
 }
