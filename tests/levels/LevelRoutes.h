@@ -27,6 +27,23 @@ inline const std::vector<LevelRoute>& all() {
              return testsupport::Route{to(0, 35, 6), to(3.5f, 60, 5), to(3.5f, 72, 3),
                                        stop(3.5f, 80, 2)};
          }},
+        {2, true, 60, [](pf::Engine&) {
+             return testsupport::Route{back(0, -6, 3), back(4, -18, 3), back(4, -30, 2),
+                                       stop(4, -38, 2, true)};
+         }},
+        {3, false, 90, [](pf::Engine&) {
+             return testsupport::Route{hitch(0, -4), to(0, 22, 4), to(2, 30, 3), to(8, 37, 3),
+                                       to(16, 40, 3), stop(59, 40, 4)};
+         }},
+        {4, false, 70, [](pf::Engine& e) {
+             return testsupport::Route{to(0, 25, 5), waitUntil(0, 39, testsupport::GateWatch(e, "gate")),
+                                       to(0, 52, 5), to(-7, 66, 4), stop(-7, 79, 3)};
+         }},
+        {5, false, 70, [](pf::Engine& e) {
+             return testsupport::Route{
+                 to(0, 20, 5), waitUntil(0, 28, testsupport::TrafficGap(e, -4, 33, 4, 47, 5)),
+                 to(0, 48, 5), to(-6, 62, 4), stop(-6, 77, 3)};
+         }},
     };
     return routes;
 }

@@ -2,6 +2,8 @@
 // route wins it with three stars and the store records them and unlocks the next level.
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,10 @@
 
 namespace {
 
-std::vector<int> levelNumbers() {
+std::vector<int> levelNumbersFrom(int first) {
     std::vector<int> n;
-    for (const auto& r : levelroutes::all()) n.push_back(r.level);
+    for (const auto& r : levelroutes::all())
+        if (r.level >= first) n.push_back(r.level);
     return n;
 }
 
@@ -25,11 +28,13 @@ TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
     auto e = levelroutes::openLevel(n);
     const auto t0 = std::chrono::steady_clock::now();
     testsupport::RouteDriver d(*e, lr.route(*e));
+    d.verbose = std::getenv("ROUTE_TRACE") != nullptr;  // for tuning a route
     const testsupport::RouteResult r = d.drive(lr.maxSeconds);
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     RecordProperty("secondsLeft", r.secondsLeft);
     RecordProperty("wallMs", static_cast<int>(wallMs));
+    std::printf("level %d: %d s left after %.1f s, %.0f ms\n", n, r.secondsLeft, r.seconds, wallMs);
     ASSERT_TRUE(r.won) << "level " << n << ": " << r.message << " after " << r.seconds << " s";
     EXPECT_EQ(r.message, "Mukemmel!");
     EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "3")
@@ -37,5 +42,28 @@ TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
     EXPECT_EQ(e->settings().getString("level" + std::to_string(n + 1), ""), "unlocked");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::ValuesIn(levelNumbers()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::ValuesIn(levelNumbersFrom(1)),
+                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+
+class StraightDrive : public ::testing::TestWithParam<int> {};
+
+// Holding the accelerator (after a tap on the lever where the level starts in reverse) with the
+// steering wheel never touched does not win: every level from 2 on asks for the wheel.
+TEST_P(StraightDrive, DoesNotWin) {
+    const int n = GetParam();
+    const auto& lr = levelroutes::of(n);
+    auto e = levelroutes::openLevel(n);
+    testsupport::Route straight;
+    // One point far ahead (or behind): the driver then only works the pedals and the lever.
+    straight.push_back(lr.startsInReverse ? testsupport::route::back(0, -400, 3)
+                                          : testsupport::route::to(0, 400, 6));
+    testsupport::RouteDriver d(*e, straight);
+    d.steering = false;
+    const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+    EXPECT_TRUE(r.ended) << "level " << n;
+    EXPECT_FALSE(r.won) << "level " << n << " won by a straight drive: " << r.message;
+    EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StraightDrive, ::testing::ValuesIn(levelNumbersFrom(2)),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });

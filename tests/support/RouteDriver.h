@@ -47,6 +47,7 @@
 #include "truck/k_PedalFreno.h"
 #include "truck/t_kontrolmobile.h"
 #include "world/k_Barrier.h"
+#include "world/takip.h"
 
 namespace testsupport {
 
@@ -81,30 +82,63 @@ inline RoutePoint waitUntil(float x, float z, std::function<bool()> cond, float 
 }
 }  // namespace route
 
-/// True while the gate `objectId` is high enough to drive under: a rise has begun at least
-/// `afterRise` seconds ago (the pole takes 2 s to go up) and the fall is not due within `margin`.
-/// What a player sees: the pole going up.
+/// True in the moment to drive under the gate `objectId` from a stop just before it: its pole has
+/// been rising for `afterRise` seconds (up to 0.6 s later still counts). The rise's start is seen
+/// as a player sees it, from the pole's angle while it goes up (80 degrees in 2 s); a gate
+/// already fully up when first looked at is let pass until its next rise.
 class GateWatch {
   public:
-    GateWatch(pf::Engine& e, std::string objectId, float afterRise = 1.2f)
+    GateWatch(pf::Engine& e, std::string objectId, float afterRise = 0.8f)
         : e_(e), id_(std::move(objectId)), afterRise_(afterRise) {}
     bool operator()() {
         auto* o = e_.scene()->findById(id_);
         auto* b = o ? o->getComponent<k_Barrier>() : nullptr;
-        if (!b) return false;
+        if (!b || !b->barrierTube) return false;
+        const pf::Object& pole = *b->barrierTube;
+        const float up = (pole.transformPoint({1, 0, 0}) - pole.position()).y;
+        const float deg = glm::degrees(std::asin(std::clamp(up, -1.0f, 1.0f)));
         const double now = pf::Time::time();
-        if (b->barrierState == "up" && lastState_ != "up") riseAt_ = now;
-        lastState_ = b->barrierState;
-        return b->barrierState == "up" && riseAt_ >= 0 && now - riseAt_ >= afterRise_ &&
-               now - riseAt_ <= afterRise_ + 0.6;
+        if (b->barrierState != "up") {
+            riseAt_ = -1;
+        } else if (riseAt_ < 0 && deg < 78) {
+            riseAt_ = now - deg / 40.0;
+        }
+        return riseAt_ >= 0 && now - riseAt_ >= afterRise_ && now - riseAt_ <= afterRise_ + 0.6;
     }
 
   private:
     pf::Engine& e_;
     std::string id_;
     float afterRise_;
-    std::string lastState_ = "down";
     double riseAt_ = -1;
+};
+
+/// True when no traffic car (a `takip` follower) is in, or will within `seconds` be in, the
+/// rectangle x0..x1, z0..z1 (a stretch of road to cross), judged from where each car is and the
+/// way it faces, at its speed of 1 / hizii metres a frame of `dt`. What a player judges by eye.
+class TrafficGap {
+  public:
+    TrafficGap(pf::Engine& e, float x0, float z0, float x1, float z1, float seconds,
+               float dt = 1.0f / 60)
+        : e_(e), x0_(x0), z0_(z0), x1_(x1), z1_(z1), seconds_(seconds), dt_(dt) {}
+    bool operator()() const {
+        for (const auto& o : e_.scene()->objects()) {
+            auto* t = o->getComponent<takip>();
+            if (!t || !t->enabled() || !o->activeInHierarchy()) continue;
+            const float speed = t->dur ? 0.0f : 1.0f / t->hizii / dt_;
+            const pf::Vec3 p = o->position(), f = o->forward();
+            for (float s = 0; s <= seconds_; s += 0.1f) {
+                const float x = p.x + f.x * speed * s, z = p.z + f.z * speed * s;
+                if (x > x0_ - 2.5f && x < x1_ + 2.5f && z > z0_ - 2.5f && z < z1_ + 2.5f)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    pf::Engine& e_;
+    float x0_, z0_, x1_, z1_, seconds_, dt_;
 };
 
 struct RouteResult {
@@ -126,6 +160,8 @@ class RouteDriver {
     ~RouteDriver() { releaseAll(); }
     /// Prints pose, look-ahead point and wheel angles every 20 frames (for tuning a route).
     bool verbose = false;
+    /// Off: the wheel is never touched (the pedals and the lever still follow the route).
+    bool steering = true;
     RouteDriver(const RouteDriver&) = delete;
     RouteDriver& operator=(const RouteDriver&) = delete;
 
@@ -135,7 +171,8 @@ class RouteDriver {
         RouteResult r;
         const int frames = static_cast<int>(maxSeconds / dt_ + 0.5f);
         float traceClock = 0;
-        for (int i = 0; i < frames && !k_LevelManager::gameEnded; ++i) {
+        // The flag still holds the last level's end until this level's manager starts.
+        for (int i = 0; i < frames && (i == 0 || !k_LevelManager::gameEnded); ++i) {
             step();
             e_.frame(dt_);
             r.seconds += dt_;
@@ -250,7 +287,8 @@ class RouteDriver {
         }
 
         // Steering: pure pursuit about the rear axle.
-        const float look = reverse ? 3.5f : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
+        // Measured from the truck's middle; in reverse the rear axle, 2.5 m behind it, leads.
+        const float look = reverse ? 7.0f + std::fabs(v) : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
         const pf::Vec2 target = lookAhead(me, dir, along, look, stopsHere);
         const pf::Vec3 local = truck_->inverseTransformPoint({target.x, pos.y, target.y});
         const float lx = local.x, lz = local.z + kRearAxle;
@@ -335,6 +373,7 @@ class RouteDriver {
 
     /// Moves the finger on the wheel towards the wheel angle `want` (degrees, + anticlockwise).
     void steerTo(float want) {
+        if (!steering) return;
         if (!wheel_ || wheel_->wheelPosition.width <= 0) return;  // not laid out before its start
         const pf::Vec2 c = wheel_->wheelCenter;
         if (!fingerOn_) {
