@@ -2,6 +2,7 @@
 // One route per level for the route driver (support/RouteDriver.h): the way a clean, quick drive
 // takes through each of the game's levels. Shared by the level tests and the play-through.
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,48 @@ inline const std::vector<LevelRoute>& all() {
              return testsupport::Route{
                  to(0, 20, 5), waitUntil(0, 28, testsupport::TrafficGap(e, -4, 33, 4, 47, 5)),
                  to(0, 48, 5), to(-6, 62, 4), stop(-6, 77, 3)};
+         }},
+        {6, false, 70, [](pf::Engine&) {
+             testsupport::Route r{to(0, 26, 5), to(0, 33, 3.5f)};
+             // A left turn on a 9 m circle into the side street.
+             for (int deg = 15; deg <= 90; deg += 15) {
+                 const float t = glm::radians(static_cast<float>(deg));
+                 r.push_back(to(-9 + 9 * std::cos(t), 33 + 9 * std::sin(t), 3.5f));
+             }
+             r.push_back(to(-28, 42, 4));
+             r.push_back(stop(-38.5f, 42, 2));
+             return r;
+         }},
+        {7, false, 70, [](pf::Engine&) {
+             testsupport::Route r;
+             for (int z = 6; z <= 78; z += 3) {
+                 const float x = z >= 12 && z <= 72 ? 7 * std::sin(3.14159265f * (z - 12) / 30) : 0;
+                 r.push_back(to(x, static_cast<float>(z), 4));
+             }
+             r.push_back(stop(0, 83, 3));
+             return r;
+         }},
+        {8, false, 70, [](pf::Engine&) {
+             return testsupport::Route{to(0, 30, 4), stop(0.5f, 45, 3), back(1, 39, 1.5f),
+                                       back(3.5f, 31, 1.5f), back(5.5f, 25, 1.2f),
+                                       stop(6.2f, 20, 1, true)};
+         }},
+        {9, false, 80, [](pf::Engine&) {
+             testsupport::Route r{to(0, 40, 4), stop(0, 47, 3), back(0, 42, 2)};
+             // A quarter circle of 12 m in reverse round the corner, into the side street.
+             for (int deg = 15; deg <= 90; deg += 15) {
+                 const float t = glm::radians(static_cast<float>(deg));
+                 r.push_back(back(12 - 12 * std::cos(t), 42 - 12 * std::sin(t), 2));
+             }
+             r.push_back(back(30, 30, 2));
+             r.push_back(stop(38.5f, 30, 1.5f, true));
+             return r;
+         }},
+        {10, false, 80, [](pf::Engine& e) {
+             return testsupport::Route{to(0, 15, 5), waitUntil(0, 25, testsupport::GateWatch(e, "gateA")),
+                                       to(0, 38, 5), to(7, 53, 4), to(7, 62, 5),
+                                       waitUntil(7, 70, testsupport::GateWatch(e, "gateB")),
+                                       to(7, 85, 5), stop(7, 92, 3)};
          }},
     };
     return routes;
