@@ -70,7 +70,7 @@ inline const std::vector<LevelRoute>& all() {
                                        back(3.5f, 31, 1.5f), back(5.5f, 25, 1.2f),
                                        stop(6.2f, 20, 1, true)};
          }},
-        {9, false, 80, [](pf::Engine&) {
+        {9, false, 95, [](pf::Engine&) {
              testsupport::Route r{to(0, 40, 4), stop(0, 47, 3), back(0, 42, 2)};
              // A quarter circle of 12 m in reverse round the corner, into the side street.
              for (int deg = 15; deg <= 90; deg += 15) {
@@ -81,11 +81,38 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(38.5f, 30, 1.5f, true));
              return r;
          }},
-        {10, false, 80, [](pf::Engine& e) {
+        {10, false, 85, [](pf::Engine& e) {
              return testsupport::Route{to(0, 15, 5), waitUntil(0, 25, testsupport::GateWatch(e, "gateA")),
                                        to(0, 38, 5), to(7, 53, 4), to(7, 62, 5),
                                        waitUntil(7, 70, testsupport::GateWatch(e, "gateB")),
                                        to(7, 85, 5), stop(7, 92, 3)};
+         }},
+        {11, false, 80, [](pf::Engine&) {
+             return testsupport::Route{to(0, 25, 2.5f), to(0, 30, 3), to(3, 39, 3), to(6, 48, 3),
+                                       to(6, 68, 2.5f), stop(6, 76, 2)};
+         }},
+        {12, false, 90, [](pf::Engine& e) {
+             return testsupport::Route{
+                 to(0, 12, 5), waitUntil(0, 17, testsupport::TrafficGap(e, -4, 23, 4, 37, 5)),
+                 to(0, 38, 5), to(4, 48, 4),
+                 waitUntil(6.2f, 53, testsupport::TrafficGap(e, 1, 58, 12, 72, 6.5f)),
+                 to(8, 60, 6), to(8, 75, 6), stop(8, 85, 3)};
+         }},
+        {13, false, 110, [](pf::Engine&) {
+             // Back in an S onto the trailer's line (20 degrees to the left), then under its kingpin.
+             return testsupport::Route{back(0, 10, 2), back(-1.08f, 3.46f, 1.5f),
+                                       back(0.97f, -2.18f, 1.5f), hitch(2, -5),
+                                       to(-0.05f, 0.64f, 2.5f), to(-2.5f, 8, 3), to(-3.5f, 14, 3),
+                                       to(-5, 20, 3), to(-9, 26, 3), to(-15, 30, 3),
+                                       to(-24, 31, 3.5f), stop(-65, 31, 3)};
+         }},
+        {14, false, 80, [](pf::Engine&) {
+             return testsupport::Route{to(0, 8, 3), to(8, 20, 3), to(0, 32, 3), to(8, 44, 3),
+                                       to(0, 56, 3), stop(0, 69, 3)};
+         }},
+        {15, false, 80, [](pf::Engine&) {
+             return testsupport::Route{to(0, 16, 4), to(8, 32, 3.5f), to(8, 45, 4), to(8, 60, 4),
+                                       stop(8, 72, 2)};
          }},
     };
     return routes;

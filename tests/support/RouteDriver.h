@@ -114,8 +114,9 @@ class GateWatch {
 };
 
 /// True when no traffic car (a `takip` follower) is in, or will within `seconds` be in, the
-/// rectangle x0..x1, z0..z1 (a stretch of road to cross), judged from where each car is and the
-/// way it faces, at its speed of 1 / hizii metres a frame of `dt`. What a player judges by eye.
+/// rectangle x0..x1, z0..z1 (a stretch of road to cross). Each car is followed ahead along its
+/// own waypoints at its speed of 1 / hizii metres a frame of `dt`: what a player who knows the
+/// traffic's round judges by eye.
 class TrafficGap {
   public:
     TrafficGap(pf::Engine& e, float x0, float z0, float x1, float z1, float seconds,
@@ -125,18 +126,27 @@ class TrafficGap {
         for (const auto& o : e_.scene()->objects()) {
             auto* t = o->getComponent<takip>();
             if (!t || !t->enabled() || !o->activeInHierarchy()) continue;
-            const float speed = t->dur ? 0.0f : 1.0f / t->hizii / dt_;
-            const pf::Vec3 p = o->position(), f = o->forward();
+            if (inside(o->position())) return false;
+            if (t->dur || t->waypoint.empty()) continue;
+            const float step = 0.1f / t->hizii / dt_;  // metres in 0.1 s
+            pf::Vec3 p = o->position();
+            size_t k = static_cast<size_t>(std::max(t->sayac, 0)) % t->waypoint.size();
             for (float s = 0; s <= seconds_; s += 0.1f) {
-                const float x = p.x + f.x * speed * s, z = p.z + f.z * speed * s;
-                if (x > x0_ - 2.5f && x < x1_ + 2.5f && z > z0_ - 2.5f && z < z1_ + 2.5f)
-                    return false;
+                const pf::Vec3 w = t->waypoint[k]->position();
+                pf::Vec3 d = w - p;
+                d.y = 0;
+                if (glm::length(d) <= 8) k = (k + 1) % t->waypoint.size();
+                if (glm::length(d) > 1e-3f) p += glm::normalize(d) * step;
+                if (inside(p)) return false;
             }
         }
         return true;
     }
 
   private:
+    bool inside(const pf::Vec3& p) const {  // with a car's half length as margin
+        return p.x > x0_ - 2.5f && p.x < x1_ + 2.5f && p.z > z0_ - 2.5f && p.z < z1_ + 2.5f;
+    }
     pf::Engine& e_;
     float x0_, z0_, x1_, z1_, seconds_, dt_;
 };
@@ -236,6 +246,9 @@ class RouteDriver {
         if (holding_) {
             pedals(false, true);
             steerTo(0);
+            if (verbose && frame_ % 60 == 0)
+                std::fprintf(stderr, "f%d holding at %.2f %.2f for point %zu, v %.2f\n", frame_,
+                             pos.x, pos.z, next_, v);
             if (std::fabs(v) > 0.05f) return;
             if (p.action == RoutePoint::Action::WaitUntil) {
                 if (p.until && !p.until()) return;
