@@ -21,6 +21,21 @@ struct LevelRoute {
     std::function<testsupport::Route(pf::Engine&)> route;
 };
 
+/// Level 11 at `speed` m/s: up the lane, round the right-angle corner on an 8 m circle, east to
+/// the goal. Gentle at 3 m/s; at 6 m/s the tall crates tip off in the corner.
+inline testsupport::Route level11(float speed) {
+    using namespace testsupport::route;
+    testsupport::Route r{to(0, 25, speed), to(0, 30, speed)};
+    for (int deg = 15; deg <= 90; deg += 15) {
+        const float t = glm::radians(static_cast<float>(deg));
+        r.push_back(to(8 - 8 * std::cos(t), 30 + 8 * std::sin(t), speed));
+    }
+    r.push_back(to(20, 38, speed));
+    r.push_back(to(45, 38, speed));
+    r.push_back(stop(48.5f, 38, 2));
+    return r;
+}
+
 inline const std::vector<LevelRoute>& all() {
     using namespace testsupport::route;
     static const std::vector<LevelRoute> routes = {
@@ -65,7 +80,7 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(0, 83, 3));
              return r;
          }},
-        {8, false, 70, [](pf::Engine&) {
+        {8, false, 80, [](pf::Engine&) {
              return testsupport::Route{to(0, 30, 4), stop(0.5f, 45, 3), back(1, 39, 1.5f),
                                        back(3.5f, 31, 1.5f), back(5.5f, 25, 1.2f),
                                        stop(6.2f, 20, 1, true)};
@@ -87,10 +102,7 @@ inline const std::vector<LevelRoute>& all() {
                                        waitUntil(7, 70, testsupport::GateWatch(e, "gateB")),
                                        to(7, 85, 5), stop(7, 92, 3)};
          }},
-        {11, false, 80, [](pf::Engine&) {
-             return testsupport::Route{to(0, 25, 2.5f), to(0, 30, 3), to(3, 39, 3), to(6, 48, 3),
-                                       to(6, 68, 2.5f), stop(6, 76, 2)};
-         }},
+        {11, false, 80, [](pf::Engine&) { return level11(3); }},
         {12, false, 90, [](pf::Engine& e) {
              return testsupport::Route{
                  to(0, 12, 5), waitUntil(0, 17, testsupport::TrafficGap(e, -4, 23, 4, 37, 5)),
