@@ -226,15 +226,12 @@ class RouteDriver {
         const float v = glm::dot(body_->velocity(), fwd);  // signed, + forwards
         const bool reverse = p.reverse;
 
-        // Lever: change direction only at a standstill.
+        // Lever: change direction only at a standstill. A phone's lever flips as the finger
+        // lifts, so a tap is given a few frames to show before another.
         if (lever_ && lever_->palancaReversa != reverse && !tapPending_) {
             steerTo(0);
-            if (std::fabs(v) > 0.15f) {
-                pedals(false, true);
-                return;
-            }
             pedals(false, true);
-            tap(leverPoint());
+            if (std::fabs(v) <= 0.15f && frame_ > tapFrame_ + 3) tap(leverPoint());
             return;
         }
         if (tapPending_) {
