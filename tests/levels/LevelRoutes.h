@@ -80,8 +80,8 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(0, 83, 3));
              return r;
          }},
-        {8, false, 80, [](pf::Engine&) {
-             return testsupport::Route{to(0, 30, 4), stop(0.5f, 45, 3), back(1, 39, 1.5f),
+        {8, true, 60, [](pf::Engine&) {
+             return testsupport::Route{back(1, 39, 1.5f),
                                        back(3.5f, 31, 1.5f), back(5.5f, 25, 1.2f),
                                        stop(6.2f, 20, 1, true)};
          }},
