@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/LevelRoutes.h"
 #include "platform/input/Gamepads.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "support/GameEngine.h"
+#include "support/RouteDriver.h"
 #include "support/RunGame.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/k_PedalAcelerador.h"
@@ -236,24 +238,23 @@ TEST(PadMenus, StartPausesALevelAndTheFocusWalksThePauseOverlaysButtons) {
 }
 
 TEST(PadMenus, AfterAWinTheFocusWalksTheResultsPanelAndAOpensTheNextLevel) {
-    auto pad = [](int frame, const char* b, bool down) {
-        return nlohmann::json{
-            {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+    // The first level won by its route; then: focus (the menu button, the results panel's
+    // leftmost), right twice to "next", A.
+    auto e = levelroutes::openLevel(1);
+    const auto& lr = levelroutes::of(1);
+    testsupport::RouteDriver driver(*e, lr.route(*e));
+    ASSERT_TRUE(driver.drive(lr.maxSeconds).won);
+    auto press = [&](pf::PadButton button) {
+        Input::padButtonEvent(button, true);
+        testsupport::frames(*e, 1);
+        Input::padButtonEvent(button, false);
+        testsupport::frames(*e, 2);
     };
-    // The first level is won by driving straight on (about frame 830). Then: focus (the menu
-    // button, the results panel's leftmost), right twice to "next", A.
-    nlohmann::json ev = {{{"frame", 5}, {"type", "key"}, {"key", "W"}, {"action", "down"}},
-                         pad(900, "DpadDown", true),
-                         pad(901, "DpadDown", false),
-                         pad(903, "DpadRight", true),
-                         pad(904, "DpadRight", false),
-                         pad(906, "DpadRight", true),
-                         pad(907, "DpadRight", false),
-                         pad(909, "A", true),
-                         pad(910, "A", false)};
-    auto r = testsupport::runGame({"--scene", "level_1", "--frames", "930"}, {{"events", ev}});
-    ASSERT_EQ(r.status, 0) << r.err;
+    using B = pf::PadButton;
+    for (B b : {B::DpadDown, B::DpadRight, B::DpadRight, B::A}) press(b);
+    testsupport::frames(*e, 10);
+    const nlohmann::json dump = e->dump();
     std::vector<std::string> opened;
-    for (const auto& s : r.dump["scenes"]) opened.push_back(s["name"]);
+    for (const auto& s : dump["scenes"]) opened.push_back(s["name"]);
     EXPECT_EQ(opened, (std::vector<std::string>{"level_1", "loading", "level_2"}));
 }
