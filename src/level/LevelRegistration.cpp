@@ -6,6 +6,7 @@
 #include "level/k_LoadLevel.h"
 #include "level/k_LoadLevelButton.h"
 #include "level/k_SceneLoad.h"
+#include "level/k_TriggerActivate.h"
 #include "level/k_yeredustu.h"
 #include "level/watchadstime.h"
 #include "level/yasak.h"
@@ -94,6 +95,8 @@ void registerLevelComponents(pf::TypeRegistry& r) {
         .field("resultLabel", &LG::resultLabel);
     pf::Statics::add("k_LevelManagerGAmeover.nextLevel", [] { return pf::Json(LG::nextLevel); });
     pf::Statics::add("k_LevelManagerGAmeover.gameEnded", [] { return pf::Json(LG::gameEnded); });
+
+    r.add<k_TriggerActivate>("k_TriggerActivate").field("target", &k_TriggerActivate::target).field("levelManager", &k_TriggerActivate::levelManager).field("countdown", &k_TriggerActivate::countdown);
 
     r.add<watchadstime>("watchadstime")
         .field("timer", &watchadstime::timer)
