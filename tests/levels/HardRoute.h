@@ -124,16 +124,9 @@ inline void driveIn(Run& run, const Route& route, float maxSeconds = 120) {
                           frame * kDt, leg, pos.x, pos.z, glm::degrees(std::atan2(fwd.x, fwd.y)),
                           speed);
             run.trace += line;
-            if (std::getenv("HARD_TRACE_CARGO"))
-                for (auto* c : e.scene()->findAllWithTag("")) (void)c;
-            if (std::getenv("HARD_TRACE_CARGO"))
-                if (auto* c = e.scene()->find("yuk")) {
-                    const pf::Vec3 cp = c->position();
-                    std::snprintf(line, sizeof line, "   crate (%.2f, %.2f, %.2f)\n", cp.x, cp.y, cp.z);
-                    run.trace += line;
-                }
         }
-        if (k_LevelManager::gameEnded) {
+        // The end: the level manager's, or the results panel shown by a zone's manager.
+        if (k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->activeInHierarchy())) {
             if (!run.ended) {
                 run.ended = true;
                 run.secondsLeft = lm->time;
@@ -263,13 +256,14 @@ inline Run holdW(const std::string& scene, float seconds) {
     auto* lm = run.e->scene()->findWithTag("LevelManager")->getComponent<k_LevelManager>();
     run.e->frame(kDt);
     pf::Input::keyEvent("W", true);
-    for (; run.frames < seconds * 60 && !k_LevelManager::gameEnded; ++run.frames)
-        run.e->frame(kDt);
+    auto over = [&] {
+        return k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->activeInHierarchy());
+    };
+    for (; run.frames < seconds * 60 && !over(); ++run.frames) run.e->frame(kDt);
     pf::Input::keyEvent("W", false);
-    run.ended = k_LevelManager::gameEnded;
+    run.ended = over();
     run.secondsLeft = lm->time;
     if (lm->resultLabel) run.result = lm->resultLabel->text;
-    testsupport::frames(*run.e, 5, kDt);
     return run;
 }
 
