@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "truck/k_CamionManejo.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/t_kontrolmobile.h"
+#include "world/takip.h"
 
 namespace hardroute {
 
@@ -44,6 +46,7 @@ struct Leg {
     float waitUntil = 0;    // then wait until the level has run this long (s)
     bool hitch = false;     // then tap the hitch button
     float lookAhead = 4.5f;  // m, pure-pursuit look-ahead from the rear axle
+    std::function<bool()> until;  // then, if given, wait until it holds
 };
 using Route = std::vector<Leg>;
 
@@ -212,7 +215,7 @@ inline void driveIn(Run& run, const Route& route, float maxSeconds = 120) {
                 }
                 if (mode == Waiting) {
                     if (L.stop) setKeys(false, true);
-                    if (frame * kDt >= L.waitUntil) {
+                    if (frame * kDt >= L.waitUntil && (!L.until || L.until())) {
                         if (L.hitch) click(kHitch);
                         ++leg;
                         seg = 0;
@@ -242,11 +245,34 @@ inline void driveIn(Run& run, const Route& route, float maxSeconds = 120) {
     e.frame(kDt);
 }
 
-inline Run drive(const std::string& scene, const Route& route, float maxSeconds = 120) {
+inline Run drive(const std::string& scene, const std::function<Route(pf::Engine&)>& route,
+                 float maxSeconds = 120) {
     Run run;
     run.e = start(scene);
-    driveIn(run, route, maxSeconds);
+    driveIn(run, route(*run.e), maxSeconds);
     return run;
+}
+
+/// True when no traffic car is in the rectangle x0..x1, z0..z1 now or will be within `seconds`,
+/// judged from where each car is and the way it faces at 1 / hizii metres a frame: what a player
+/// judges by eye before crossing.
+inline std::function<bool()> clearOf(pf::Engine& e, float x0, float z0, float x1, float z1,
+                                     float seconds) {
+    return [&e, x0, z0, x1, z1, seconds] {
+        for (pf::Object* o : e.scene()->roots()) {
+            for (takip* t : o->getComponentsInChildren<takip>()) {
+                if (!t->isActiveAndEnabled()) continue;
+                const pf::Vec3 p = t->object().position(), f = t->object().forward();
+                const float step = 1.0f / t->hizii;
+                for (int k = 0; k <= static_cast<int>(seconds * 60); k += 3) {
+                    const pf::Vec3 q = p + f * (step * static_cast<float>(k));
+                    if (q.x > x0 - 2.5f && q.x < x1 + 2.5f && q.z > z0 - 2.5f && q.z < z1 + 2.5f)
+                        return false;
+                }
+            }
+        }
+        return true;
+    };
 }
 
 /// Holds W (no wheel, no lever) for `seconds` or until the level ends.

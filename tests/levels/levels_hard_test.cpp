@@ -17,8 +17,10 @@ using hardroute::Route;
 namespace {
 
 /// One route per level: where the rear axle goes, how fast, which way, and what is done at stops.
-const std::map<int, Route>& routes() {
-    static const std::map<int, Route> r = {
+/// Waits that watch the traffic look at the engine the route is driven in.
+Route routeOf(int level, pf::Engine& e) {
+    using hardroute::clearOf;
+    const std::map<int, Route> r = {
         // Past the gap, then back into it with the tail swinging right.
         {16,
          {{{{0, 5}, {-1.5, 20}, {-2.0, 44}}, 5.5f},
@@ -45,17 +47,26 @@ const std::map<int, Route>& routes() {
         // Right of the first slab, left of the second, right of the third, onto the goal patch.
         {20,
          {{{{1.5, 5}, {3.5, 11}, {3.5, 27}, {-3.5, 39}, {-3.5, 55}, {3.5, 67}, {3.5, 90}}, 4.5f}}},
+        // Wait for a gap at each crossing; pass the stopped van on the right, then into the bay.
+        {21,
+         {{{{0.8, 4}, {1.6, 10}, {1.6, 14}}, 5.0f, false, true, 0, false, 4.5f, clearOf(e, -4, 23, 4, 37, 5.5f)},
+          {{{1.6, 16}, {1.6, 49}}, 6.0f, false, true, 0, false, 4.5f, clearOf(e, -4, 58, 4, 72, 5.0f)},
+          {{{1.6, 51}, {1.6, 84}, {-0.5, 92}, {-1.5, 96}}, 6.0f}}},
     };
-    return r;
+    return r.at(level);
 }
 
 }  // namespace
+
+// Level 20 is decided by the win manager its goal patch activates, so its own next-level static
+// is the one set.
+constexpr int kVariantLevel = 20;
 
 class HardLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(HardLevel, RouteWinsWithThreeStars) {
     const int n = GetParam();
-    auto run = hardroute::drive("level_" + std::to_string(n), routes().at(n));
+    auto run = hardroute::drive("level_" + std::to_string(n), [n](pf::Engine& e) { return routeOf(n, e); });
     EXPECT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(n == kVariantLevel ? k_LevelManagerwin::nextLevel : k_LevelManager::nextLevel, n + 1)
         << run.trace;
@@ -76,7 +87,7 @@ TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     std::printf("level %d, W alone: %s\n", n, run.result.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 21),
+INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 22),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 namespace {
@@ -92,7 +103,7 @@ bool active(pf::Engine& e, const char* id) {
 
 TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
     k_LevelManager::nextLevel = 7;  // as if level 6 had been the last won by the level manager
-    auto run = hardroute::drive("level_20", routes().at(20));
+    auto run = hardroute::drive("level_20", [](pf::Engine& e) { return routeOf(20, e); });
     pf::Engine& e = *run.e;
     ASSERT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(pf::Settings::getString("level20star", ""), "3");
