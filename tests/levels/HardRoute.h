@@ -90,6 +90,7 @@ inline void driveIn(Run& run, const Route& route, float maxSeconds = 120) {
     auto* lm = e.scene()->findWithTag("LevelManager")->getComponent<k_LevelManager>();
     t_kontrolmobile* wheel = drive->volante;
     const std::string sceneName = e.scene()->name();
+    pf::Object* trailer = e.scene()->findById("trailer");
 
     bool reverse = false;
     float finger = 0;
@@ -127,6 +128,12 @@ inline void driveIn(Run& run, const Route& route, float maxSeconds = 120) {
                           frame * kDt, leg, pos.x, pos.z, glm::degrees(std::atan2(fwd.x, fwd.y)),
                           speed);
             run.trace += line;
+            if (trailer) {
+                const pf::Vec3 tp = trailer->position(), tf = trailer->forward();
+                std::snprintf(line, sizeof line, "    trailer (%.1f, %.1f) yaw=%.0f\n", tp.x, tp.z,
+                              glm::degrees(std::atan2(tf.x, tf.z)));
+                run.trace += line;
+            }
         }
         // The end: the level manager's, or the results panel shown by a zone's manager.
         if (k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->activeInHierarchy())) {

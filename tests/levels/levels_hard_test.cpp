@@ -52,6 +52,10 @@ Route routeOf(int level, pf::Engine& e) {
          {{{{0.8, 4}, {1.6, 10}, {1.6, 14}}, 5.0f, false, true, 0, false, 4.5f, clearOf(e, -4, 23, 4, 37, 5.5f)},
           {{{1.6, 16}, {1.6, 49}}, 6.0f, false, true, 0, false, 4.5f, clearOf(e, -4, 58, 4, 72, 5.0f)},
           {{{1.6, 51}, {1.6, 84}, {-0.5, 92}, {-1.5, 96}}, 6.0f}}},
+        // Hitch straight behind, then tow wide through each jog of the alley to the dock.
+        {22,
+         {{{{0, -6.3}}, 1.5f, true, true, 0, true, 3.5f},
+          {{{0, -4}, {0, 12}, {7, 24}, {7, 36}, {-3, 50}, {-3, 60}, {3, 70}, {-3, 80}, {-3, 100}}, 4.0f, false, false}}},
     };
     return r.at(level);
 }
@@ -74,6 +78,7 @@ TEST_P(HardLevel, RouteWinsWithThreeStars) {
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "3")
         << "seconds left " << run.secondsLeft << "\n"
         << run.trace;
+    if (std::getenv("HARD_TRACE")) std::puts(run.trace.c_str());
     std::printf("level %d: %d s left after %.1f s\n", n, run.secondsLeft,
                 run.frames * hardroute::kDt);
 }
@@ -87,7 +92,7 @@ TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     std::printf("level %d, W alone: %s\n", n, run.result.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 22),
+INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 23),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 namespace {
