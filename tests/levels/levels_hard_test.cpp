@@ -56,6 +56,9 @@ Route routeOf(int level, pf::Engine& e) {
         {22,
          {{{{0, -6.3}}, 1.5f, true, true, 0, true, 3.5f},
           {{{0, -4}, {0, 12}, {7, 24}, {7, 36}, {-3, 50}, {-3, 60}, {3, 70}, {-3, 80}, {-3, 100}}, 4.0f, false, false}}},
+        // Up the ramp, wide round the deck's corner, down the second ramp to the goal.
+        {23,
+         {{{{0, 0}, {0, 38}, {-1.5, 41}, {2, 46}, {8, 47}, {60, 47}}, 3.5f}}},
     };
     return r.at(level);
 }
@@ -92,7 +95,7 @@ TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     std::printf("level %d, W alone: %s\n", n, run.result.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 23),
+INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 24),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 namespace {
