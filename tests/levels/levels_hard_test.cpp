@@ -59,6 +59,12 @@ Route routeOf(int level, pf::Engine& e) {
         // Up the ramp, wide round the deck's corner, down the second ramp to the goal.
         {23,
          {{{{0, 0}, {0, 38}, {-1.5, 41}, {2, 46}, {8, 47}, {60, 47}}, 3.5f}}},
+        // Past the mouth, then back in with the tail turning right.
+        {24,
+         {{{{-0.5, 10}, {-1.5, 25}, {-1.5, 44}}, 5.0f},
+          {{{-1.5, 42}, {-1.2, 37}, {0.3, 33.8}, {1.9, 32.1}, {4, 30}, {7.5, 26.5}, {18.8, 15.2}},
+           2.2f,
+           true}}},
     };
     return r.at(level);
 }
@@ -95,7 +101,7 @@ TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     std::printf("level %d, W alone: %s\n", n, run.result.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 24),
+INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 25),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 namespace {
