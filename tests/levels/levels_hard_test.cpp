@@ -65,6 +65,12 @@ Route routeOf(int level, pf::Engine& e) {
           {{{-1.5, 42}, {-1.2, 37}, {0.3, 33.8}, {1.9, 32.1}, {4, 30}, {7.5, 26.5}, {18.8, 15.2}},
            2.2f,
            true}}},
+        // Reverse onto the trailer's line and hitch; tow to the gate, through on its rise at 28 s,
+        // and round the bend to the dock.
+        {25,
+         {{{{-0.11, -3.41}, {0.93, -7.27}, {1.96, -11.14}, {3.08, -15.29}}, 1.8f, true, true, 0, true, 3.5f},
+          {{{2.5, -12}, {0.5, 0}, {0, 10}, {0, 31.5}}, 4.5f, false, true, 28.2f},
+          {{{0, 32}, {0, 52}, {-1, 60}, {1, 68}, {8, 74}, {60, 74}}, 4.5f, false, false}}},
     };
     return r.at(level);
 }
@@ -101,7 +107,7 @@ TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     std::printf("level %d, W alone: %s\n", n, run.result.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 25),
+INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 26),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 namespace {
