@@ -71,6 +71,13 @@ Route routeOf(int level, pf::Engine& e) {
          {{{{-0.11, -3.41}, {0.93, -7.27}, {1.96, -11.14}, {3.08, -15.29}}, 1.8f, true, true, 0, true, 3.5f},
           {{{2.5, -12}, {0.5, 0}, {0, 10}, {0, 31.5}}, 4.5f, false, true, 28.2f},
           {{{0, 32}, {0, 52}, {-1, 60}, {1, 68}, {8, 74}, {60, 74}}, 4.5f, false, false}}},
+        // Hitch at an angle; tow through the jogs of the alley; through the gate on its rise;
+        // across the traffic in a gap; into the dock.
+        {26,
+         {{{{-0.51, -3.26}, {-1.34, -7.17}, {-2.17, -11.09}, {-3.06, -15.29}}, 1.8f, true, true, 0, true, 3.5f},
+          {{{-2.5, -12}, {0, 0}, {5, 14}, {5, 24}, {0, 36}, {0, 46.5}}, 4.5f, false, true, 30.2f},
+          {{{0, 47}, {0, 80.5}}, 5.0f, false, true, 0, false, 4.5f, clearOf(e, -4, 88, 4, 102, 8.0f)},
+          {{{0, 81}, {0, 119}}, 5.0f}}},
     };
     return r.at(level);
 }
@@ -89,7 +96,8 @@ TEST_P(HardLevel, RouteWinsWithThreeStars) {
     EXPECT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(n == kVariantLevel ? k_LevelManagerwin::nextLevel : k_LevelManager::nextLevel, n + 1)
         << run.trace;
-    EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n + 1), ""), "unlocked");
+    // The last level unlocks nothing.
+    EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n + 1), ""), n < 26 ? "unlocked" : "");
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "3")
         << "seconds left " << run.secondsLeft << "\n"
         << run.trace;
@@ -107,7 +115,7 @@ TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     std::printf("level %d, W alone: %s\n", n, run.result.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 26),
+INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 27),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 namespace {
