@@ -80,10 +80,9 @@ inline pf::Vec2 fingerAt(float wheelAngle) {
     return {kWheel.x - 110 * std::sin(a), kWheel.y + 110 * std::cos(a)};
 }
 
-/// Drives `route` in the engine's current scene (already started). Stops when the level ends or
-/// after `maxSeconds`; `keepGoing` frames run after the end so that the results settle.
-inline void driveIn(Run& run, const Route& route, float maxSeconds = 120) {
-    pf::Engine& e = *run.e;
+/// Drives `route` in the engine's current level (already loaded, not yet run). Stops half a second
+/// after the level ends, or after `maxSeconds`.
+inline void driveIn(pf::Engine& e, Run& run, const Route& route, float maxSeconds = 120) {
     pf::Object* truck = e.scene()->findById("truck");
     auto* drive = truck->getComponent<k_CamionManejo>();
     auto* body = truck->getComponent<pf::RigidBody>();
@@ -256,7 +255,7 @@ inline Run drive(const std::string& scene, const std::function<Route(pf::Engine&
                  float maxSeconds = 120) {
     Run run;
     run.e = start(scene);
-    driveIn(run, route(*run.e), maxSeconds);
+    driveIn(*run.e, run, route(*run.e), maxSeconds);
     return run;
 }
 
