@@ -8,6 +8,7 @@
 
 #include "HardLevelRoutes.h"
 #include "LevelRoutes.h"
+#include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
 
 namespace {
@@ -70,4 +71,41 @@ TEST(PlayThrough, FreshStoreLevelOneToTwentySixThroughLoadingEndsWithEveryStar) 
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("play-through 1-26: %.1f s of wall time\n", wall);
+
+    // Back to the level menu, on to page 2: levels 21 to 26 with their pictures and three stars.
+    tap(*e, "hud/menu", false);
+    for (int i = 0; i < 5 && e->scene()->name() != "main_menu"; ++i) e->frame(1.0f / 60);
+    ASSERT_EQ(e->scene()->name(), "main_menu");
+    e->frame(1.0f / 60);  // the grid lays itself out in its first frame
+    tap(*e, "next", true);
+    for (int i = 0; i < 5 && e->scene()->name() != "main_menu2"; ++i) e->frame(1.0f / 60);
+    ASSERT_EQ(e->scene()->name(), "main_menu2");
+    e->frame(1.0f / 60);
+    const nlohmann::json dump = e->dump();
+    for (int n = 21; n <= 26; ++n) {
+        const std::string id = "level" + std::to_string(n);
+        std::string picture, stars;
+        for (const auto& o : dump["objects"]) {
+            if (o["id"] == id) picture = o["sprite"]["texture"];
+            if (o["id"] == id + "/stars") stars = o["sprite"]["texture"];
+        }
+        EXPECT_EQ(picture, "BotonLevel" + std::to_string(n));
+        EXPECT_EQ(stars, "Stars_3") << n;
+    }
+}
+
+TEST(LastLevel, WonInEnglishShowsTheAllLevelsMessageWithoutANextButton) {
+    hardroute::Run run;
+    run.e = hardroute::start("level_26");
+    run.e->settings().setString("dil", "eng");
+    hardroute::driveIn(*run.e, run, hardroute::routeOf(26, *run.e));
+    pf::Engine& e = *run.e;
+    ASSERT_TRUE(run.ended) << run.trace;
+    EXPECT_EQ(e.scene()->findById("hud/resultLabel")->getComponent<pf::ScreenLabel>()->text,
+              "You've unlocked all levels!");
+    EXPECT_FALSE(e.scene()->findById("hud/next")->activeInHierarchy());
+    EXPECT_TRUE(e.scene()->findById("hud/results")->activeInHierarchy());
+    EXPECT_EQ(e.settings().getString("level26star", ""), "3");
+    EXPECT_FALSE(e.settings().hasKey("level27"));
+    EXPECT_EQ(k_LevelManager::nextLevel, 27);
 }
