@@ -17,6 +17,7 @@ struct Hazard {
     float near;
     const char* english;
     const char* turkish;
+    bool folded = false;  // ended with the trailer folded far round against the truck
 };
 
 const char* const kTruckCrash = "Oh no, you have crashed !!";
@@ -43,7 +44,7 @@ const Hazard kHazards[] = {
          }
          return r;
      },
-     4, 40, 7, kTruckCrash, kTruckCrash},
+     4, 40, 7, kTruckCrash, kTruckCrash, true},
 };
 
 void PrintTo(const Hazard& h, std::ostream* os) {
@@ -69,6 +70,11 @@ TEST_P(HazardCase, EndsTheLevelWithItsMessageInBothLanguages) {
         EXPECT_LT(glm::distance(at, pf::Vec2(h.x, h.z)), h.near)
             << h.kind << ": ended at " << at.x << ", " << at.y;
         EXPECT_EQ(e->settings().getString("level" + std::to_string(h.level) + "star", ""), "");
+        if (h.folded) {
+            const pf::Vec3 a = e->scene()->findById("truck")->forward();
+            const pf::Vec3 b = e->scene()->findById("trailer")->forward();
+            EXPECT_GT(glm::degrees(std::acos(glm::dot(a, b))), 60.0f) << "folded, degrees";
+        }
     }
 }
 
