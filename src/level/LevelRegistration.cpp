@@ -96,7 +96,11 @@ void registerLevelComponents(pf::TypeRegistry& r) {
     pf::Statics::add("k_LevelManagerGAmeover.nextLevel", [] { return pf::Json(LG::nextLevel); });
     pf::Statics::add("k_LevelManagerGAmeover.gameEnded", [] { return pf::Json(LG::gameEnded); });
 
-    r.add<k_TriggerActivate>("k_TriggerActivate").field("target", &k_TriggerActivate::target).field("levelManager", &k_TriggerActivate::levelManager).field("countdown", &k_TriggerActivate::countdown);
+    using TA = k_TriggerActivate;
+    r.add<TA>("k_TriggerActivate")
+        .field("target", &TA::target)
+        .field("levelManager", &TA::levelManager)
+        .field("countdown", &TA::countdown);
 
     r.add<watchadstime>("watchadstime")
         .field("timer", &watchadstime::timer)

@@ -40,12 +40,12 @@ struct P {
 
 struct Leg {
     std::vector<P> pts;
-    float speed = 5;        // m/s wanted along the leg
-    bool reverse = false;   // lever in reverse for this leg
-    bool stop = true;       // brake to a standstill at the end
-    float waitUntil = 0;    // then wait until the level has run this long (s)
-    bool hitch = false;     // then tap the hitch button
-    float lookAhead = 4.5f;  // m, pure-pursuit look-ahead from the rear axle
+    float speed = 5;              // m/s wanted along the leg
+    bool reverse = false;         // lever in reverse for this leg
+    bool stop = true;             // brake to a standstill at the end
+    float waitUntil = 0;          // then wait until the level has run this long (s)
+    bool hitch = false;           // then tap the hitch button
+    float lookAhead = 4.5f;       // m, pure-pursuit look-ahead from the rear axle
     std::function<bool()> until;  // then, if given, wait until it holds
 };
 using Route = std::vector<Leg>;
@@ -56,7 +56,7 @@ struct Run {
     int secondsLeft = 0;  // its clock when it ended
     int frames = 0;
     std::string result;  // the results panel's message
-    std::string trace;  // the truck's track, every half second, for a failing test's message
+    std::string trace;   // the truck's track, every half second, for a failing test's message
 };
 
 constexpr float kDt = 1.0f / 60;
@@ -212,7 +212,7 @@ inline void driveIn(pf::Engine& e, Run& run, const Route& route, float maxSecond
                 if (mode == Driving) {
                     const float brakeTo = std::sqrt(2 * 1.2f * std::max(remaining, 0.0f)) + 0.4f;
                     const float want = L.stop ? std::min(L.speed, brakeTo) : L.speed;
-                    setKeys(speed < want - 0.15f, speed > want + 0.5f);
+                    setKeys(speed<want - 0.15f, speed> want + 0.5f);
                     if (remaining < 0.4f) mode = L.stop ? Stopping : Waiting;
                 }
                 if (mode == Stopping) {

@@ -14,7 +14,6 @@
 using hardroute::Leg;
 using hardroute::Route;
 
-
 // Level 20 is decided by the win manager its goal patch activates, so its own next-level static
 // is the one set.
 constexpr int kVariantLevel = 20;
@@ -23,12 +22,14 @@ class HardLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(HardLevel, RouteWinsWithThreeStars) {
     const int n = GetParam();
-    auto run = hardroute::drive("level_" + std::to_string(n), [n](pf::Engine& e) { return hardroute::routeOf(n, e); });
+    auto run = hardroute::drive("level_" + std::to_string(n),
+                                [n](pf::Engine& e) { return hardroute::routeOf(n, e); });
     EXPECT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(n == kVariantLevel ? k_LevelManagerwin::nextLevel : k_LevelManager::nextLevel, n + 1)
         << run.trace;
     // The last level unlocks nothing.
-    EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n + 1), ""), n < 26 ? "unlocked" : "");
+    EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n + 1), ""),
+              n < 26 ? "unlocked" : "");
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "3")
         << "seconds left " << run.secondsLeft << "\n"
         << run.trace;
@@ -62,7 +63,8 @@ bool active(pf::Engine& e, const char* id) {
 
 TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
     k_LevelManager::nextLevel = 7;  // as if level 6 had been the last won by the level manager
-    auto run = hardroute::drive("level_20", [](pf::Engine& e) { return hardroute::routeOf(20, e); });
+    auto run =
+        hardroute::drive("level_20", [](pf::Engine& e) { return hardroute::routeOf(20, e); });
     pf::Engine& e = *run.e;
     ASSERT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(pf::Settings::getString("level20star", ""), "3");
