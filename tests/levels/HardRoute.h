@@ -4,12 +4,13 @@
 // the pedals, mouse clicks on the lever and on the hitch button. It reads what a player sees (where
 // the truck is, how fast it goes, where the wheel stands, the clock) and writes no component field.
 //
-//   hardroute::Route r = {{{{0, 20}, {0, 40}}, 5.0f}};
-//   auto run = hardroute::drive("level_16", r);
+//   auto run = hardroute::drive("level_16", [](pf::Engine& e) {
+//       return hardroute::Route{legs::go({{0, 5}, {-2, 44}}, 5.5f), legs::back({{5, 35}}, 2.5f)};
+//   });  // the leg builders are in HardLevelRoutes.h
 //
 // A leg's points are where the truck's rear axle should pass, in world metres (x, z). At the end
 // of a leg the truck brakes to a stop (unless `stop` is false), waits until the level clock has run
-// `waitUntil` seconds, taps the hitch button if asked, and moves on.
+// `waitUntil` seconds and until `until` holds, taps the hitch button if asked, and moves on.
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,6 @@
 // not win it.
 
 #include <cstdlib>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +9,6 @@
 #include "level/k_LevelManagerwin.h"
 #include "platform/ui/Canvas.h"
 #include "progress/k_GameManager.h"
-
-using hardroute::Leg;
-using hardroute::Route;
 
 // Level 20 is decided by the win manager its goal patch activates, so its own next-level static
 // is the one set.
@@ -33,6 +29,7 @@ TEST_P(HardLevel, RouteWinsWithThreeStars) {
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "3")
         << "seconds left " << run.secondsLeft << "\n"
         << run.trace;
+    EXPECT_EQ(run.result, n == 26 ? "Tebrikler! Tum leveleri bitirdiniz.." : "Mukemmel!");
     if (std::getenv("HARD_TRACE")) std::puts(run.trace.c_str());
     std::printf("level %d: %d s left after %.1f s\n", n, run.secondsLeft,
                 run.frames * hardroute::kDt);
