@@ -86,9 +86,9 @@ TEST(LevelButtons, RefusedLevelFileAlsoLeadsBackToTheLevelSelectPage) {
     const nlohmann::json d = g.dump();
     for (auto& line : d["log"]) {
         const std::string l = line.get<std::string>();
-        logged += l.find("level_13") != std::string::npos;
-        if (l.find("level_13") != std::string::npos)
-            EXPECT_NE(l.find("countdown"), std::string::npos) << "names the field: " << l;
+        if (l.find("level_13") == std::string::npos) continue;
+        ++logged;
+        EXPECT_NE(l.find("countdown"), std::string::npos) << "names the field: " << l;
     }
     EXPECT_EQ(logged, 1) << d["log"];
 }

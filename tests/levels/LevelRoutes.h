@@ -80,13 +80,13 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(0, 83, 3));
              return r;
          }},
-        {8, false, 80, [](pf::Engine&) {
-             return testsupport::Route{to(0, 30, 4), stop(0.5f, 45, 3), back(1, 39, 1.5f),
+        {8, true, 60, [](pf::Engine&) {
+             return testsupport::Route{back(1, 39, 1.5f),
                                        back(3.5f, 31, 1.5f), back(5.5f, 25, 1.2f),
                                        stop(6.2f, 20, 1, true)};
          }},
-        {9, false, 95, [](pf::Engine&) {
-             testsupport::Route r{to(0, 40, 4), stop(0, 47, 3), back(0, 42, 2)};
+        {9, true, 80, [](pf::Engine&) {
+             testsupport::Route r{back(0, 42, 2)};
              // A quarter circle of 12 m in reverse round the corner, into the side street.
              for (int deg = 15; deg <= 90; deg += 15) {
                  const float t = glm::radians(static_cast<float>(deg));

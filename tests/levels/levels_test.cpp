@@ -67,3 +67,18 @@ TEST_P(StraightDrive, DoesNotWin) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StraightDrive, ::testing::ValuesIn(levelNumbersFrom(2)),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
+
+// On a phone only touches count: the same route drives the pedals, the lever and the hitch button
+// with fingers.
+TEST(LevelRouteOnAPhone, TrailerLevelWonWithTouchesOnly) {
+    pf::Input::reset();
+    pf::EngineOptions o = levelroutes::gameOptions();
+    o.platform = pf::Platform::Android;
+    auto e = testsupport::startEngine(o, "level_3");
+    const auto& lr = levelroutes::of(3);
+    testsupport::RouteDriver d(*e, lr.route(*e));
+    d.verbose = std::getenv("ROUTE_TRACE") != nullptr;
+    const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+    EXPECT_TRUE(r.won) << r.message;
+    EXPECT_EQ(e->settings().getString("level3star", ""), "3");
+}

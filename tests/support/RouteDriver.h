@@ -226,15 +226,12 @@ class RouteDriver {
         const float v = glm::dot(body_->velocity(), fwd);  // signed, + forwards
         const bool reverse = p.reverse;
 
-        // Lever: change direction only at a standstill.
+        // Lever: change direction only at a standstill. A phone's lever flips as the finger
+        // lifts, so a tap is given a few frames to show before another.
         if (lever_ && lever_->palancaReversa != reverse && !tapPending_) {
             steerTo(0);
-            if (std::fabs(v) > 0.15f) {
-                pedals(false, true);
-                return;
-            }
             pedals(false, true);
-            tap(leverPoint(), /*lever*/ true);
+            if (std::fabs(v) <= 0.15f && frame_ > tapFrame_ + 3) tap(leverPoint());
             return;
         }
         if (tapPending_) {
@@ -256,7 +253,7 @@ class RouteDriver {
                 if (!hitchTapped_) {
                     ++hitchWait_;
                     if (!hitchShown() && hitchWait_ < 60) return;
-                    tap(hitchPoint(), false);
+                    tap(hitchPoint());
                     hitchTapped_ = true;
                     return;
                 }
@@ -302,7 +299,7 @@ class RouteDriver {
         // Steering: pure pursuit about the rear axle.
         // Measured from the truck's middle; in reverse the rear axle, 2.5 m behind it, leads.
         const float look = reverse ? 7.0f + std::fabs(v) : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
-        const pf::Vec2 target = lookAhead(me, dir, along, look, stopsHere);
+        const pf::Vec2 target = lookAhead(dir, along, look, stopsHere);
         const pf::Vec3 local = truck_->inverseTransformPoint({target.x, pos.y, target.y});
         const float lx = local.x, lz = local.z + kRearAxle;
         const float d2 = std::max(lx * lx + lz * lz, 1.0f);
@@ -332,10 +329,9 @@ class RouteDriver {
 
     void find() {
         for (const auto& o : e_.scene()->objects()) {
-            if (auto* c = o->getComponent<k_CamionManejo>()) {
+            if (o->getComponent<k_CamionManejo>()) {
                 truck_ = o.get();
                 body_ = o->getComponent<pf::RigidBody>();
-                (void)c;
             }
             if (auto* w = o->getComponent<t_kontrolmobile>()) wheel_ = w;
             if (o->getComponent<k_PalancaCambios>()) {
@@ -355,7 +351,7 @@ class RouteDriver {
         }
     }
 
-    pf::Vec2 lookAhead(pf::Vec2 me, pf::Vec2 dir, float along, float look, bool stopsHere) const {
+    pf::Vec2 lookAhead(pf::Vec2 dir, float along, float look, bool stopsHere) const {
         // Walk `look` metres on from the truck's foot point on the current segment, into later
         // segments of the same direction of travel; past a stop, carry on straight.
         const RoutePoint& p = route_[next_];
@@ -363,7 +359,6 @@ class RouteDriver {
         pf::Vec2 to(p.x, p.z);
         float left = look;
         size_t k = next_;
-        (void)me;
         for (;;) {
             const float segLeft = glm::distance(from, to);
             if (segLeft >= left) return from + (to - from) * (left / std::max(segLeft, 1e-3f));
@@ -439,8 +434,7 @@ class RouteDriver {
 
     /// A tap: pressed now, let go in the next frame (the lever flips on the release on a phone,
     /// on the press with a mouse; the hitch button acts on the press).
-    void tap(pf::Vec2 at, bool lever) {
-        (void)lever;
+    void tap(pf::Vec2 at) {
         if (pf::Input::isPhone())
             pf::Input::touchEvent(kTapFinger, pf::TouchPhase::Began, at);
         else
