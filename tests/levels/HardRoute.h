@@ -58,6 +58,7 @@ struct Run {
     int frames = 0;
     std::string result;  // the results panel's message
     std::string trace;   // the truck's track, every half second, for a failing test's message
+    std::vector<pf::Vec2> track;  // the truck's middle (x, z), every quarter second
 };
 
 constexpr float kDt = 1.0f / 60;
@@ -122,6 +123,7 @@ inline void driveIn(pf::Engine& e, Run& run, const Route& route, float maxSecond
         const pf::Vec2 fwd = glm::normalize(pf::Vec2(f3.x, f3.z));
         const pf::Vec2 rear = pf::Vec2(pos.x, pos.z) - fwd * (kWheelbase / 2);
         const float speed = glm::length(body->velocity());
+        if (frame % 15 == 0) run.track.push_back({pos.x, pos.z});
         if (frame % 30 == 0) {
             char line[120];
             std::snprintf(line, sizeof line, "t=%.1f leg=%zu (%.1f, %.1f) yaw=%.0f v=%.1f\n",
