@@ -6,26 +6,13 @@
 #include "ads/facegit.h"
 #include "platform/core/Reflection.h"
 
-// The ads subsystem's components and their fields, one line per class.
+// The ads subsystem's components, one line per class (each describes its own fields).
 
 void registerAdsComponents(pf::TypeRegistry& r) {
     r.add<AdvertisementManager>("AdvertisementManager");
     r.add<AdvertisementManagerkapat>("AdvertisementManagerkapat");
     r.add<a_reklamiste>("a_reklamiste");
     r.add<a_reklamgoster>("a_reklamgoster");
-    pf::Statics::add("a_reklamiste.reklamObjesi",
-                     [] { return pf::describeInterstitial(a_reklamiste::reklamObjesi); });
-    r.add<debe>("debe")
-        .field("elemanlar", &debe::elemanlar)
-        .field("url", &debe::url)
-        .field("yonlendirme", &debe::yonlendirme)
-        .field("direklink", &debe::direklink)
-        .field("direk", &debe::direk)
-        .field("durum", &debe::durum)
-        .field("marketlink", &debe::marketlink)
-        .field("ciz", &debe::ciz)
-        .field("cizbutton", &debe::cizbutton)
-        .field("btnTexture", &debe::btnTexture);
-    pf::Statics::add("debe.goster", [] { return debe::goster; });
-    r.add<facegit>("facegit").field("kararver", &facegit::kararver);
+    r.add<debe>("debe");
+    r.add<facegit>("facegit");
 }

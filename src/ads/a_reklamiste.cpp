@@ -1,6 +1,7 @@
 #include "ads/a_reklamiste.h"
 
 #include "ads/AdConfig.h"
+#include "platform/core/Reflection.h"
 #include "progress/SettingsKeys.h"
 
 void a_reklamiste::start() {
@@ -10,4 +11,9 @@ void a_reklamiste::start() {
     reklamObjesi = pf::InterstitialSdk::create(adconfig::interstitialAdUnitId());
     const pf::AdRequest request = pf::InterstitialSdk::buildRequest();
     pf::InterstitialSdk::load(reklamObjesi, request);
+}
+
+void a_reklamiste::describe(pf::TypeBuilder<a_reklamiste>& t) {
+    t.staticValue("reklamObjesi", &reklamObjesi,
+                  [] { return pf::describeInterstitial(reklamObjesi); });
 }

@@ -4,7 +4,9 @@
 // downloaded picture with a close button (a tap on the picture opens the market link) or, once
 // per promoted app, opens that app's store page at once without showing anything. The screen's
 // ordinary elements (`elemanlar`) are hidden while the promotion is pending or shown. Offered at
-// most once per run: after a tap, a close or a redirect every later visit skips it.
+// most once per run: after a tap, a close or a redirect every later visit skips it. A reply whose
+// package id is not of the form "com.example.game" counts as no promotion: that id becomes a
+// settings key, and must never name one of the game's own.
 //
 // Sits on a ScreenSprite object anchored at the bottom-left corner.
 
@@ -21,6 +23,8 @@ class ScreenSprite;
 
 class debe : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<debe>& t);
     // Scene fields (registered in the order of the promotion's description).
     pf::Object* elemanlar = nullptr;          // the screen's ordinary elements
     std::shared_ptr<pf::Texture> btnTexture;  // the close button's picture

@@ -6,6 +6,7 @@
 #include "platform/ads/VideoAdSdk.h"
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
@@ -64,4 +65,8 @@ void facegit::onGui() {
         pf::SceneManager::quit();
     if (pf::Gui::button({x, static_cast<float>(H / 2 + H / 7), size.x, size.y}, "No"))
         kararver = false;
+}
+
+void facegit::describe(pf::TypeBuilder<facegit>& t) {
+    PF_FIELD(t, kararver);
 }

@@ -8,6 +8,8 @@
 
 class facegit : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<facegit>& t);
     void start() override;
     void update() override;
     void onGui() override;

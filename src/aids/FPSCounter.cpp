@@ -1,5 +1,7 @@
 #include "aids/FPSCounter.h"
 
+#include "platform/core/Reflection.h"
+
 #include <cstdio>
 
 #include "platform/core/Time.h"
@@ -31,4 +33,13 @@ void FPSCounter::onGui() {
     const float H = static_cast<float>(pf::Input::screenHeight());
     pf::Gui::label(
         {W - static_cast<float>(x_location), H - static_cast<float>(y_location), 100, 30}, text);
+}
+
+void FPSCounter::describe(pf::TypeBuilder<FPSCounter>& t) {
+    PF_FIELD(t, updateInterval);
+    PF_FIELD(t, x_location);
+    PF_FIELD(t, y_location);
+    PF_FIELD(t, lastInterval);
+    PF_FIELD(t, frames);
+    PF_FIELD(t, fps);
 }

@@ -1,5 +1,7 @@
 #include "aids/FlyCam.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include "aids/WaypointCam.h"
@@ -23,4 +25,11 @@ void FlyCam::update() {
         ++currentWaypoint;
         if (currentWaypoint >= static_cast<int>(route.size())) currentWaypoint = 0;
     }
+}
+
+void FlyCam::describe(pf::TypeBuilder<FlyCam>& t) {
+    PF_FIELD(t, currentWaypoint);
+    PF_FIELD(t, rotateSpeed);
+    PF_FIELD(t, moveSpeed);
+    PF_FIELD(t, magnitudeMax);
 }

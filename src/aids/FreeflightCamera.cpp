@@ -1,5 +1,7 @@
 #include "aids/FreeflightCamera.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include "platform/core/Time.h"
@@ -29,4 +31,12 @@ void FreeflightCamera::update() {
         const float s = pf::Input::key("LeftShift") ? speedFast : speedNormal;
         o.localPosition += o.localRotation * pf::Vec3(h * s * dt, 0, 0);
     }
+}
+
+void FreeflightCamera::describe(pf::TypeBuilder<FreeflightCamera>& t) {
+    PF_FIELD(t, speedNormal);
+    PF_FIELD(t, speedFast);
+    PF_FIELD(t, mouseSensitivityX);
+    PF_FIELD(t, mouseSensitivityY);
+    PF_FIELD(t, rotY);
 }

@@ -1,5 +1,6 @@
 #include "aids/ScrollUV.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -8,4 +9,9 @@ void ScrollUV::update() {
     if (!renderer) return;
     const float t = static_cast<float>(pf::Time::time());
     renderer->material().mainTextureOffset = {t * scrollSpeed_X, t * scrollSpeed_Y};
+}
+
+void ScrollUV::describe(pf::TypeBuilder<ScrollUV>& t) {
+    PF_FIELD(t, scrollSpeed_X);
+    PF_FIELD(t, scrollSpeed_Y);
 }

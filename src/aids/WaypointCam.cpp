@@ -1,5 +1,7 @@
 #include "aids/WaypointCam.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,5 +27,16 @@ void WaypointCam::onDestroy() {
     const std::vector<pf::Object*> mine = collect(object());
     std::erase_if(waypoints, [&](pf::Object* o) {
         return std::find(mine.begin(), mine.end(), o) != mine.end();
+    });
+}
+
+void WaypointCam::describe(pf::TypeBuilder<WaypointCam>& t) {
+    PF_FIELD(t, WaypointsColor);
+    PF_FIELD(t, draw);
+    // The shared route, by object path.
+    t.staticValue("waypoints", &waypoints, [] {
+        pf::Json names = pf::Json::array();
+        for (pf::Object* o : waypoints) names.push_back(o->path());
+        return names;
     });
 }

@@ -1,8 +1,12 @@
 #include "carrig/GearBox.h"
 
+#include "carrig/car.h"
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "carrig/car.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -68,7 +72,8 @@ void GearBox::fixedUpdate() {
 
 void GearBox::Transmission() {
     const int n = static_cast<int>(totalSteps.size());
-    if (pf::Input::axis("Vertical") > 0) {
+    // The throttle the car itself drives from: the pedal by touch on a phone.
+    if (car::acceleratorHeld(object())) {
         if (!shiftinGear && n >= 2) {
             // The span that holds the speed; passing the top of the current gear starts a shift.
             int i = 0;
@@ -115,4 +120,15 @@ void GearBox::Sound() {
         if (!shiftinGear && engineAudio->volume < currentPitch)
             engineAudio->volume = std::min(engineAudio->volume + 0.05f, 1.0f);
     }
+}
+
+void GearBox::describe(pf::TypeBuilder<GearBox>& t) {
+    PF_FIELD(t, car1);
+    PF_FIELD(t, pointerSpeed);
+    PF_FIELD(t, pointerRPM);
+    PF_FIELD(t, maxPitch);
+    PF_FIELD(t, totalSteps);
+    PF_FIELD(t, rollingSound);
+    PF_FIELD(t, engineSound);
+    PF_FIELD(t, skidSound);
 }

@@ -19,6 +19,8 @@ class car;
 
 class GearBox : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<GearBox>& t);
     car* car1 = nullptr;  // not used
     pf::Object* pointerSpeed = nullptr;
     pf::Object* pointerRPM = nullptr;

@@ -1,5 +1,8 @@
 #include "carrig/car.h"
 
+#include "platform/core/Reflection.h"
+#include "platform/render/Camera.h"
+
 #include <algorithm>
 
 #include "carrig/fren.h"
@@ -8,6 +11,7 @@
 #include "carrig/vites.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,6 +34,22 @@ void car::start() {
             color = r->material().getColor(kTint);
     if (steerWheel) rot = steerWheel->rotation();
     if (hands) hands->setActive(false);
+}
+
+float car::travelSign() const {
+    auto* b = body();
+    if (!b) return 1;
+    return glm::dot(b->velocity(), object().forward()) < 0 ? -1.0f : 1.0f;
+}
+
+bool car::accelerating() const {
+    return gazver && gazver->forward == 1;
+}
+
+bool car::acceleratorHeld(pf::Object& o) {
+    for (pf::Object* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<car>(); c && c->accelerating()) return true;
+    return !pf::Input::isPhone() && pf::Input::axis("Vertical") > 0;
 }
 
 void car::update() {
@@ -90,9 +110,9 @@ void car::control() {
     torque = maxTorque * static_cast<float>(forward);
     if (palancaCambios && palancaCambios->palancaReversa)
         torque = -(maxTorque * static_cast<float>(forward));
-    // The drag is taken off whatever the direction of travel: coasting brakes the engine either
-    // way.
-    torque = torque - Fdrag;
+    // The drag opposes the motion: rolling backwards it pushes forwards, so a car left rolling
+    // in reverse slows down instead of running away.
+    torque = torque - Fdrag * travelSign();
     if (WheelRearRight) WheelRearRight->motorTorque = torque;
     if (WheelRearLeft) WheelRearLeft->motorTorque = torque;
     SteerWheelControl();
@@ -122,4 +142,39 @@ void car::SteerWheelControl() {
     oldAngle = steerWheelAngle;
     timer = 0;
     angleChangeTimer = angleChangeTimer - dt;
+}
+
+void car::describe(pf::TypeBuilder<car>& t) {
+    PF_FIELD(t, palancaCambios);
+    PF_FIELD(t, gazver);
+    PF_FIELD(t, frenver);
+    PF_FIELD(t, kol);
+    PF_FIELD(t, centerOfMass);
+    PF_FIELD(t, steerWheel);
+    PF_FIELD(t, steerAngle);
+    PF_FIELD(t, cam);
+    PF_FIELD(t, backLights);
+    PF_FIELD(t, hands);
+    PF_FIELD(t, color);
+    PF_FIELD(t, Cdrag);
+    PF_FIELD(t, Fdrag);
+    PF_FIELD(t, maxTorque);
+    PF_FIELD(t, maxBrakeTorque);
+    PF_FIELD(t, MaxWheelRotateAngle);
+    PF_FIELD(t, lowestSpeedAtSteer);
+    PF_FIELD(t, lowSpeedSteerAngle);
+    PF_FIELD(t, highSpeedSteerAngle);
+    PF_FIELD(t, torque);
+    PF_FIELD(t, steerWheelAngle);
+    PF_FIELD(t, steerWheelRotateFactor);
+    PF_FIELD(t, braked);
+    PF_FIELD(t, WheelFrontRight);
+    PF_FIELD(t, WheelFrontLeft);
+    PF_FIELD(t, WheelRearRight);
+    PF_FIELD(t, WheelRearLeft);
+    PF_FIELD(t, wheelFR);
+    PF_FIELD(t, wheelFL);
+    PF_FIELD(t, wheelRR);
+    PF_FIELD(t, wheelRL);
+    PF_FIELD(t, speed);
 }

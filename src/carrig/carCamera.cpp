@@ -1,5 +1,7 @@
 #include "carrig/carCamera.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include "platform/core/Object.h"
@@ -49,4 +51,13 @@ void carCamera::lateUpdate() {
     const pf::Vec3 look = p - c;
     if (glm::length(look) > 1e-6f)
         object().setRotation(glm::quatLookAtLH(glm::normalize(look), pf::Vec3(0, 1, 0)));
+}
+
+void carCamera::describe(pf::TypeBuilder<carCamera>& t) {
+    PF_FIELD(t, target);
+    PF_FIELD(t, height);
+    PF_FIELD(t, positionDamping);
+    PF_FIELD(t, velocityDamping);
+    PF_FIELD(t, distance);
+    PF_FIELD(t, ignoreLayers);
 }

@@ -15,6 +15,8 @@ class Object;
 
 class carCamera : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<carCamera>& t);
     pf::Object* target = nullptr;
     float height = 1.0f;           // m above the target
     float positionDamping = 3.0f;  // not used

@@ -1,13 +1,18 @@
 #include "carrig/collisionSound.h"
 
+#include "platform/core/Object.h"
+#include "platform/render/ParticleEmitter.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
+#include "platform/physics/RigidBody.h"
 
 namespace {
+constexpr int kSparks = 24;  // sparks thrown by one heavy crash
 std::shared_ptr<pf::AudioClip> randomClip(
     const std::vector<std::shared_ptr<pf::AudioClip>>& clips) {
     if (clips.empty()) return nullptr;
@@ -60,6 +65,17 @@ void collisionSound::update() {
     impactSpeed = glm::length(localImpactVelocity);
     if (middleDamage < impactSpeed && impactSpeed < greatDamage)
         playRandom(middleSound, (impactSpeed - middleDamage) / (greatDamage - middleDamage) + 0.4f);
-    else if (impactSpeed > greatDamage)
+    else if (impactSpeed > greatDamage) {
         playRandom(greatSound, 1.0f);
+        if (sparks)
+            if (auto* e = sparks->getComponent<pf::ParticleEmitter>()) e->burst(kSparks);
+    }
+}
+
+void collisionSound::describe(pf::TypeBuilder<collisionSound>& t) {
+    PF_FIELD(t, middleSound);
+    PF_FIELD(t, greatSound);
+    PF_FIELD(t, middleDamage);
+    PF_FIELD(t, greatDamage);
+    PF_FIELD(t, sparks);
 }

@@ -11,15 +11,19 @@
 #include "platform/physics/Contact.h"
 
 namespace pf {
+class Object;
 class AudioSource;
 }
 
 class collisionSound : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<collisionSound>& t);
     std::vector<std::shared_ptr<pf::AudioClip>> middleSound;
     std::vector<std::shared_ptr<pf::AudioClip>> greatSound;
     float middleDamage = 20;  // impact speed above which a medium crash sounds
     float greatDamage = 100;  // impact speed above which a heavy crash sounds
+    pf::Object* sparks = nullptr;  // optional: its particle emitter throws sparks on a heavy crash
 
     void ProcessContact(const pf::Contact& col);
 

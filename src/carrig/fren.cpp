@@ -1,8 +1,14 @@
 #include "carrig/fren.h"
 
 #include "carrig/HeldPedal.h"
+#include "platform/core/Reflection.h"
 
 void fren::update() {
     brake = 0;
-    brake = carrig::heldPedal(guitexture_pause, "S");
+    brake = carrig::heldPedal(guitexture_pause, pf::Action::Brake);
+}
+
+void fren::describe(pf::TypeBuilder<fren>& t) {
+    PF_FIELD(t, brake);
+    PF_FIELD(t, guitexture_pause);
 }

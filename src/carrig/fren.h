@@ -7,6 +7,8 @@
 
 class fren : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<fren>& t);
     int brake = 0;
     pf::ScreenSprite* guitexture_pause = nullptr;  // the pedal's own sprite
 

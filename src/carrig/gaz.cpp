@@ -1,8 +1,14 @@
 #include "carrig/gaz.h"
 
 #include "carrig/HeldPedal.h"
+#include "platform/core/Reflection.h"
 
 void gaz::update() {
     forward = 0;
-    forward = carrig::heldPedal(guitexture_pause, "W");
+    forward = carrig::heldPedal(guitexture_pause, pf::Action::Accelerate);
+}
+
+void gaz::describe(pf::TypeBuilder<gaz>& t) {
+    PF_FIELD(t, forward);
+    PF_FIELD(t, guitexture_pause);
 }

@@ -7,6 +7,8 @@
 
 class gaz : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<gaz>& t);
     int forward = 0;
     pf::ScreenSprite* guitexture_pause = nullptr;  // the pedal's own sprite
 

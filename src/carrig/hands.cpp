@@ -1,5 +1,7 @@
 #include "carrig/hands.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include "carrig/car.h"
@@ -160,4 +162,19 @@ void hands::onAnimatorIK(int) {
         anim->setIKPosition(G::RightHand, rightIkTarget->position());
         anim->setIKRotation(G::RightHand, rightIkTarget->rotation());
     }
+}
+
+void hands::describe(pf::TypeBuilder<hands>& t) {
+    PF_FIELD(t, leftIkTarget);
+    PF_FIELD(t, leftIkTarget2);
+    PF_FIELD(t, leftIkTarget3);
+    PF_FIELD(t, leftIkTarget4);
+    PF_FIELD(t, leftIkTarget5);
+    PF_FIELD(t, rightIkTarget);
+    PF_FIELD(t, rightIkTarget2);
+    PF_FIELD(t, rightIkTarget3);
+    PF_FIELD(t, rightIkTarget4);
+    PF_FIELD(t, rightIkTarget5);
+    PF_FIELD(t, hintLeft);
+    PF_FIELD(t, hintRight);
 }

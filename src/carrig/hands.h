@@ -16,6 +16,8 @@ class car;
 
 class hands : public pf::Component, public pf::AnimatorIKHandler {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<hands>& t);
     pf::Object* leftIkTarget = nullptr;
     pf::Object* leftIkTarget2 = nullptr;
     pf::Object* leftIkTarget3 = nullptr;

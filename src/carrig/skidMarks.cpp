@@ -1,8 +1,12 @@
 #include "carrig/skidMarks.h"
 
+#include "carrig/car.h"
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "carrig/car.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
@@ -40,7 +44,7 @@ void skidMarks::fixedUpdate() {
     force = hit.force;
     BumpPlay(stress);
 
-    const bool spinning = wheel && wheel->rpm() < minToSlip && pf::Input::axis("Vertical") > 0 &&
+    const bool spinning = wheel && wheel->rpm() < minToSlip && car::acceleratorHeld(object()) &&
                           rear && hit.collider != nullptr;
     const bool skids = currentfrictionValue >= skidAt || spinning;
     if (skids) {
@@ -50,12 +54,13 @@ void skidMarks::fixedUpdate() {
         skidding = 0;
         if (skidAudio) skidAudio->stop();
     }
-    // Smoke only from a skidding wheel, and only while the car moves faster than 5 m/s.
+    // Smoke only from a skidding wheel: while the car moves faster than 5 m/s, or as a driven
+    // wheel spins pulling away.
     if (skidSmoke)
         if (auto* smoke = skidSmoke->getComponent<pf::ParticleEmitter>()) {
             auto* b = getComponentInParent<pf::RigidBody>();
             const float v = b ? glm::length(b->velocity()) : 0.0f;
-            smoke->emit = skids && v > kSmokeSpeed;
+            smoke->emit = skids && (v > kSmokeSpeed || spinning);
         }
 }
 
@@ -100,4 +105,19 @@ void skidMarks::BumpPlay(float SuspensionStress) {
         bumpAudio->pitch = t;
         bumpAudio->playOneShot(bumpSound);
     }
+}
+
+void skidMarks::describe(pf::TypeBuilder<skidMarks>& t) {
+    PF_FIELD(t, skidSound);
+    PF_FIELD(t, bumpSound);
+    PF_FIELD(t, bumpMinForce);
+    PF_FIELD(t, bumpMaxForse);
+    PF_FIELD(t, car1);
+    PF_FIELD(t, minToSlip);
+    PF_FIELD(t, rear);
+    PF_FIELD(t, skidAt);
+    PF_FIELD(t, markWidth);
+    PF_FIELD(t, skidMaterial);
+    PF_FIELD(t, skidSmoke);
+    PF_FIELD(t, currentfrictionValue);
 }

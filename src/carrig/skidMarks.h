@@ -20,6 +20,8 @@ class car;
 
 class skidMarks : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<skidMarks>& t);
     std::shared_ptr<pf::AudioClip> skidSound;
     std::shared_ptr<pf::AudioClip> bumpSound;
     float bumpMinForce = 4000;   // N of load drop from which bumps sound

@@ -9,6 +9,8 @@
 
 class steeringwheel : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<steeringwheel>& t);
     pf::UIImage* UI_Element = nullptr;
     float maximumSteeringAngle = 200;  // degrees
     float wheelReleasedSpeed = 200;    // degrees per second

@@ -1,5 +1,6 @@
 #include "carrig/vites.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 
 void vites::toggle() {
@@ -16,4 +17,12 @@ void vites::update() {
         return;
     }
     if (pf::Input::mouseButtonDown(0) && gTexture->hitTest(pf::Input::mousePosition())) toggle();
+    if (pf::Input::actionDown(pf::Action::Lever)) toggle();  // R, or the gamepad's X
+}
+
+void vites::describe(pf::TypeBuilder<vites>& t) {
+    PF_FIELD(t, texturaReverse);
+    PF_FIELD(t, gTexture);
+    PF_FIELD(t, texturaForward);
+    PF_FIELD(t, palancaReversa);
 }

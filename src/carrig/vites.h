@@ -10,6 +10,8 @@
 
 class vites : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<vites>& t);
     std::shared_ptr<pf::Texture> texturaReverse;
     pf::ScreenSprite* gTexture = nullptr;
     std::shared_ptr<pf::Texture> texturaForward;

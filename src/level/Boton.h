@@ -24,4 +24,6 @@ struct pf::EnumNames<Boton> {
     static constexpr const char* names[] = {"menu",    "repetir", "siguiente", "kutu",  "yildiz",
                                             "gaz",     "fren",    "vites",     "timer", "pause",
                                             "cameraa", "cancel",  "continu"};
+    static_assert(std::size(names) == static_cast<std::size_t>(Boton::continu) + 1,
+                  "one name for each value of Boton");
 };

@@ -6,6 +6,7 @@
 #include "level/k_LoadLevel.h"
 #include "level/k_LoadLevelButton.h"
 #include "level/k_SceneLoad.h"
+#include "level/k_TriggerActivate.h"
 #include "level/k_yeredustu.h"
 #include "level/watchadstime.h"
 #include "level/yasak.h"
@@ -17,85 +18,26 @@
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
 
-// The level subsystem's components and their fields, one line per class.
+// The level subsystem's components, one line per class (each describes its own fields).
 
 void registerLevelComponents(pf::TypeRegistry& r) {
-    using LM = k_LevelManager;
-    r.add<LM>("k_LevelManager")
-        .field("GUIGameControls", &LM::GUIGameControls)
-        .field("GUIResults", &LM::GUIResults)
-        .field("GUIButtonNextLevel", &LM::GUIButtonNextLevel)
-        .field("TimerLabel", &LM::TimerLabel)
-        .field("time", &LM::time)
-        .field("timeFor3Stars", &LM::timeFor3Stars)
-        .field("timeFor2Stars", &LM::timeFor2Stars)
-        .field("starsResult", &LM::starsResult)
-        .field("resultLabel", &LM::resultLabel)
-        .field("tcamera", &LM::tcamera)
-        .field("tpause", &LM::tpause);
-    pf::Statics::add("k_LevelManager.nextLevel", [] { return pf::Json(LM::nextLevel); });
-    pf::Statics::add("k_LevelManager.gameEnded", [] { return pf::Json(LM::gameEnded); });
+    r.add<k_LevelManager>("k_LevelManager");
 
-    r.add<finish>("finish").field("levelManager", &finish::levelManager);
-    r.add<yasak>("yasak").field("levelManager", &yasak::levelManager);
-    r.add<k_yeredustu>("k_yeredustu")
-        .field("levelManager", &k_yeredustu::levelManager)
-        .field("CrashSound", &k_yeredustu::CrashSound);
+    r.add<finish>("finish");
+    r.add<yasak>("yasak");
+    r.add<k_yeredustu>("k_yeredustu");
 
-    r.add<k_BotonesResultado>("k_BotonesResultado")
-        .field("tipoBoton", &k_BotonesResultado::tipoBoton)
-        .field("reklamgosterr", &k_BotonesResultado::reklamgosterr);
-    r.add<z_cameraakontrol>("z_cameraakontrol")
-        .field("pausemi", &z_cameraakontrol::pausemi)
-        .field("guitexture_pause", &z_cameraakontrol::guitexture_pause);
+    r.add<k_BotonesResultado>("k_BotonesResultado");
+    r.add<z_cameraakontrol>("z_cameraakontrol");
 
-    using LB = k_LoadLevelButton;
-    r.add<LB>("k_LoadLevelButton")
-        .field("levelToLoad", &LB::levelToLoad)
-        .field("levelToLoad_name", &LB::levelToLoad_name)
-        .field("levelToLoad_star", &LB::levelToLoad_star)
-        .field("levelStars", &LB::levelStars)
-        .field("nivelDesbloqueado", &LB::nivelDesbloqueado)
-        .field("levelReached", &LB::levelReached)
-        .field("star", &LB::star);
+    r.add<k_LoadLevelButton>("k_LoadLevelButton");
     r.add<k_LoadLevel>("k_LoadLevel");
-    r.add<k_SceneLoad>("k_SceneLoad")
-        .field("sceneName", &k_SceneLoad::sceneName)
-        .field("time", &k_SceneLoad::time);
+    r.add<k_SceneLoad>("k_SceneLoad");
 
-    using LW = k_LevelManagerwin;
-    r.add<LW>("k_LevelManagerwin")
-        .field("arabakolu", &LW::arabakolu)
-        .field("levelmaneegerr2", &LW::levelmaneegerr2)
-        .field("lastik", &LW::lastik)
-        .field("GUIGameControls", &LW::GUIGameControls)
-        .field("GUIResults", &LW::GUIResults)
-        .field("GUIButtonNextLevel", &LW::GUIButtonNextLevel)
-        .field("tcamera", &LW::tcamera)
-        .field("tpause", &LW::tpause)
-        .field("time", &LW::time)
-        .field("timeFor3Stars", &LW::timeFor3Stars)
-        .field("timeFor2Stars", &LW::timeFor2Stars)
-        .field("starsResult", &LW::starsResult)
-        .field("resultLabel", &LW::resultLabel);
-    pf::Statics::add("k_LevelManagerwin.nextLevel", [] { return pf::Json(LW::nextLevel); });
-    pf::Statics::add("k_LevelManagerwin.gameEnded", [] { return pf::Json(LW::gameEnded); });
+    r.add<k_LevelManagerwin>("k_LevelManagerwin");
 
-    using LG = k_LevelManagerGAmeover;
-    r.add<LG>("k_LevelManagerGAmeover")
-        .field("levelmaneegerr", &LG::levelmaneegerr)
-        .field("lastik", &LG::lastik)
-        .field("GUIGameControls", &LG::GUIGameControls)
-        .field("GUIResults", &LG::GUIResults)
-        .field("GUIButtonNextLevel", &LG::GUIButtonNextLevel)
-        .field("arabakolu", &LG::arabakolu)
-        .field("tcamera", &LG::tcamera)
-        .field("tpause", &LG::tpause)
-        .field("resultLabel", &LG::resultLabel);
-    pf::Statics::add("k_LevelManagerGAmeover.nextLevel", [] { return pf::Json(LG::nextLevel); });
-    pf::Statics::add("k_LevelManagerGAmeover.gameEnded", [] { return pf::Json(LG::gameEnded); });
+    r.add<k_LevelManagerGAmeover>("k_LevelManagerGAmeover");
 
-    r.add<watchadstime>("watchadstime")
-        .field("timer", &watchadstime::timer)
-        .field("time", &watchadstime::time);
+    r.add<watchadstime>("watchadstime");
+    r.add<k_TriggerActivate>("k_TriggerActivate");
 }

@@ -7,6 +7,8 @@ class k_LevelManager;
 
 class finish : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<finish>& t);
     k_LevelManager* levelManager = nullptr;
 
     void onTriggerEnter(pf::Collider& other) override;

@@ -1,6 +1,7 @@
 #include "level/k_BotonesResultado.h"
 
 #include "level/k_LevelManager.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
@@ -145,4 +146,9 @@ void k_BotonesResultado::act(bool byTouch) {
         default:
             break;
     }
+}
+
+void k_BotonesResultado::describe(pf::TypeBuilder<k_BotonesResultado>& t) {
+    PF_FIELD(t, tipoBoton);
+    PF_FIELD(t, reklamgosterr);
 }

@@ -12,6 +12,8 @@ class ScreenSprite;
 
 class k_BotonesResultado : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_BotonesResultado>& t);
     Boton tipoBoton = Boton::menu;
     /// Activated before a results button leaves the level; meant to carry a_reklamgoster.
     pf::Object* reklamgosterr = nullptr;

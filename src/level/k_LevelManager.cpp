@@ -2,6 +2,7 @@
 
 #include "level/LevelRules.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
@@ -78,4 +79,20 @@ void k_LevelManager::Win() {
 
 std::string k_LevelManager::LevelId(const std::string& name) {
     return level::secondPiece(name);
+}
+
+void k_LevelManager::describe(pf::TypeBuilder<k_LevelManager>& t) {
+    PF_FIELD(t, GUIGameControls);
+    PF_FIELD(t, GUIResults);
+    PF_FIELD(t, GUIButtonNextLevel);
+    PF_FIELD(t, TimerLabel);
+    PF_FIELD(t, time);
+    PF_FIELD(t, timeFor3Stars);
+    PF_FIELD(t, timeFor2Stars);
+    PF_FIELD(t, starsResult);
+    PF_FIELD(t, resultLabel);
+    PF_FIELD(t, tcamera);
+    PF_FIELD(t, tpause);
+    PF_STATIC(t, nextLevel);
+    PF_STATIC(t, gameEnded);
 }

@@ -14,6 +14,8 @@ class ScreenSprite;
 
 class k_LevelManager : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_LevelManager>& t);
     pf::Object* GUIGameControls = nullptr;     // hidden when the level ends
     pf::Object* GUIResults = nullptr;          // shown when the level ends
     pf::Object* GUIButtonNextLevel = nullptr;  // hidden on a game over and after the last level

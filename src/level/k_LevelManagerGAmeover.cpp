@@ -1,6 +1,7 @@
 #include "level/k_LevelManagerGAmeover.h"
 
 #include "level/LevelRules.h"
+#include "platform/core/Reflection.h"
 #include "platform/ui/ScreenLabel.h"
 
 void k_LevelManagerGAmeover::start() {
@@ -13,4 +14,18 @@ void k_LevelManagerGAmeover::start() {
     level::setActive(GUIResults, true);
     level::setActive(GUIButtonNextLevel, false);
     level::setActive(lastik, false);
+}
+
+void k_LevelManagerGAmeover::describe(pf::TypeBuilder<k_LevelManagerGAmeover>& t) {
+    PF_FIELD(t, levelmaneegerr);
+    PF_FIELD(t, lastik);
+    PF_FIELD(t, GUIGameControls);
+    PF_FIELD(t, GUIResults);
+    PF_FIELD(t, GUIButtonNextLevel);
+    PF_FIELD(t, arabakolu);
+    PF_FIELD(t, tcamera);
+    PF_FIELD(t, tpause);
+    PF_FIELD(t, resultLabel);
+    PF_STATIC(t, nextLevel);
+    PF_STATIC(t, gameEnded);
 }

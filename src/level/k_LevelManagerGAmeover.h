@@ -10,6 +10,8 @@ class ScreenLabel;
 
 class k_LevelManagerGAmeover : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_LevelManagerGAmeover>& t);
     pf::Object* levelmaneegerr = nullptr;
     pf::Object* lastik = nullptr;
     pf::Object* GUIGameControls = nullptr;

@@ -2,6 +2,7 @@
 
 #include "level/LevelRules.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
@@ -51,4 +52,22 @@ void k_LevelManagerwin::Win() {
 
 std::string k_LevelManagerwin::LevelId(const std::string& name) {
     return level::secondPiece(name);
+}
+
+void k_LevelManagerwin::describe(pf::TypeBuilder<k_LevelManagerwin>& t) {
+    PF_FIELD(t, arabakolu);
+    PF_FIELD(t, levelmaneegerr2);
+    PF_FIELD(t, lastik);
+    PF_FIELD(t, GUIGameControls);
+    PF_FIELD(t, GUIResults);
+    PF_FIELD(t, GUIButtonNextLevel);
+    PF_FIELD(t, tcamera);
+    PF_FIELD(t, tpause);
+    PF_FIELD(t, time);
+    PF_FIELD(t, timeFor3Stars);
+    PF_FIELD(t, timeFor2Stars);
+    PF_FIELD(t, starsResult);
+    PF_FIELD(t, resultLabel);
+    PF_STATIC(t, nextLevel);
+    PF_STATIC(t, gameEnded);
 }

@@ -13,6 +13,8 @@ class ScreenSprite;
 
 class k_LevelManagerwin : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_LevelManagerwin>& t);
     pf::Object* arabakolu = nullptr;        // hidden by the win
     pf::Object* levelmaneegerr2 = nullptr;  // hidden by the win
     pf::Object* lastik = nullptr;           // hidden by the win

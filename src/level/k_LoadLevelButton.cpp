@@ -1,5 +1,6 @@
 #include "level/k_LoadLevelButton.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Resources.h"
@@ -46,4 +47,14 @@ void k_LoadLevelButton::update() {
 void k_LoadLevelButton::CargarNivel(const std::string& level) {
     k_GameManager::levelToLoad = scenes::level(level);
     pf::SceneManager::load(scenes::kLoading);
+}
+
+void k_LoadLevelButton::describe(pf::TypeBuilder<k_LoadLevelButton>& t) {
+    PF_FIELD(t, levelToLoad);
+    PF_FIELD(t, levelToLoad_name);
+    PF_FIELD(t, levelToLoad_star);
+    PF_FIELD(t, levelStars);
+    PF_FIELD(t, nivelDesbloqueado);
+    PF_FIELD(t, levelReached);
+    PF_FIELD(t, star);
 }

@@ -1,6 +1,8 @@
 #include "level/k_yeredustu.h"
 
 #include "level/k_LevelManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "progress/SettingsKeys.h"
@@ -13,4 +15,9 @@ void k_yeredustu::onContactBegin(const pf::Contact& contact) {
     // The language is read only when the level is about to end.
     const char* message = keys::english() ? "Cargo !! Crashed!" : "Yuk Kamyondan Dustu !!";
     if (levelManager) levelManager->GameOver(message);
+}
+
+void k_yeredustu::describe(pf::TypeBuilder<k_yeredustu>& t) {
+    PF_FIELD(t, levelManager);
+    PF_FIELD(t, CrashSound);
 }

@@ -14,6 +14,8 @@ class k_LevelManager;
 
 class k_yeredustu : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_yeredustu>& t);
     k_LevelManager* levelManager = nullptr;
     std::shared_ptr<pf::AudioClip> CrashSound;  // set in the scene; not played here
 

@@ -1,5 +1,6 @@
 #include "level/watchadstime.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/ui/Canvas.h"
 
 void watchadstime::GameOver(const std::string& reason) {
@@ -19,4 +20,9 @@ void watchadstime::Clock() {
     --time;
     if (timer) timer->text = std::to_string(time);
     if (time <= 0) StopClock();
+}
+
+void watchadstime::describe(pf::TypeBuilder<watchadstime>& t) {
+    PF_FIELD(t, timer);
+    PF_FIELD(t, time);
 }

@@ -11,6 +11,8 @@ class UIText;
 
 class watchadstime : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<watchadstime>& t);
     pf::UIText* timer = nullptr;
     int time = 5;
 

@@ -7,6 +7,8 @@ class k_LevelManager;
 
 class yasak : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<yasak>& t);
     k_LevelManager* levelManager = nullptr;
 
     void onContactBegin(const pf::Contact& contact) override;

@@ -11,6 +11,8 @@ class ScreenSprite;
 
 class z_cameraakontrol : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<z_cameraakontrol>& t);
     bool pausemi = false;                          // paused: the overlay is drawn
     pf::ScreenSprite* guitexture_pause = nullptr;  // the pause button
 

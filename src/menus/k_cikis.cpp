@@ -2,6 +2,7 @@
 
 #include "menus/MenuScreen.h"
 #include "platform/core/Config.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
@@ -68,4 +69,13 @@ void k_cikis::onGui() {
         if (!pf::Url::open("fb://page/" + pf::Config::get("social_page_id", "000000000000000")))
             pf::Url::open(pf::Config::get("social_page_url", "https://www.facebook.com/example"));
     }
+}
+
+void k_cikis::describe(pf::TypeBuilder<k_cikis>& t) {
+    PF_FIELD(t, karar);
+    PF_FIELD(t, durum);
+    PF_FIELD(t, say);
+    PF_FIELD(t, iconn);
+    PF_FIELD(t, face);
+    PF_FIELD(t, genislik);
 }

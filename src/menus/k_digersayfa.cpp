@@ -1,6 +1,7 @@
 #include "menus/k_digersayfa.h"
 
 #include "menus/MenuScreen.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/ScreenSprite.h"
@@ -14,4 +15,8 @@ void k_digersayfa::update() {
     } else if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) {
         pf::SceneManager::load(hangisi);
     }
+}
+
+void k_digersayfa::describe(pf::TypeBuilder<k_digersayfa>& t) {
+    PF_FIELD(t, hangisi);
 }

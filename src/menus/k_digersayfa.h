@@ -8,6 +8,8 @@
 
 class k_digersayfa : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_digersayfa>& t);
     std::string hangisi;
 
     void update() override;

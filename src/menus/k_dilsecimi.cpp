@@ -1,6 +1,7 @@
 #include "menus/k_dilsecimi.h"
 
 #include "menus/LanguageButtons.h"
+#include "platform/core/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
@@ -18,4 +19,10 @@ void k_dilsecimi::onGui() {
         pf::SceneManager::load("anasayfa");
         if (yazi) yazi->text = "YUKLENIYOR...";
     }
+}
+
+void k_dilsecimi::describe(pf::TypeBuilder<k_dilsecimi>& t) {
+    PF_FIELD(t, btnTexture_tr);
+    PF_FIELD(t, yazi);
+    PF_FIELD(t, btnTexture_eng);
 }

@@ -10,6 +10,8 @@
 
 class k_dilsecimi : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_dilsecimi>& t);
     std::shared_ptr<pf::Texture> btnTexture_tr;
     pf::ScreenLabel* yazi = nullptr;  // gets the loading text after a choice
     std::shared_ptr<pf::Texture> btnTexture_eng;

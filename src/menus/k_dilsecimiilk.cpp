@@ -1,6 +1,7 @@
 #include "menus/k_dilsecimiilk.h"
 
 #include "menus/LanguageButtons.h"
+#include "platform/core/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
@@ -38,4 +39,12 @@ void k_dilsecimiilk::onGui() {
         pf::SceneManager::load("girissayfasieng");
         if (yazi) yazi->text = "YUKLENIYOR...";
     }
+}
+
+void k_dilsecimiilk::describe(pf::TypeBuilder<k_dilsecimiilk>& t) {
+    PF_FIELD(t, yazi);
+    PF_FIELD(t, yazieng);
+    PF_FIELD(t, yazitr);
+    PF_FIELD(t, btnTexture_eng);
+    PF_FIELD(t, btnTexture_tr);
 }

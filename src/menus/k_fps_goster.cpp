@@ -1,5 +1,7 @@
 #include "menus/k_fps_goster.h"
 
+#include "platform/core/Reflection.h"
+
 #include <cstdio>
 
 #include "platform/core/Log.h"
@@ -30,4 +32,11 @@ void k_fps_goster::update() {
         frames = 0;
         timeleft = updateInterval;
     }
+}
+
+void k_fps_goster::describe(pf::TypeBuilder<k_fps_goster>& t) {
+    PF_FIELD(t, updateInterval);
+    PF_FIELD(t, accum);
+    PF_FIELD(t, frames);
+    PF_FIELD(t, timeleft);
 }

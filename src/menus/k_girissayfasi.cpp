@@ -1,6 +1,7 @@
 #include "menus/k_girissayfasi.h"
 
 #include "menus/MenuScreen.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
@@ -58,4 +59,12 @@ void k_girissayfasi::onGui() {
         pf::SceneManager::quit();
     if (pf::Gui::button({bx, static_cast<float>(H / 17 + H / 2), bw, bh}, english ? "NO" : "HAYIR"))
         karar = false;
+}
+
+void k_girissayfasi::describe(pf::TypeBuilder<k_girissayfasi>& t) {
+    PF_FIELD(t, kamyon);
+    PF_FIELD(t, menu);
+    PF_FIELD(t, yuklen);
+    PF_FIELD(t, tipoBotonn);
+    PF_FIELD(t, karar);
 }

@@ -15,10 +15,14 @@ enum class Botonn : int32_t { oyna, ayar, market, arka };
 template <>
 struct pf::EnumNames<Botonn> {
     static constexpr const char* names[] = {"oyna", "ayar", "market", "arka"};
+    static_assert(std::size(names) == static_cast<std::size_t>(Botonn::arka) + 1,
+                  "one name for each value of Botonn");
 };
 
 class k_girissayfasi : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_girissayfasi>& t);
     pf::Object* kamyon = nullptr;        // the truck shown on the page
     pf::Object* menu = nullptr;          // the page's menu group
     pf::ScreenSprite* yuklen = nullptr;  // the loading picture

@@ -1,6 +1,7 @@
 #include "menus/k_yaziyaz.h"
 
 #include "menus/MenuScreen.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Utf8.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
@@ -36,4 +37,9 @@ void k_yaziyaz::onGui() {
         pf::Settings::setString(keys::kTruckText, login);
         pf::SceneManager::load("girissayfasieng");
     }
+}
+
+void k_yaziyaz::describe(pf::TypeBuilder<k_yaziyaz>& t) {
+    PF_FIELD(t, login);
+    PF_FIELD(t, pano);
 }

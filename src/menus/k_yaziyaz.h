@@ -9,6 +9,8 @@
 
 class k_yaziyaz : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_yaziyaz>& t);
     static constexpr size_t kMaxUnits = 13;  // 16-bit code units
 
     std::string login = "Baba Yorgun";  // the text being edited, also the field's content

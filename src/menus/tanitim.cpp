@@ -1,6 +1,7 @@
 #include "menus/tanitim.h"
 
 #include "menus/MenuScreen.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/net/Url.h"
 #include "platform/store/SettingsStore.h"
@@ -57,4 +58,12 @@ void tanitim::onGui() {
         if (elemanlar) elemanlar->setActive(true);
         goster = 2;
     }
+}
+
+void tanitim::describe(pf::TypeBuilder<tanitim>& t) {
+    PF_FIELD(t, btnTexture);
+    PF_FIELD(t, tanitimTexture);
+    PF_FIELD(t, dokunTexture);
+    PF_FIELD(t, elemanlar);
+    PF_FIELD(t, goster);
 }

@@ -10,6 +10,8 @@
 
 class tanitim : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<tanitim>& t);
     std::shared_ptr<pf::Texture> btnTexture;     // the close button
     pf::ScreenSprite* tanitimTexture = nullptr;  // the promotion picture
     pf::ScreenSprite* dokunTexture = nullptr;    // the area that reacts to a tap

@@ -2,6 +2,7 @@
 
 #include "menus/MenuScreen.h"
 #include "platform/core/Config.h"
+#include "platform/core/Reflection.h"
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
@@ -52,4 +53,13 @@ void z_anasayfa::onGui() {
         pf::Url::open(menus::storePage("promo_a_package"));
     if (pf::Gui::button({x, fH / 1.35f, w, h}, cikis)) kararver = true;
     if (pf::Gui::button({x, fH / 1.77f, w, h}, more)) pf::Url::open(menus::developerPage());
+}
+
+void z_anasayfa::describe(pf::TypeBuilder<z_anasayfa>& t) {
+    PF_FIELD(t, hangidil);
+    PF_FIELD(t, oyna);
+    PF_FIELD(t, dil);
+    PF_FIELD(t, more);
+    PF_FIELD(t, cikis);
+    PF_FIELD(t, kararver);
 }

@@ -9,6 +9,8 @@
 
 class z_anasayfa : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<z_anasayfa>& t);
     void start() override;
     void onGui() override;
 

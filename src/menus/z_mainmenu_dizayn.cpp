@@ -1,5 +1,6 @@
 #include "menus/z_mainmenu_dizayn.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/ui/ScreenSprite.h"
 
@@ -65,4 +66,8 @@ void z_mainmenu_dizayn::update() {
     r = sprite->rect;
     r.y = H * 0.5f + H / d.cy;
     sprite->rect = r;
+}
+
+void z_mainmenu_dizayn::describe(pf::TypeBuilder<z_mainmenu_dizayn>& t) {
+    PF_FIELD(t, tipoBoton);
 }

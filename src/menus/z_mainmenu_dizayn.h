@@ -68,10 +68,14 @@ struct pf::EnumNames<level> {
         "l21", "l22", "l23", "lsonraki", "y1",  "y2",  "y3",  "y4",    "y5",     "y6",
         "y7",  "y8",  "y9",  "y10",      "y11", "y12", "y13", "y14",   "y15",    "y16",
         "y17", "y18", "y19", "y20",      "y21", "y22", "y23", "lgeri", "lreklam"};
+    static_assert(std::size(names) == static_cast<std::size_t>(level::lreklam) + 1,
+                  "one name for each value of level");
 };
 
 class z_mainmenu_dizayn : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<z_mainmenu_dizayn>& t);
     level tipoBoton = level::l1;
 
     void update() override;

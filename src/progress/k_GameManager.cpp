@@ -1,5 +1,6 @@
 #include "progress/k_GameManager.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Gui.h"
@@ -24,4 +25,10 @@ void k_GameManager::onGui() {
     skin.label.fontSize = size;
     skin.box.fontSize = size;
     if (karar) pf::SceneManager::load(scenes::kHome);
+}
+
+void k_GameManager::describe(pf::TypeBuilder<k_GameManager>& t) {
+    PF_FIELD(t, karar);
+    PF_STATIC(t, totalLevels);
+    PF_STATIC(t, levelToLoad);
 }

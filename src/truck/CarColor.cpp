@@ -1,5 +1,6 @@
 #include "truck/CarColor.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -21,4 +22,11 @@ void CarColor::start() {
 
 void CarColor::update() {
     if (car_renderer) car_renderer->materialAt(mat_index).setColor("_Color", car_color);
+}
+
+void CarColor::describe(pf::TypeBuilder<CarColor>& t) {
+    PF_FIELD(t, car_color);
+    PF_FIELD(t, car_main_color);
+    PF_FIELD(t, car_renderer);
+    PF_FIELD(t, mat_index);
 }

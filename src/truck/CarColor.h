@@ -14,6 +14,8 @@ class MeshRenderer;
 
 class CarColor : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<CarColor>& t);
     pf::Color car_color;
     std::shared_ptr<pf::Material> car_main_color;
     pf::MeshRenderer* car_renderer = nullptr;  // found at start

@@ -1,6 +1,8 @@
 #include "truck/k_BotonEngancharDesenganchar.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/ui/ScreenSprite.h"
 #include "truck/k_CamionManejo.h"
 #include "truck/k_EngancheCamion.h"
@@ -17,7 +19,11 @@ void k_BotonEngancharDesenganchar::update() {
             if (t.phase == pf::TouchPhase::Began && sprite->hitTest(t.position)) toggle();
         return;
     }
-    if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) toggle();
+    const bool clicked =
+        pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition());
+    // Space or the gamepad's A taps the button while it is shown; with a click in the same
+    // frame it is still one tap.
+    if (clicked || (pf::Input::actionDown(pf::Action::Hitch) && sprite->enabled())) toggle();
 }
 
 void k_BotonEngancharDesenganchar::toggle() {
@@ -30,4 +36,12 @@ void k_BotonEngancharDesenganchar::toggle() {
         engancheAcopladoScript->Enganchar();
         FarCamera();
     }
+}
+
+void k_BotonEngancharDesenganchar::describe(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t) {
+    PF_FIELD(t, newCameraPosition);
+    PF_FIELD(t, newCameraPivotPosition);
+    PF_FIELD(t, smoothFollow);
+    PF_FIELD(t, truckScript);
+    PF_FIELD(t, engancheAcopladoScript);
 }

@@ -10,6 +10,8 @@ class ScreenSprite;
 
 class k_CameraControlyeni : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_CameraControlyeni>& t);
     int tik = 0;                         // not used
     pf::Object* cameramain = nullptr;    // chase camera, with FollowCamera
     pf::Object* camerayukari = nullptr;  // raised camera
@@ -17,4 +19,7 @@ class k_CameraControlyeni : public pf::Component {
     int degertik = 0;  // 0 while the chase view is on, 1 while the raised view is on
 
     void update() override;
+
+  private:
+    void tap();  // one tap on the button
 };

@@ -1,5 +1,7 @@
 #include "truck/k_CamionManejo.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -119,4 +121,29 @@ void k_CamionManejo::onContactBegin(const pf::Contact& contact) {
     if (k_LevelManager::gameEnded) return;
     if (sound_) sound_->playOneShot(CrashSound);
     levelManager->GameOver("Oh no, you have crashed !!");
+}
+
+void k_CamionManejo::describe(pf::TypeBuilder<k_CamionManejo>& t) {
+    PF_FIELD(t, levelManager);
+    PF_FIELD(t, CenterOfMass);
+    PF_FIELD(t, pano);
+    PF_FIELD(t, FrontLeftWheel);
+    PF_FIELD(t, FrontRightWheel);
+    PF_FIELD(t, backLeftWheel);
+    PF_FIELD(t, backRightWheel);
+    PF_FIELD(t, volante);
+    PF_FIELD(t, pedalAcelerador);
+    PF_FIELD(t, pedalFreno);
+    PF_FIELD(t, palancaCambios);
+    PF_FIELD(t, CrashSound);
+    PF_FIELD(t, MaxSpeedFwd);
+    PF_FIELD(t, MaxSpeedRev);
+    PF_FIELD(t, GearRatio);
+    PF_FIELD(t, CurrentGear);
+    PF_FIELD(t, EngineTorque);
+    PF_FIELD(t, MaxEngineRPM);
+    PF_FIELD(t, MinEngineRPM);
+    PF_FIELD(t, BrakeTorque);
+    PF_FIELD(t, EngineRPM);
+    PF_FIELD(t, AttachedTrailer);
 }

@@ -24,6 +24,8 @@ class k_PalancaCambios;
 
 class k_CamionManejo : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_CamionManejo>& t);
     k_LevelManager* levelManager = nullptr;
     pf::Object* CenterOfMass = nullptr;  // its local position becomes the body's centre of mass
     pf::WorldText* pano = nullptr;        // the sign that shows the truck text

@@ -1,7 +1,9 @@
 #include "truck/k_EngancheCamion.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/ScreenSprite.h"
 
 void k_EngancheCamion::start() {
@@ -32,4 +34,14 @@ void k_EngancheCamion::Enganchar() {
 void k_EngancheCamion::Desenganchar() {
     enganchado = false;
     cfgJoint->setConnectedBody(nullptr);
+}
+
+void k_EngancheCamion::describe(pf::TypeBuilder<k_EngancheCamion>& t) {
+    PF_FIELD(t, texturatDesenganchar);
+    PF_FIELD(t, permitirEnganchar);
+    PF_FIELD(t, enganchado);
+    PF_FIELD(t, cfgJoint);
+    PF_FIELD(t, engancheCamion);
+    PF_FIELD(t, guiEnganche);
+    PF_FIELD(t, texturaEnganchar);
 }

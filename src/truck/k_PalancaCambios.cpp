@@ -1,5 +1,6 @@
 #include "truck/k_PalancaCambios.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/ui/ScreenSprite.h"
 
@@ -16,4 +17,12 @@ void k_PalancaCambios::update() {
         return;
     }
     if (pf::Input::mouseButtonDown(0) && gTexture->hitTest(pf::Input::mousePosition())) flip();
+    if (pf::Input::actionDown(pf::Action::Lever)) flip();  // R, or the gamepad's X
+}
+
+void k_PalancaCambios::describe(pf::TypeBuilder<k_PalancaCambios>& t) {
+    PF_FIELD(t, texturaReverse);
+    PF_FIELD(t, gTexture);
+    PF_FIELD(t, texturaForward);
+    PF_FIELD(t, palancaReversa);
 }

@@ -6,6 +6,8 @@
 
 class k_PedalAcelerador : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_PedalAcelerador>& t);
     int forward = 0;
 
     void update() override;

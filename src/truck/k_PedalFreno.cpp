@@ -1,7 +1,12 @@
 #include "truck/k_PedalFreno.h"
 
+#include "platform/core/Reflection.h"
 #include "truck/PedalInput.h"
 
 void k_PedalFreno::update() {
-    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "S");
+    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Brake);
+}
+
+void k_PedalFreno::describe(pf::TypeBuilder<k_PedalFreno>& t) {
+    PF_FIELD(t, brake);
 }

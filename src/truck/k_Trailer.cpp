@@ -2,6 +2,7 @@
 
 #include "level/k_LevelManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/Scene.h"
@@ -17,4 +18,9 @@ void k_Trailer::onContactBegin(const pf::Contact& contact) {
     if (name == "Ground" || name == "Acoplado" || k_LevelManager::gameEnded) return;
     if (auto* sound = getComponent<pf::AudioSource>()) sound->playOneShot(CrashSound);
     levelManager->GameOver("Oh no, you have crashed!");
+}
+
+void k_Trailer::describe(pf::TypeBuilder<k_Trailer>& t) {
+    PF_FIELD(t, levelManager);
+    PF_FIELD(t, CrashSound);
 }

@@ -13,9 +13,14 @@ struct WheelGroundHit;
 }  // namespace pf
 
 class k_EngancheCamion;
+namespace pf {
+class ParticleEmitter;
+}
 
 class k_WheelAlignment : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<k_WheelAlignment>& t);
     pf::PhysicsWheel* CorrespondingCollider = nullptr;
     /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
     pf::PhysicsWheel* CorrespondingColliderRotation = nullptr;
@@ -24,6 +29,9 @@ class k_WheelAlignment : public pf::Component {
     bool acoplado = false;                      // a trailer wheel
     k_EngancheCamion* engancheAcoplado = nullptr;
     float RotationValue = 0;  // accumulated spin, degrees
+    /// Optional: raises dust while the tyre rolls on ground tagged "Grass" (on an object that
+    /// does not spin with the mesh, such as the physics wheel's).
+    pf::ParticleEmitter* dust = nullptr;
 
     void start() override;
     void update() override;

@@ -1,7 +1,9 @@
 #include "truck/t_kontrol.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ScreenLabel.h"
 #include "truck/SteeringRule.h"
 
 void t_kontrol::start() {
@@ -31,4 +33,18 @@ void t_kontrol::update() {
 
 void t_kontrol::onGui() {
     truck::drawWheel(wheelPosition, deltaPivot, angle, wheelTexture);
+}
+
+void t_kontrol::describe(pf::TypeBuilder<t_kontrol>& t) {
+    PF_FIELD(t, kolguitext);
+    PF_FIELD(t, deltaPivot);
+    PF_FIELD(t, wheelFreeSpeed);
+    PF_FIELD(t, wheelTexture);
+    PF_FIELD(t, wheelPosition);
+    PF_FIELD(t, wheelCenter);
+    PF_FIELD(t, wheelTempAngle);
+    PF_FIELD(t, maximumAngle);
+    PF_FIELD(t, wheelSize);
+    PF_FIELD(t, angle);
+    PF_FIELD(t, wheelBeingHeld);
 }

@@ -1,5 +1,6 @@
 #include "truck/t_kontrolmobile.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "truck/SteeringRule.h"
@@ -16,6 +17,7 @@ void t_kontrolmobile::start() {
 
 void t_kontrolmobile::update() {
     const float h = static_cast<float>(pf::Input::screenHeight());
+    const float steer = pf::Input::steer();  // desktop keys or gamepad; 0 on a phone
     if (wheelBeingHeld) {
         pf::Vec2 p(0.0f);  // where a vanished finger counts as being
         for (const pf::Touch& t : pf::Input::touches()) {
@@ -36,9 +38,28 @@ void t_kontrolmobile::update() {
             touchId = t.fingerId;
         }
     }
-    truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
+    // Keys and sticks turn the free wheel as a finger would, a full lock in a second (right is
+    // clockwise, a negative angle); a finger or the mouse on the wheel always comes first.
+    if (steer != 0 && !wheelBeingHeld)
+        truck::turnTowards(angle, -steer * maximumAngle, maximumAngle * pf::Time::deltaTime());
+    else
+        truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
 }
 
 void t_kontrolmobile::onGui() {
     truck::drawWheel(wheelPosition, deltaPivot, angle, wheelTexture);
+}
+
+void t_kontrolmobile::describe(pf::TypeBuilder<t_kontrolmobile>& t) {
+    PF_FIELD(t, deltaPivot);
+    PF_FIELD(t, wheelFreeSpeed);
+    PF_FIELD(t, wheelTexture);
+    PF_FIELD(t, angle);
+    PF_FIELD(t, maximumAngle);
+    PF_FIELD(t, wheelSize);
+    PF_FIELD(t, wheelCenter);
+    PF_FIELD(t, wheelTempAngle);
+    PF_FIELD(t, wheelBeingHeld);
+    PF_FIELD(t, wheelPosition);
+    PF_FIELD(t, touchId);
 }

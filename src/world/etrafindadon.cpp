@@ -1,6 +1,7 @@
 #include "world/etrafindadon.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "world/LookAt.h"
 
@@ -10,4 +11,8 @@ void etrafindadon::update() {
         self.setRotation(
             world::lookRotation(target->position() - self.position(), self.rotation()));
     self.translate(self.right() * pf::Time::deltaTime());
+}
+
+void etrafindadon::describe(pf::TypeBuilder<etrafindadon>& t) {
+    PF_FIELD(t, target);
 }

@@ -6,6 +6,8 @@
 
 class etrafindadon : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<etrafindadon>& t);
     pf::Object* target = nullptr;
 
     void update() override;

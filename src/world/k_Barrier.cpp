@@ -3,6 +3,7 @@
 #include "level/k_LevelManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 
 void k_Barrier::update() {
     const bool ended = k_LevelManager::gameEnded;
@@ -28,4 +29,13 @@ pf::Routine k_Barrier::BarrierDown() {
     co_await pf::waitSeconds(static_cast<float>(timeDown));
     waiting = false;
     co_await pf::nextFrame();
+}
+
+void k_Barrier::describe(pf::TypeBuilder<k_Barrier>& t) {
+    PF_FIELD(t, barrierTube);
+    PF_FIELD(t, timeUp);
+    PF_FIELD(t, timeDown);
+    PF_FIELD(t, waiting);
+    PF_FIELD(t, barrierState);
+    PF_FIELD(t, gameEnded);
 }

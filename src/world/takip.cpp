@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "world/LookAt.h"
@@ -33,4 +34,13 @@ void takip::onContactBegin(const pf::Contact& contact) {
         pf::Log::info("dur !");
         dur = true;
     }
+}
+
+void takip::describe(pf::TypeBuilder<takip>& t) {
+    PF_FIELD(t, spawnPoints);
+    PF_FIELD(t, waypoint);
+    PF_FIELD(t, mesafe);
+    PF_FIELD(t, sayac);
+    PF_FIELD(t, hizii);
+    PF_FIELD(t, dur);
 }

@@ -9,6 +9,8 @@
 
 class takip : public pf::Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(pf::TypeBuilder<takip>& t);
     /// The route: its direct children, in order, are the waypoints.
     pf::Object* spawnPoints = nullptr;
     std::vector<pf::Object*> waypoint;  // filled at start

@@ -89,4 +89,5 @@ inline std::vector<std::string> entries(const std::string& prefix) {
 template <>
 struct pf::EnumNames<coretest::Kind> {
     static constexpr const char* names[] = {"small", "large"};
+    static_assert(std::size(names) == static_cast<std::size_t>(coretest::Kind::Large) + 1);
 };

@@ -27,15 +27,9 @@
 
 namespace leveltest {
 
-/// Puts the process-wide values of the game back to those of a fresh start.
+/// Puts the configuration and the GUI back to those of a fresh start (the game's process-wide
+/// values are reset by every new engine).
 inline void resetStatics() {
-    k_LevelManager::gameEnded = false;
-    k_LevelManager::nextLevel = 0;
-    k_LevelManagerwin::gameEnded = false;
-    k_LevelManagerwin::nextLevel = 0;
-    k_GameManager::totalLevels = 0;
-    k_GameManager::levelToLoad.clear();
-    a_reklamiste::reklamObjesi.reset();
     pf::Config::clear();
     pf::Gui::resetState();
 }

@@ -26,7 +26,6 @@ struct Game {
 
     explicit Game(const std::string& scene, int width = 1280, int height = 720,
                   const json& web = json::object()) {
-        debe::goster = 1;  // a fresh launch
         WaypointCam::waypoints.clear();
         e = testsupport::gameEngine("links", scene, pf::Platform::Desktop, width, height);
         pf::WebFetch::setFixtures(web);

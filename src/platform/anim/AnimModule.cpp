@@ -20,10 +20,7 @@ void installAnimModule(Engine& engine) {
 }
 void registerAnimComponents(TypeRegistry& r) {
     registerAnimationTypes(r);
-    r.add<Animator>("Animator")
-        .field("boolParameters", &Animator::boolParameters)
-        .field("leftHand", &Animator::leftHand)
-        .field("rightHand", &Animator::rightHand);
+    r.add<Animator>("Animator");
 }
 
 }  // namespace pf

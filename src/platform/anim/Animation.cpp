@@ -174,11 +174,14 @@ void Animation::describeInDump(Json& objectEntry) const {
     objectEntry["animation"] = {{"clip", playingClip()}, {"time", time_}, {"playing", isPlaying()}};
 }
 
+void Animation::describe(TypeBuilder<Animation>& t) {
+    PF_FIELD(t, clips);
+    PF_FIELD(t, clip);
+    PF_FIELD(t, playAutomatically);
+}
+
 void registerAnimationTypes(TypeRegistry& r) {
-    r.add<Animation>("Animation")
-        .field("clips", &Animation::clips)
-        .field("clip", &Animation::clip)
-        .field("playAutomatically", &Animation::playAutomatically);
+    r.add<Animation>("Animation");
 }
 
 // --- AnimSystem ------------------------------------------------------------------------------

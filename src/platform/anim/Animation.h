@@ -47,6 +47,8 @@ struct FieldCodec<AnimClip> {
 
 class Animation : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<Animation>& t);
     std::vector<AnimClip> clips;
     /// Clip started by itself at start when playAutomatically is set.
     std::string clip;

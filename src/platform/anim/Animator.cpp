@@ -1,11 +1,14 @@
 #include "platform/anim/Animator.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace pf {
 
@@ -52,6 +55,9 @@ void Animator::lateUpdate() {
         const Goal& g = goals_[i];
         bones[i]->setPosition(glm::mix(bones[i]->position(), g.position, g.positionWeight));
         bones[i]->setRotation(glm::slerp(bones[i]->rotation(), g.rotation, g.rotationWeight));
+        if (openHandMesh.empty() || closedHandMesh.empty()) continue;
+        if (auto* r = bones[i]->getComponent<MeshRenderer>())
+            r->mesh = getBool(i == 0 ? "leftOpen" : "rightOpen") ? openHandMesh : closedHandMesh;
     }
 }
 
@@ -72,6 +78,14 @@ void Animator::describeInDump(nlohmann::json& entry) const {
                          {"rightHand", goalJson(goals_[1])},
                          {"leftElbow", hintJson(hints_[0])},
                          {"rightElbow", hintJson(hints_[1])}};
+}
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    PF_FIELD(t, boolParameters);
+    PF_FIELD(t, leftHand);
+    PF_FIELD(t, rightHand);
+    PF_FIELD(t, openHandMesh);
+    PF_FIELD(t, closedHandMesh);
 }
 
 }  // namespace pf

@@ -3,12 +3,16 @@
 
 #include <fstream>
 #include <iostream>
+#include <random>
 
+#include "platform/app/AssetPath.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/GameData.h"
 #include "platform/app/Engine.h"
 #include "platform/app/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/net/WebFetch.h"
+#include "platform/scene/SceneWatch.h"
 
 namespace pf {
 
@@ -16,7 +20,10 @@ namespace {
 
 bool writeDump(const Engine& engine, const std::string& target) {
     if (target.empty()) return true;
-    const std::string text = engine.dump().dump(1);
+    // Store values, log lines and input texts may hold bytes that are not UTF-8: they are written
+    // as U+FFFD rather than stopping the dump.
+    const std::string text =
+        engine.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (target == "-") {
         std::cout << text << '\n';
         return true;
@@ -32,31 +39,49 @@ bool writeDump(const Engine& engine, const std::string& target) {
 
 }  // namespace
 
+void reloadIfChanged(Engine& engine, SceneWatch& watch) {
+    if (!engine.scene() || !watch.changed(engine.scene()->name())) return;
+    const std::string refused = engine.reloadFromDisk();
+    if (refused.empty())
+        std::cerr << "truckgame: reloaded " << engine.scene()->name() << '\n';
+    else
+        std::cerr << "truckgame: " << refused << '\n';
+}
+
 int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl;
     std::string error;
     if (!CommandLine::parse(args, cl, error)) {
-        std::cerr << "truckgame: " << error << '\n' << CommandLine::usage();
+        std::cerr << "truckgame: " << error << " (truckgame --help lists the options)\n";
         return 2;
     }
     if (cl.help) {
-        std::cout << CommandLine::usage();
+        std::cout << CommandLine::helpText();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "truckgame " << CommandLine::versionText() << '\n';
         return 0;
     }
 
-    Config::load(gameRoot / "config" / "game.json");
+    const GameData data = findGameData(gameRoot);
+    setGeneratedAssetsDir(data.generated);
+    Config::load(data.root / "config" / "game.json");
 
     EngineOptions opt;
-    opt.scenesDir = cl.scenesDir.empty() ? gameRoot / "scenes" : cl.scenesDir;
-    opt.assetsDir = gameRoot / "assets";
+    opt.scenesDir = cl.scenesDir.empty() ? data.root / "scenes" : cl.scenesDir;
+    opt.assetsDir = data.root / "assets";
     opt.dataDir = cl.dataDir.empty() ? defaultDataDir() : cl.dataDir;
     opt.platform = cl.platform;
     opt.width = cl.width;
     opt.height = cl.height;
-    opt.seed = cl.seed;
     opt.mouseAsTouch = cl.mouseAsTouch;
     opt.headless = cl.headless || !windowAvailable();
+    // Headless runs repeat; a player's launches differ (the promotion's anti-cache query too).
+    opt.seed = cl.seedGiven || opt.headless
+                   ? cl.seed
+                   : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     if (!cl.headless && !windowAvailable())
         std::cerr << "truckgame: this build has no window; running headless\n";
 
@@ -92,7 +117,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     }
 
     const long long frames = cl.frames.value_or(600);
+    SceneWatch watch(opt.scenesDir);
     for (long long f = 0; f < frames && !engine.quitRequested(); ++f) {
+        if (cl.watch) reloadIfChanged(engine, watch);
         script.feed(f);
         engine.frame(cl.dt);
     }

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 
 #include "platform/audio/AudioDevice.h"
@@ -131,6 +133,17 @@ void AudioSource::advance(float dt) {
             ++it;
         }
     }
+}
+
+void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+    PF_FIELD(t, clip);
+    PF_FIELD(t, loop);
+    PF_FIELD(t, playOnAwake);
+    PF_FIELD(t, volume);
+    PF_FIELD(t, pitch);
+    PF_FIELD(t, spatialBlend);
+    PF_FIELD(t, minDistance);
+    PF_FIELD(t, maxDistance);
 }
 
 }  // namespace pf

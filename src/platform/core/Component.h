@@ -19,6 +19,8 @@ class Scene;
 class Collider;
 struct Contact;
 struct TypeInfo;
+template <class T>
+class TypeBuilder;  // a class lists its fields through one: `static void describe(TypeBuilder<T>&)`
 
 /// Which hooks a class overrides; the loop skips the rest without a virtual call.
 enum HookBits : uint32_t {

@@ -48,20 +48,30 @@ std::vector<std::string> TypeRegistry::names() const {
 }
 
 namespace {
-std::map<std::string, std::function<Json()>>& staticsTable() {
-    static std::map<std::string, std::function<Json()>> t;
+struct StaticEntry {
+    std::function<Json()> read;
+    std::function<void()> reset;
+};
+std::map<std::string, StaticEntry>& staticsTable() {
+    static std::map<std::string, StaticEntry> t;
     return t;
 }
 }  // namespace
 
-void Statics::add(const std::string& name, std::function<Json()> read) {
-    staticsTable()[name] = std::move(read);
+void Statics::add(const std::string& name, std::function<Json()> read,
+                  std::function<void()> reset) {
+    staticsTable()[name] = {std::move(read), std::move(reset)};
 }
 
 Json Statics::dump() {
     Json j = Json::object();
-    for (auto& [n, f] : staticsTable()) j[n] = f();
+    for (auto& [n, e] : staticsTable()) j[n] = e.read();
     return j;
+}
+
+void Statics::resetAll() {
+    for (auto& [n, e] : staticsTable())
+        if (e.reset) e.reset();
 }
 
 void readNumbers(const Json& j, float* out, size_t n, const char* expected) {

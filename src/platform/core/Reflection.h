@@ -1,16 +1,25 @@
 #pragma once
 // Component classes and their designer-set fields, registered by name so that scene files can set
-// them and the headless dump can print them.
+// them and the headless dump can print them. Each class describes itself beside its members:
 //
-//   registry.add<k_LevelManager>("k_LevelManager")
-//       .field("time", &k_LevelManager::time)
-//       .field("GUIResults", &k_LevelManager::GUIResults);
+//   // k_LevelManager.h
+//   static void describe(pf::TypeBuilder<k_LevelManager>& t);
+//   // k_LevelManager.cpp
+//   void k_LevelManager::describe(pf::TypeBuilder<k_LevelManager>& t) {
+//       PF_FIELD(t, time);        // scene name = member name
+//       PF_FIELD(t, GUIResults);
+//       PF_STATIC(t, gameEnded);  // a process-wide value: dumped, and reset for every new engine
+//   }
+//
+// and its subsystem lists it once: `registry.add<k_LevelManager>("k_LevelManager");`.
 //
 // A field's C++ type picks its codec (FieldCodec<T>): numbers, bools, strings, vectors, colours,
 // rectangles, enums (with EnumNames<E>), object and component references ("#id", "#id:Type"),
 // std::vector of those, and resources (their codecs live beside the resource types).
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -29,13 +38,13 @@ using Json = nlohmann::json;
 
 /// A value in a scene file does not fit its field; `what()` says what was expected.
 class FieldError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// Resolves references while fields are read, and names objects while fields are written.
 class RefResolver {
-public:
+  public:
     virtual ~RefResolver() = default;
     /// The object with this id (without "#"), or nullptr.
     virtual Object* findObject(const std::string& id) = 0;
@@ -46,9 +55,25 @@ public:
 template <class T, class Enable = void>
 struct FieldCodec;  // read(T&, const Json&, RefResolver&), write(const T&) -> Json, kExpected
 
-/// Names of an enumeration's values, in order of their integer values; specialise per enum.
+/// Names of an enumeration's values, in order of their integer values; specialise per enum with
+/// PF_ENUM_NAMES, which checks at compile time that there is one name per value.
 template <class E>
 struct EnumNames;  // static constexpr const char* names[] = {...};
+
+/// PF_ENUM_NAMES(Boton, last, "repetir", "siguiente", ...): LAST is the enum's last value.
+#define PF_ENUM_NAMES(E, LAST, ...)                                                         \
+    template <>                                                                             \
+    struct pf::EnumNames<E> {                                                               \
+        static constexpr const char* names[] = {__VA_ARGS__};                               \
+        static_assert(std::size(names) == static_cast<std::size_t>(E::LAST) + 1,            \
+                      "the name list of " #E " must have one name for each of its values"); \
+    }
+
+/// A class registered the same field name twice: a programming error, reported at start-up.
+class RegistrationError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
 
 struct FieldInfo {
     std::string name;
@@ -68,12 +93,14 @@ struct TypeInfo {
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
+    using Type = T;
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
     template <class V>
     TypeBuilder& field(const std::string& name, V T::*member) {
         for (auto& f : info_.fields)
-            if (f.name == name) return *this;  // registering twice is harmless
+            if (f.name == name)
+                throw RegistrationError(info_.name + ": field '" + name + "' registered twice");
         FieldInfo f;
         f.name = name;
         f.expected = FieldCodec<V>::kExpected;
@@ -86,13 +113,35 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    /// A process-wide value, dumped as "Type.name" and set back to its value at registration
+    /// whenever a new engine starts (so one test run cannot leak into the next).
+    template <class V>
+    TypeBuilder& staticValue(const std::string& name, V* value) {
+        return staticValue(name, value, [value] { return Json(*value); });
+    }
+    template <class V>
+    TypeBuilder& staticValue(const std::string& name, V* value, std::function<Json()> dump) {
+        addStatic(info_.name + "." + name, std::move(dump),
+                  [value, initial = *value] { *value = initial; });
+        return *this;
+    }
+    const std::string& typeName() const { return info_.name; }
 
-private:
+  private:
+    static void addStatic(const std::string& name, std::function<Json()> dump,
+                          std::function<void()> reset);
     TypeInfo& info_;
 };
 
+/// PF_FIELD(t, time) registers member `time` under the scene name "time".
+#define PF_FIELD(builder, member) \
+    (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
+/// PF_STATIC(t, gameEnded) registers the static member `gameEnded` as "Type.gameEnded".
+#define PF_STATIC(builder, member) \
+    (builder).staticValue(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
+
 class TypeRegistry {
-public:
+  public:
     /// The process-wide registry that scene files and the dump use.
     static TypeRegistry& global();
 
@@ -101,13 +150,16 @@ public:
         TypeInfo& info = slot(name, typeid(T));
         info.create = [] { return std::unique_ptr<Component>(new T()); };
         info.hooks = hookBitsOf<T>();
-        return TypeBuilder<T>(info);
+        info.fields.clear();  // registering a class again describes it afresh
+        TypeBuilder<T> b(info);
+        if constexpr (requires(TypeBuilder<T> & t) { T::describe(t); }) T::describe(b);
+        return b;
     }
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     TypeInfo& slot(const std::string& name, std::type_index type);
     std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
@@ -115,12 +167,22 @@ private:
 
 /// Process-wide values ("k_LevelManager.gameEnded") printed in the dump's "statics".
 class Statics {
-public:
-    static void add(const std::string& name, std::function<Json()> read);
+  public:
+    static void add(const std::string& name, std::function<Json()> read,
+                    std::function<void()> reset = {});
     static Json dump();
+    /// Every value back to its registered default; a new engine calls this.
+    static void resetAll();
 };
 
-// --- Codecs ---------------------------------------------------------------------------------------
+template <class T>
+void TypeBuilder<T>::addStatic(const std::string& name, std::function<Json()> dump,
+                               std::function<void()> reset) {
+    Statics::add(name, std::move(dump), std::move(reset));
+}
+
+// --- Codecs
+// ---------------------------------------------------------------------------------------
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
@@ -129,8 +191,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) {
                 // 3.0 is accepted for an integer; 3.5 is not.
-                if (j.is_number_float() && j.get<double>() == static_cast<double>(
-                                                                   static_cast<long long>(j.get<double>()))) {
+                if (j.is_number_float() &&
+                    j.get<double>() ==
+                        static_cast<double>(static_cast<long long>(j.get<double>()))) {
                     v = static_cast<T>(j.get<double>());
                     return;
                 }
@@ -245,7 +308,8 @@ struct FieldCodec<Object*> {
 
 template <class C>
 struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-    static constexpr const char* kExpected = "a component reference \"#id\" or \"#id:Type\", or null";
+    static constexpr const char* kExpected =
+        "a component reference \"#id\" or \"#id:Type\", or null";
     static void read(C*& v, const Json& j, RefResolver& r) {
         if (j.is_null()) {
             v = nullptr;
@@ -261,7 +325,8 @@ struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
                 break;
             }
         }
-        if (!v) throw FieldError(std::string("a component of the right type on \"#") + ref.id + "\"");
+        if (!v)
+            throw FieldError(std::string("a component of the right type on \"#") + ref.id + "\"");
     }
     static Json write(C* const& v, const RefResolver& r) {
         if (!v) return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
@@ -26,6 +27,43 @@ void Collider::onEnable() {
 }
 void Collider::onDisable() {
     if (auto* w = scene().system<PhysicsWorld>()) w->remove(*this);
+}
+
+void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
+    describeCommon(t);
+    PF_FIELD(t, size);
+}
+
+void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
+    describeCommon(t);
+    PF_FIELD(t, radius);
+}
+
+void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
+    describeCommon(t);
+    PF_FIELD(t, radius);
+    PF_FIELD(t, height);
+    PF_FIELD(t, direction);
+}
+
+void CylinderCollider::describe(TypeBuilder<CylinderCollider>& t) {
+    describeCommon(t);
+    PF_FIELD(t, radius);
+    PF_FIELD(t, height);
+}
+
+void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
+    describeCommon(t);
+    PF_FIELD(t, mesh);
+    PF_FIELD(t, vertices);
+    PF_FIELD(t, triangles);
+}
+
+void TerrainCollider::describe(TypeBuilder<TerrainCollider>& t) {
+    describeCommon(t);
+    PF_FIELD(t, size);
+    PF_FIELD(t, resolution);
+    PF_FIELD(t, heights);
 }
 
 }  // namespace pf

@@ -16,6 +16,12 @@ class PhysicsWorld;
 
 class Collider : public Component {
   public:
+    /// The fields every shape has; each shape's describe() starts with them.
+    template <class C>
+    static void describeCommon(TypeBuilder<C>& t) {
+        t.field("isTrigger", static_cast<bool C::*>(&C::isTrigger));
+        t.field("center", static_cast<Vec3 C::*>(&C::center));
+    }
     bool isTrigger = false;
     Vec3 center{0.0f};  // local offset of the shape
 
@@ -38,16 +44,19 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
   public:
+    static void describe(TypeBuilder<BoxCollider>& t);
     Vec3 size{1.0f, 1.0f, 1.0f};  // m
 };
 
 class SphereCollider : public Collider {
   public:
+    static void describe(TypeBuilder<SphereCollider>& t);
     float radius = 0.5f;  // m
 };
 
 class CapsuleCollider : public Collider {
   public:
+    static void describe(TypeBuilder<CapsuleCollider>& t);
     float radius = 0.5f;  // m
     float height = 2;     // m, end to end
     int direction = 1;    // axis: 0 = x, 1 = y, 2 = z
@@ -56,6 +65,7 @@ class CapsuleCollider : public Collider {
 /// A cylinder along its local y axis.
 class CylinderCollider : public Collider {
   public:
+    static void describe(TypeBuilder<CylinderCollider>& t);
     float radius = 0.5f;  // m
     float height = 2;     // m
 };
@@ -64,6 +74,7 @@ class CylinderCollider : public Collider {
 /// explicit triangles (vertices, local, three indices per triangle).
 class MeshCollider : public Collider {
   public:
+    static void describe(TypeBuilder<MeshCollider>& t);
     std::string mesh = "plane";
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
@@ -73,6 +84,7 @@ class MeshCollider : public Collider {
 /// by size.y; the field spans size.x by size.z from the object's position.
 class TerrainCollider : public Collider {
   public:
+    static void describe(TypeBuilder<TerrainCollider>& t);
     Vec3 size{100.0f, 10.0f, 100.0f};  // m
     int resolution = 2;
     std::vector<float> heights;  // 0..1; empty: flat

@@ -1,10 +1,15 @@
 #include "platform/physics/Joint.h"
 
+#include "platform/core/Reflection.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include "platform/physics/PhysicsInternal.h"
 
+PF_ENUM_NAMES(pf::JointMotion, Free, "Locked", "Limited", "Free");
+
 namespace pf {
+
 
 void Joint::setConnectedBody(RigidBody* body) {
     if (body == connectedBody) return;
@@ -100,6 +105,21 @@ void PhysicsWorld::Impl::buildJoint(JointState& js) {
     js.a = a;
     js.b = b;
     (void)order;
+}
+
+void Joint::describe(TypeBuilder<Joint>& t) {
+    PF_FIELD(t, connectedBody);
+    PF_FIELD(t, anchor);
+    PF_FIELD(t, connectedAnchor);
+    PF_FIELD(t, autoConfigureConnectedAnchor);
+    PF_FIELD(t, xMotion);
+    PF_FIELD(t, yMotion);
+    PF_FIELD(t, zMotion);
+    PF_FIELD(t, angularXMotion);
+    PF_FIELD(t, angularYMotion);
+    PF_FIELD(t, angularZMotion);
+    PF_FIELD(t, linearLimit);
+    PF_FIELD(t, angularLimit);
 }
 
 }  // namespace pf

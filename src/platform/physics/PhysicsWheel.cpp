@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWheel.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,36 @@
 
 namespace pf {
 
+/// A friction curve in a scene file: an object with any of its five numbers.
+template <>
+struct FieldCodec<TyreFriction> {
+    static constexpr const char* kExpected =
+        "an object with numbers extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, "
+        "stiffness";
+    static void read(TyreFriction& v, const Json& j, RefResolver&) {
+        if (!j.is_object()) throw FieldError(kExpected);
+        TyreFriction out = v;
+        for (auto& [k, x] : j.items()) {
+            float* slot = k == "extremumSlip"     ? &out.extremumSlip
+                          : k == "extremumValue"  ? &out.extremumValue
+                          : k == "asymptoteSlip"  ? &out.asymptoteSlip
+                          : k == "asymptoteValue" ? &out.asymptoteValue
+                          : k == "stiffness"      ? &out.stiffness
+                                                  : nullptr;
+            if (!slot) throw FieldError(std::string(kExpected) + ", not '" + k + "'");
+            if (!x.is_number()) throw FieldError("a number for '" + k + "'");
+            *slot = x.get<float>();
+        }
+        v = out;
+    }
+    static Json write(const TyreFriction& v, const RefResolver&) {
+        return {{"extremumSlip", v.extremumSlip},
+                {"extremumValue", v.extremumValue},
+                {"asymptoteSlip", v.asymptoteSlip},
+                {"asymptoteValue", v.asymptoteValue},
+                {"stiffness", v.stiffness}};
+    }
+};
 
 // Friction curve values are forces per unit of load (see TyreSolver.cpp for their scale).
 float TyreFriction::evaluate(float slip) const {
@@ -48,6 +80,21 @@ void PhysicsWheel::describeInDump(nlohmann::json& e) const {
                   {"grounded", grounded_},
                   {"compression", compression_},
                   {"force", grounded_ ? hit_.force : 0.0f}};
+}
+
+void PhysicsWheel::describe(TypeBuilder<PhysicsWheel>& t) {
+    PF_FIELD(t, radius);
+    PF_FIELD(t, suspensionDistance);
+    PF_FIELD(t, mass);
+    PF_FIELD(t, spring);
+    PF_FIELD(t, damper);
+    PF_FIELD(t, targetPosition);
+    PF_FIELD(t, longitudinal);
+    PF_FIELD(t, lateral);
+    PF_FIELD(t, center);
+    PF_FIELD(t, motorTorque);
+    PF_FIELD(t, brakeTorque);
+    PF_FIELD(t, steerAngle);
 }
 
 }  // namespace pf

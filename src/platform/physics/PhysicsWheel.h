@@ -37,6 +37,8 @@ struct WheelGroundHit {
 
 class PhysicsWheel : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<PhysicsWheel>& t);
     float radius = 0.5f;              // m
     float suspensionDistance = 0.3f;  // m of travel
     float mass = 20;                  // kg; inertia = mass * radius^2 / 2

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace pf {
@@ -80,6 +81,16 @@ void RigidBody::onDisable() {
 void RigidBody::describeInDump(nlohmann::json& e) const {
     const Vec3 v = velocity(), a = angularVelocity();
     e["rigidbody"] = {{"velocity", {v.x, v.y, v.z}}, {"angularVelocity", {a.x, a.y, a.z}}};
+}
+
+void RigidBody::describe(TypeBuilder<RigidBody>& t) {
+    PF_FIELD(t, mass);
+    PF_FIELD(t, drag);
+    PF_FIELD(t, angularDrag);
+    PF_FIELD(t, useGravity);
+    PF_FIELD(t, isKinematic);
+    PF_FIELD(t, freezeRotation);
+    PF_FIELD(t, centerOfMass);
 }
 
 }  // namespace pf

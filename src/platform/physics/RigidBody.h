@@ -14,6 +14,7 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
   public:
+    static void describe(TypeBuilder<RigidBody>& t);
     float mass = 1;             // kg
     float drag = 0;             // linear damping, 1/s
     float angularDrag = 0.05f;  // angular damping, 1/s

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -74,6 +76,14 @@ void Camera::screenPointToRay(Vec2 screen, Vec3& origin, Vec3& direction) const 
     b /= b.w;
     origin = Vec3(a);
     direction = glm::normalize(Vec3(b) - Vec3(a));
+}
+
+void Camera::describe(TypeBuilder<Camera>& t) {
+    PF_FIELD(t, fieldOfView);
+    PF_FIELD(t, nearClipPlane);
+    PF_FIELD(t, farClipPlane);
+    PF_FIELD(t, backgroundColor);
+    PF_FIELD(t, depth);
 }
 
 }  // namespace pf

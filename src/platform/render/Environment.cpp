@@ -1,5 +1,7 @@
 #include "platform/render/Environment.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -40,6 +42,16 @@ RenderSettings RenderSettings::current(bool* hasEnvironment) {
     s.fogStart = e->fogStart;
     s.fogEnd = e->fogEnd;
     return s;
+}
+
+void Environment::describe(TypeBuilder<Environment>& t) {
+    PF_FIELD(t, skyColor);
+    PF_FIELD(t, horizonColor);
+    PF_FIELD(t, ambientColor);
+    PF_FIELD(t, fog);
+    PF_FIELD(t, fogColor);
+    PF_FIELD(t, fogStart);
+    PF_FIELD(t, fogEnd);
 }
 
 }  // namespace pf

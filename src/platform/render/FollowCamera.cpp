@@ -1,5 +1,7 @@
 #include "platform/render/FollowCamera.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,14 @@ void FollowCamera::lateUpdate() {
     pos.y = h;
     object().setPosition(pos);
     object().setRotation(lookRotation(targetPos - pos, {0, 1, 0}));
+}
+
+void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
+    PF_FIELD(t, target);
+    PF_FIELD(t, distance);
+    PF_FIELD(t, height);
+    PF_FIELD(t, heightDamping);
+    PF_FIELD(t, rotationDamping);
 }
 
 }  // namespace pf

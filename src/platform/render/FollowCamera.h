@@ -9,6 +9,8 @@ namespace pf {
 
 class FollowCamera : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<FollowCamera>& t);
     Object* target = nullptr;
     float distance = 10;        // metres behind the target, measured on the ground plane
     float height = 5;           // metres above the target

@@ -1,5 +1,7 @@
 #include "platform/render/Light.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -31,6 +33,14 @@ void Light::onDisable() {
 }
 void Light::onDestroy() {
     forget(this);
+}
+
+void Light::describe(TypeBuilder<Light>& t) {
+    PF_FIELD(t, color);
+    PF_FIELD(t, intensity);
+    PF_FIELD(t, shadows);
+    PF_FIELD(t, shadowStrength);
+    PF_FIELD(t, shadowDistance);
 }
 
 }  // namespace pf

@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include "platform/core/Reflection.h"
+
 #include <cmath>
 #include <map>
 
@@ -213,6 +215,10 @@ void Mesh::add(const std::string& name, std::shared_ptr<Mesh> mesh) {
 std::shared_ptr<Mesh> MeshFilter::resolved() const {
     if (mesh) return mesh;
     return meshName.empty() ? nullptr : Mesh::find(meshName);
+}
+
+void MeshFilter::describe(TypeBuilder<MeshFilter>& t) {
+    t.field("mesh", &MeshFilter::meshName);
 }
 
 }  // namespace pf

@@ -43,6 +43,8 @@ class Mesh {
 /// (scene field "mesh": a primitive or generated mesh name).
 class MeshFilter : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<MeshFilter>& t);
     std::shared_ptr<Mesh> mesh;
     std::string meshName;  // scene field "mesh"
     std::shared_ptr<Mesh> resolved() const;

@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/render/Mesh.h"
 
 namespace pf {
@@ -49,6 +50,14 @@ std::shared_ptr<Mesh> MeshRenderer::resolvedMesh() const {
     if (auto* f = object().getComponent<MeshFilter>())
         if (auto m = f->resolved()) return m;
     return Mesh::find(mesh);
+}
+
+void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
+    PF_FIELD(t, mesh);
+    t.field("material", &MeshRenderer::materialField);
+    t.field("materials", &MeshRenderer::materialsField);
+    PF_FIELD(t, castShadows);
+    PF_FIELD(t, receiveShadows);
 }
 
 }  // namespace pf

@@ -24,6 +24,8 @@ class Mesh;
 
 class MeshRenderer : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<MeshRenderer>& t);
     std::string mesh = "box";
     bool castShadows = true;
     bool receiveShadows = true;

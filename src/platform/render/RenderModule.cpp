@@ -4,6 +4,7 @@
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
@@ -42,7 +43,10 @@ class RenderModule : public EngineModule {
     // Windowed runs: what the last frame drew.
     void dump(nlohmann::json& out) override {
         if (drawn_)
-            out["render"] = {{"drawCalls", last_.drawCalls}, {"meshesDrawn", last_.instances}};
+            out["render"] = {{"drawCalls", last_.drawCalls},
+                             {"meshesDrawn", last_.instances},
+                             {"particleDrawCalls", last_.particleDrawCalls},
+                             {"particlesDrawn", last_.particles}};
     }
 
   private:
@@ -58,46 +62,15 @@ void installRenderModule(Engine& engine) {
 }
 
 void registerRenderComponents(TypeRegistry& r) {
-    r.add<MeshRenderer>("MeshRenderer")
-        .field("mesh", &MeshRenderer::mesh)
-        .field("material", &MeshRenderer::materialField)
-        .field("materials", &MeshRenderer::materialsField)
-        .field("castShadows", &MeshRenderer::castShadows)
-        .field("receiveShadows", &MeshRenderer::receiveShadows);
-    r.add<ParticleEmitter>("ParticleEmitter").field("emit", &ParticleEmitter::emit);
-    r.add<MeshFilter>("MeshFilter").field("mesh", &MeshFilter::meshName);
-    r.add<Camera>("Camera")
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane)
-        .field("backgroundColor", &Camera::backgroundColor)
-        .field("depth", &Camera::depth);
-    r.add<WorldText>("WorldText")
-        .field("text", &WorldText::text)
-        .field("fontSize", &WorldText::fontSize)
-        .field("characterSize", &WorldText::characterSize)
-        .field("color", &WorldText::color)
-        .field("anchor", &WorldText::anchor);
-    r.add<FollowCamera>("FollowCamera")
-        .field("target", &FollowCamera::target)
-        .field("distance", &FollowCamera::distance)
-        .field("height", &FollowCamera::height)
-        .field("heightDamping", &FollowCamera::heightDamping)
-        .field("rotationDamping", &FollowCamera::rotationDamping);
-    r.add<Light>("Light")
-        .field("color", &Light::color)
-        .field("intensity", &Light::intensity)
-        .field("shadows", &Light::shadows)
-        .field("shadowStrength", &Light::shadowStrength)
-        .field("shadowDistance", &Light::shadowDistance);
-    r.add<Environment>("Environment")
-        .field("skyColor", &Environment::skyColor)
-        .field("horizonColor", &Environment::horizonColor)
-        .field("ambientColor", &Environment::ambientColor)
-        .field("fog", &Environment::fog)
-        .field("fogColor", &Environment::fogColor)
-        .field("fogStart", &Environment::fogStart)
-        .field("fogEnd", &Environment::fogEnd);
+    addVehicleMeshes();  // the vehicles' generated meshes, found by name like the primitives
+    r.add<MeshRenderer>("MeshRenderer");
+    r.add<ParticleEmitter>("ParticleEmitter");
+    r.add<MeshFilter>("MeshFilter");
+    r.add<Camera>("Camera");
+    r.add<WorldText>("WorldText");
+    r.add<FollowCamera>("FollowCamera");
+    r.add<Light>("Light");
+    r.add<Environment>("Environment");
 }
 
 }  // namespace pf

@@ -12,6 +12,8 @@ extern const char* const depthFragment;    // depth.frag
 extern const char* const skyVertex;        // a screen-filling triangle: sky.vert
 extern const char* const skyFragment;      // horizon to zenith: sky.frag
 extern const char* const worldTextVertex;  // world text quads in world space: world_text.vert
+extern const char* const particleVertex;   // facing quads, instanced: particle.vert
+extern const char* const particleFragment; // a soft round puff: particle.frag
 extern const char* const guiVertex;        // the 2D draw list in pixels: gui.vert
 /// Texture times vertex colour (inputs vUv and vColor, sampler uTex): world text and the 2D list.
 extern const char* const tintedTextureFragment;

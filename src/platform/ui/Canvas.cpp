@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/Reflection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -219,6 +221,31 @@ void Canvas::onEnable() {
 
 void Canvas::onDisable() {
     if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
+}
+
+void Canvas::describe(TypeBuilder<Canvas>& t) {
+    PF_FIELD(t, sortOrder);
+}
+
+void UIElement::describe(TypeBuilder<UIElement>& t) {
+    PF_FIELD(t, anchor);
+    PF_FIELD(t, position);
+    PF_FIELD(t, size);
+    PF_FIELD(t, pivot);
+    PF_FIELD(t, raycastTarget);
+}
+
+void UIText::describe(TypeBuilder<UIText>& t) {
+    PF_FIELD(t, text);
+    PF_FIELD(t, fontSize);
+    PF_FIELD(t, color);
+    PF_FIELD(t, alignment);
+    PF_FIELD(t, bold);
+}
+
+void UIImage::describe(TypeBuilder<UIImage>& t) {
+    PF_FIELD(t, texture);
+    PF_FIELD(t, color);
 }
 
 }  // namespace pf

@@ -39,6 +39,8 @@ namespace pf {
 /// screen sprites and labels and under the immediate-mode GUI.
 class Canvas : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<Canvas>& t);
     int sortOrder = 0;
 
     /// Joins the scene's screen layer while live.
@@ -63,6 +65,8 @@ class PointerHandler {
 
 class UIElement : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<UIElement>& t);
     Vec2 anchor{0.5f, 0.5f};    // in the parent's rectangle, fractions
     Vec2 position{0.0f};        // pivot's offset from the anchor, pixels
     Vec2 size{100.0f, 100.0f};  // pixels
@@ -85,6 +89,8 @@ class UIElement : public Component {
 
 class UIText : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<UIText>& t);
     std::string text;
     int fontSize = 14;
     Color color{0.196f, 0.196f, 0.196f, 1};
@@ -96,6 +102,8 @@ class UIText : public Component {
 
 class UIImage : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<UIImage>& t);
     std::shared_ptr<Texture> texture;  // null: a plain rectangle of `color`
     Color color{1, 1, 1, 1};
 

@@ -1,8 +1,9 @@
 #include "platform/ui/ScreenLabel.h"
 
 #include "platform/core/Object.h"
-#include "platform/ui/ScreenLayer.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ScreenLayer.h"
 
 namespace pf {
 
@@ -38,6 +39,16 @@ void ScreenLabel::onEnable() {
 
 void ScreenLabel::onDisable() {
     if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
+}
+
+void ScreenLabel::describe(TypeBuilder<ScreenLabel>& t) {
+    PF_FIELD(t, text);
+    PF_FIELD(t, fontSize);
+    PF_FIELD(t, color);
+    PF_FIELD(t, anchor);
+    PF_FIELD(t, alignment);
+    PF_FIELD(t, pixelOffset);
+    PF_FIELD(t, bold);
 }
 
 }  // namespace pf

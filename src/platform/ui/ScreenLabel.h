@@ -19,6 +19,8 @@ namespace pf {
 
 class ScreenLabel : public Component {
   public:
+    /// Its designer-set fields, for scene files and the dump.
+    static void describe(TypeBuilder<ScreenLabel>& t);
     /// Size in pixels used when fontSize is 0.
     static constexpr int kDefaultFontSize = 16;
 

@@ -1,8 +1,9 @@
 #include "platform/ui/ScreenSprite.h"
 
 #include "platform/core/Object.h"
-#include "platform/ui/ScreenLayer.h"
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ScreenLayer.h"
 
 namespace pf {
 
@@ -42,6 +43,12 @@ void ScreenSprite::onEnable() {
 
 void ScreenSprite::onDisable() {
     if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
+}
+
+void ScreenSprite::describe(TypeBuilder<ScreenSprite>& t) {
+    PF_FIELD(t, rect);
+    PF_FIELD(t, color);
+    PF_FIELD(t, texture);
 }
 
 }  // namespace pf

@@ -22,6 +22,8 @@ struct EnumNames<TextAnchor> {
     static constexpr const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                             "MiddleLeft", "MiddleCenter", "MiddleRight",
                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
+    static_assert(std::size(names) == static_cast<std::size_t>(TextAnchor::LowerRight) + 1,
+                  "one name for each value of TextAnchor");
 };
 
 /// How the lines of a text of several lines line up with each other.
@@ -30,6 +32,8 @@ enum class TextAlignment { Left, Center, Right };
 template <>
 struct EnumNames<TextAlignment> {
     static constexpr const char* names[] = {"Left", "Center", "Right"};
+    static_assert(std::size(names) == static_cast<std::size_t>(TextAlignment::Right) + 1,
+                  "one name for each value of TextAlignment");
 };
 
 inline float alignmentX(TextAlignment a) {

@@ -49,32 +49,12 @@ void installUiModule(Engine& engine) {
 }
 
 void registerUiComponents(TypeRegistry& r) {
-    r.add<ScreenSprite>("ScreenSprite")
-        .field("rect", &ScreenSprite::rect)
-        .field("color", &ScreenSprite::color)
-        .field("texture", &ScreenSprite::texture);
-    r.add<ScreenLabel>("ScreenLabel")
-        .field("text", &ScreenLabel::text)
-        .field("fontSize", &ScreenLabel::fontSize)
-        .field("color", &ScreenLabel::color)
-        .field("anchor", &ScreenLabel::anchor)
-        .field("alignment", &ScreenLabel::alignment)
-        .field("pixelOffset", &ScreenLabel::pixelOffset)
-        .field("bold", &ScreenLabel::bold);
-    r.add<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder);
-    r.add<UIElement>("UIElement")
-        .field("anchor", &UIElement::anchor)
-        .field("position", &UIElement::position)
-        .field("size", &UIElement::size)
-        .field("pivot", &UIElement::pivot)
-        .field("raycastTarget", &UIElement::raycastTarget);
-    r.add<UIText>("UIText")
-        .field("text", &UIText::text)
-        .field("fontSize", &UIText::fontSize)
-        .field("color", &UIText::color)
-        .field("alignment", &UIText::alignment)
-        .field("bold", &UIText::bold);
-    r.add<UIImage>("UIImage").field("texture", &UIImage::texture).field("color", &UIImage::color);
+    r.add<ScreenSprite>("ScreenSprite");
+    r.add<ScreenLabel>("ScreenLabel");
+    r.add<Canvas>("Canvas");
+    r.add<UIElement>("UIElement");
+    r.add<UIText>("UIText");
+    r.add<UIImage>("UIImage");
     r.add<PointerEvents>("PointerEvents");
 }
 
