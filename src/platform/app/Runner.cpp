@@ -10,6 +10,10 @@
 #include "platform/core/Log.h"
 #include "platform/net/WebFetch.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace pf {
 
 namespace {
@@ -57,6 +61,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     opt.seed = cl.seed;
     opt.mouseAsTouch = cl.mouseAsTouch;
     opt.headless = cl.headless || !windowAvailable();
+#ifdef __EMSCRIPTEN__
+    webPrepare(opt);
+#endif
     if (!cl.headless && !windowAvailable())
         std::cerr << "truckgame: this build has no window; running headless\n";
 
@@ -70,7 +77,8 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
         }
     }
 
-    Engine engine(opt);
+    auto owned = std::make_unique<Engine>(opt);
+    Engine& engine = *owned;
     installModules(engine);
     if (!script.web().is_null()) {
         // A script with web fixtures stays off the network, with or without a window.
@@ -86,6 +94,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     }
 
     if (!opt.headless) {
+#ifdef __EMSCRIPTEN__
+        owned.release();  // the browser's frame callbacks use it for the page's lifetime
+#endif
         const int rc = runWindowed(engine, cl);
         writeDump(engine, cl.dumpTarget);
         return rc;
