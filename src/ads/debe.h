@@ -4,7 +4,9 @@
 // downloaded picture with a close button (a tap on the picture opens the market link) or, once
 // per promoted app, opens that app's store page at once without showing anything. The screen's
 // ordinary elements (`elemanlar`) are hidden while the promotion is pending or shown. Offered at
-// most once per run: after a tap, a close or a redirect every later visit skips it.
+// most once per run: after a tap, a close or a redirect every later visit skips it. A reply whose
+// package id is not of the form "com.example.game" counts as no promotion: that id becomes a
+// settings key, and must never name one of the game's own.
 //
 // Sits on a ScreenSprite object anchored at the bottom-left corner.
 

@@ -7,6 +7,7 @@
 #include "carrig/gaz.h"
 #include "carrig/hands.h"
 #include "carrig/help.h"
+#include "carrig/poleCamera.h"
 #include "carrig/skidMarks.h"
 #include "carrig/steeringwheel.h"
 #include "carrig/vites.h"
@@ -27,16 +28,12 @@ void registerCarrigComponents(pf::TypeRegistry& r) {
     r.add<fren>("fren");
     r.add<vites>("vites");
     r.add<GearBox>("GearBox");
-    using W = steeringwheel;
     r.add<steeringwheel>("steeringwheel");
-    using S = skidMarks;
     r.add<skidMarks>("skidMarks");
-    using CS = collisionSound;
     r.add<collisionSound>("collisionSound");
-    using CC = carCamera;
     r.add<carCamera>("carCamera");
     r.add<cameracontrol>("cameracontrol");
+    r.add<poleCamera>("poleCamera");
     r.add<help>("help");
-    using Hd = hands;
     r.add<hands>("hands");
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "carrig/car.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -71,7 +72,8 @@ void GearBox::fixedUpdate() {
 
 void GearBox::Transmission() {
     const int n = static_cast<int>(totalSteps.size());
-    if (pf::Input::axis("Vertical") > 0) {
+    // The throttle the car itself drives from: the pedal by touch on a phone.
+    if (car::acceleratorHeld(object())) {
         if (!shiftinGear && n >= 2) {
             // The span that holds the speed; passing the top of the current gear starts a shift.
             int i = 0;

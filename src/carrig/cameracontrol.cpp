@@ -23,22 +23,22 @@ void cameracontrol::switchCamera(int wrapTo) {
 }
 
 void cameracontrol::CameraSwitch() {
-    if (pf::Input::keyDown("C")) switchCamera(1);
+    // Wraps to the chase camera like the button does: C cycles every camera.
+    if (pf::Input::keyDown("C")) switchCamera(0);
 }
 
 void cameracontrol::update() {
     forward = 0;
     if (guitexture_pause) guitexture_pause->color.a = 0.42f;
-    if (pf::Input::isPhone()) {
-        for (const pf::Touch& t : pf::Input::touches())
-            if (t.phase == pf::TouchPhase::Began && guitexture_pause &&
-                guitexture_pause->hitTest(t.position)) {
-                guitexture_pause->color.a = 0.35f;
-                switchCamera(0);
-            }
-        return;
-    }
-    CameraSwitch();
+    // Touches on every platform: on a desktop the mouse is touch 0, so a click on the button
+    // switches as a tap does on a phone.
+    for (const pf::Touch& t : pf::Input::touches())
+        if (t.phase == pf::TouchPhase::Began && guitexture_pause &&
+            guitexture_pause->hitTest(t.position)) {
+            guitexture_pause->color.a = 0.35f;
+            switchCamera(0);
+        }
+    if (!pf::Input::isPhone()) CameraSwitch();
 }
 
 void cameracontrol::describe(pf::TypeBuilder<cameracontrol>& t) {

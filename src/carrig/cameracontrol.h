@@ -1,7 +1,7 @@
 #pragma once
-// Cycles the car rig's cameras: a touch on the button goes to the next camera (after the last,
-// the first); the C key does the same but wraps to the second. The driver's hands show only in the
-// second camera.
+// Cycles the car rig's cameras: a touch on the button (a mouse click on a desktop, the mouse
+// being touch 0) or the C key goes to the next camera, after the last back to the first. The
+// driver's hands show only in the second camera.
 
 #include <vector>
 

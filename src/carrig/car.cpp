@@ -11,6 +11,7 @@
 #include "carrig/vites.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,6 +34,22 @@ void car::start() {
             color = r->material().getColor(kTint);
     if (steerWheel) rot = steerWheel->rotation();
     if (hands) hands->setActive(false);
+}
+
+float car::travelSign() const {
+    auto* b = body();
+    if (!b) return 1;
+    return glm::dot(b->velocity(), object().forward()) < 0 ? -1.0f : 1.0f;
+}
+
+bool car::accelerating() const {
+    return gazver && gazver->forward == 1;
+}
+
+bool car::acceleratorHeld(pf::Object& o) {
+    for (pf::Object* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<car>(); c && c->accelerating()) return true;
+    return !pf::Input::isPhone() && pf::Input::axis("Vertical") > 0;
 }
 
 void car::update() {
@@ -93,9 +110,9 @@ void car::control() {
     torque = maxTorque * static_cast<float>(forward);
     if (palancaCambios && palancaCambios->palancaReversa)
         torque = -(maxTorque * static_cast<float>(forward));
-    // The drag is taken off whatever the direction of travel: coasting brakes the engine either
-    // way.
-    torque = torque - Fdrag;
+    // The drag opposes the motion: rolling backwards it pushes forwards, so a car left rolling
+    // in reverse slows down instead of running away.
+    torque = torque - Fdrag * travelSign();
     if (WheelRearRight) WheelRearRight->motorTorque = torque;
     if (WheelRearLeft) WheelRearLeft->motorTorque = torque;
     SteerWheelControl();

@@ -70,9 +70,18 @@ class car : public pf::Component {
 
     /// Front-wheel angle for the on-screen wheel's angle at a speed (km/h).
     float frontSteerAngle(float wheelAngle, float kmh) const;
+    /// True while the accelerator the car drives from is held (the pedal by touch on a phone,
+    /// the pedal, mouse or W on a desktop). The gearbox and the wheel-spin rule read this, so
+    /// they work on a phone too, where the keyboard's "Vertical" axis stays 0.
+    bool accelerating() const;
+    /// The accelerator of the car on `o` or among its parents; on a desktop also the keyboard's
+    /// "Vertical" axis (a scene with no car keeps the keyboard path).
+    static bool acceleratorHeld(pf::Object& o);
 
   private:
     pf::RigidBody* body() const;
+    /// 1 rolling forwards (or standing), -1 rolling backwards along the body's forward axis.
+    float travelSign() const;
 
     float oldAngle = 0;
     float newAngle = 0;

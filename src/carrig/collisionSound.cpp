@@ -1,5 +1,8 @@
 #include "carrig/collisionSound.h"
 
+#include "platform/core/Object.h"
+#include "platform/render/ParticleEmitter.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
@@ -9,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 
 namespace {
+constexpr int kSparks = 24;  // sparks thrown by one heavy crash
 std::shared_ptr<pf::AudioClip> randomClip(
     const std::vector<std::shared_ptr<pf::AudioClip>>& clips) {
     if (clips.empty()) return nullptr;
@@ -61,8 +65,11 @@ void collisionSound::update() {
     impactSpeed = glm::length(localImpactVelocity);
     if (middleDamage < impactSpeed && impactSpeed < greatDamage)
         playRandom(middleSound, (impactSpeed - middleDamage) / (greatDamage - middleDamage) + 0.4f);
-    else if (impactSpeed > greatDamage)
+    else if (impactSpeed > greatDamage) {
         playRandom(greatSound, 1.0f);
+        if (sparks)
+            if (auto* e = sparks->getComponent<pf::ParticleEmitter>()) e->burst(kSparks);
+    }
 }
 
 void collisionSound::describe(pf::TypeBuilder<collisionSound>& t) {
@@ -70,4 +77,5 @@ void collisionSound::describe(pf::TypeBuilder<collisionSound>& t) {
     PF_FIELD(t, greatSound);
     PF_FIELD(t, middleDamage);
     PF_FIELD(t, greatDamage);
+    PF_FIELD(t, sparks);
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/Contact.h"
 
 namespace pf {
+class Object;
 class AudioSource;
 }
 
@@ -22,6 +23,7 @@ class collisionSound : public pf::Component {
     std::vector<std::shared_ptr<pf::AudioClip>> greatSound;
     float middleDamage = 20;  // impact speed above which a medium crash sounds
     float greatDamage = 100;  // impact speed above which a heavy crash sounds
+    pf::Object* sparks = nullptr;  // optional: its particle emitter throws sparks on a heavy crash
 
     void ProcessContact(const pf::Contact& col);
 

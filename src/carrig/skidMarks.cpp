@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "carrig/car.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
@@ -43,7 +44,7 @@ void skidMarks::fixedUpdate() {
     force = hit.force;
     BumpPlay(stress);
 
-    const bool spinning = wheel && wheel->rpm() < minToSlip && pf::Input::axis("Vertical") > 0 &&
+    const bool spinning = wheel && wheel->rpm() < minToSlip && car::acceleratorHeld(object()) &&
                           rear && hit.collider != nullptr;
     const bool skids = currentfrictionValue >= skidAt || spinning;
     if (skids) {
@@ -53,12 +54,13 @@ void skidMarks::fixedUpdate() {
         skidding = 0;
         if (skidAudio) skidAudio->stop();
     }
-    // Smoke only from a skidding wheel, and only while the car moves faster than 5 m/s.
+    // Smoke only from a skidding wheel: while the car moves faster than 5 m/s, or as a driven
+    // wheel spins pulling away.
     if (skidSmoke)
         if (auto* smoke = skidSmoke->getComponent<pf::ParticleEmitter>()) {
             auto* b = getComponentInParent<pf::RigidBody>();
             const float v = b ? glm::length(b->velocity()) : 0.0f;
-            smoke->emit = skids && v > kSmokeSpeed;
+            smoke->emit = skids && (v > kSmokeSpeed || spinning);
         }
 }
 

@@ -5,15 +5,19 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWheel.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "truck/k_EngancheCamion.h"
 
 namespace {
 // Vehicle bodies and trigger zones sit on this layer so the wheel's ray sees only the ground.
 constexpr uint32_t kIgnoreRaycastLayer = 2;
+constexpr const char* kGrass = "Grass";  // tag of the ground that raises dust
+constexpr float kDustRpm = 30;           // the tyre must roll at least this fast (rpm)
 }  // namespace
 
 void k_WheelAlignment::start() {
@@ -60,6 +64,8 @@ void k_WheelAlignment::spinAndSkid(float ownRpm, float rotationRpm, const pf::Wh
     }
     if (std::fabs(hit.sidewaysSlip) > 1.5f && SlipPrefab)
         scene().instantiate(*SlipPrefab, hit.point, pf::Quat(1, 0, 0, 0));
+    if (dust)
+        dust->emit = hit.collider && hit.collider->tag() == kGrass && std::fabs(ownRpm) > kDustRpm;
 }
 
 void k_WheelAlignment::describe(pf::TypeBuilder<k_WheelAlignment>& t) {
@@ -70,4 +76,5 @@ void k_WheelAlignment::describe(pf::TypeBuilder<k_WheelAlignment>& t) {
     PF_FIELD(t, acoplado);
     PF_FIELD(t, engancheAcoplado);
     PF_FIELD(t, RotationValue);
+    PF_FIELD(t, dust);
 }

@@ -13,6 +13,9 @@ struct WheelGroundHit;
 }  // namespace pf
 
 class k_EngancheCamion;
+namespace pf {
+class ParticleEmitter;
+}
 
 class k_WheelAlignment : public pf::Component {
   public:
@@ -26,6 +29,9 @@ class k_WheelAlignment : public pf::Component {
     bool acoplado = false;                      // a trailer wheel
     k_EngancheCamion* engancheAcoplado = nullptr;
     float RotationValue = 0;  // accumulated spin, degrees
+    /// Optional: raises dust while the tyre rolls on ground tagged "Grass" (on an object that
+    /// does not spin with the mesh, such as the physics wheel's).
+    pf::ParticleEmitter* dust = nullptr;
 
     void start() override;
     void update() override;

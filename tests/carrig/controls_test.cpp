@@ -186,7 +186,7 @@ TEST(CarPedals, DesktopUsesTheMouseOnThePedalsTheWAndSKeysAndAClickOnTheLever) {
     EXPECT_TRUE(v.palancaReversa);
 }
 
-TEST(Car, RearTorqueIsTheAcceleratorLessTheSpeedSquaredDrag) {
+TEST(Car, RearTorqueIsTheAcceleratorLessTheSpeedSquaredDragAgainstTheMotion) {
     struct Case {
         bool accel, reverse;
         float kmh, torque;
@@ -195,7 +195,8 @@ TEST(Car, RearTorqueIsTheAcceleratorLessTheSpeedSquaredDrag) {
          {Case{false, false, 36, -0.2f * 36 * 36}, Case{true, false, 36, 1000 - 259.2f},
           Case{true, true, 36, -1000 - 259.2f}, Case{true, false, 0, 1000},
           Case{true, false, 72, 1000 - 0.2f * 72 * 72},
-          Case{false, false, -36, -259.2f}}) {  // rolling backward: same sign
+          // Rolling backward the drag pushes forward: it slows the car whichever way it rolls.
+          Case{false, false, -36, 259.2f}, Case{true, true, -36, -1000 + 259.2f}}) {
         auto e = rig(pf::Platform::Desktop);
         auto& k = comp<car>(*e, "car");
         comp<vites>(*e, "vites").palancaReversa = c.reverse;

@@ -225,7 +225,7 @@ TEST(Hands, EachHandOpensOnlyWhileItTravelsRoundTheRim) {
 // --- Cameras and help
 // ------------------------------------------------------------------------------
 
-TEST(CameraControl, TouchesCycleThroughEveryCameraTheCKeySkipsTheFirstAfterALap) {
+TEST(CameraControl, TouchesAndTheCKeyCycleThroughEveryCamera) {
     const Vec2 onButton{1200, 650};
     auto e = gameEngine("carrig", "rig", pf::Platform::Android);
     auto& cc = comp<cameracontrol>(*e, "camButton");
@@ -256,7 +256,7 @@ TEST(CameraControl, TouchesCycleThroughEveryCameraTheCKeySkipsTheFirstAfterALap)
 
     auto d = gameEngine("carrig", "rig", pf::Platform::Desktop);
     auto& dc = comp<cameracontrol>(*d, "camButton");
-    for (int expected : {1, 2, 1, 2, 1}) {
+    for (int expected : {1, 2, 0, 1, 2}) {
         Input::keyEvent("C", true);
         d->frame(1.0f / 60);
         Input::keyEvent("C", false);

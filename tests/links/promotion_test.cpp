@@ -2,8 +2,10 @@
 // promoted app, the tap and the close button, once per run, the layout, and the cache-busting
 // query. Replies come from the web fixture map; nothing here reaches the network.
 
+#include <fstream>
 #include <regex>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "LinksGame.h"
@@ -186,6 +188,128 @@ TEST(Promotion, HeadlessRunAnswersFromTheInputScriptsFixtures) {
     ASSERT_EQ(bare.status, 0) << bare.err;
     EXPECT_EQ(testsupport::object(bare.dump, "Elements")["active"], true);
     EXPECT_EQ(testsupport::object(bare.dump, "Promo")["active"], false);
+}
+
+}  // namespace
+
+namespace {
+
+// What the server sends is outside input: it never chooses one of the game's own settings keys,
+// never adds a log line of its own and never stops the dump.
+class HostileReply : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HostileReply, FieldTwoNamingAGameKeyIsNoPromotion) {
+    const std::string key = GetParam();
+    Game g("promo", 1280, 720,
+           {{kConfig, "https://m/x,http://i/p.png," + key + ",evet"},
+            {"http://i/p.png", {{"texture", "promo_2"}}}});
+    auto& store = g.e->settings();
+    store.setString("level2", "unlocked");
+    store.setString("level5star", "3");
+    store.setString("yazi", "TIR");
+    store.setString("dildurum", "1");
+    const json before = store.dump();
+    g.run(6);
+    const json d = g.dump();
+    EXPECT_EQ(store.dump(), before);
+    EXPECT_TRUE(d["urls"].empty());
+    EXPECT_EQ(d["web"].size(), 1u);  // not even the picture
+    EXPECT_EQ(debe::goster, 1);
+    EXPECT_TRUE(g.find("Elements")->selfActive());
+    EXPECT_FALSE(g.find("Promo")->selfActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Promotion, HostileReply,
+                         ::testing::Values("level2", "level5star", "yazi", "dildurum", "carpma",
+                                           "rtrtr42", "com.example.", ".com.example", "com..x",
+                                           "com.example/../x", "com.ex ample", ""),
+                         [](const auto& info) {
+                             std::string n = "k" + std::to_string(info.index) + "_" + info.param;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST(Promotion, PackageIdsOfTheStoreFormAreTaken) {
+    for (const char* id : {"com.example.promoted", "com.Maker_2.game", "a.b"}) {
+        Game g("promo", 1280, 720,
+               {{kConfig, std::string("https://m/x,http://i/p.png,") + id + ",evet"}});
+        g.run(4);
+        EXPECT_EQ(g.e->settings().getInt(id), 1) << id;
+        EXPECT_EQ(g.dump()["urls"].size(), 1u) << id;
+    }
+}
+
+TEST(Promotion, ControlCharactersCannotForgeLogLines) {
+    Game g(
+        "promo", 1280, 720,
+        {{kConfig,
+          "https://m/x\nsettings: forged line\r\x1b[2J,http://i/p.png,com.example.promoted,hayir"},
+         {"http://i/p.png", {{"texture", "promo_2"}}}});
+    g.run(6);
+    const auto log = strings(g.dump()["log"]);
+    for (const auto& line : log) {
+        EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+        EXPECT_NE(line, "settings: forged line");
+    }
+    EXPECT_NE(std::find(log.begin(), log.end(), "https://m/x\\nsettings: forged line\\r\\x1B[2J"),
+              log.end());
+}
+
+// The exact faults a player's game met: a reply whose body is a picture's bytes, and fields with
+// control characters, in a whole run with a dump.
+TEST(Promotion, APicturesBytesAsTheReplyLeaveAValidDumpAndTheStoreAlone) {
+    for (const json& reply :
+         {json{{"texture", "promo_2"}},
+          json("https://m/\u0007x,http://i/p.png\t,com.example.promoted\u0000,evet")}) {
+        const json input = {{"events", json::array()}, {"web", {{kConfig, reply}}}};
+        auto r = testsupport::runGame(
+            {"--scenes", testsupport::fixtures("links"), "--scene", "promo", "--frames", "4"},
+            input);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_TRUE(r.dump.is_object()) << reply;  // a valid JSON dump
+        EXPECT_TRUE(r.dump["settings"].empty());
+        EXPECT_TRUE(r.dump["urls"].empty());
+        EXPECT_EQ(testsupport::object(r.dump, "Elements")["active"], true);
+        for (auto& line : r.dump["log"])
+            EXPECT_EQ(line.get<std::string>().find_first_of(std::string("\r\n\x07\t\0", 5)),
+                      std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// The promotion's configuration address as asked for by one whole run (windowed when `window`).
+std::string askedAddress(bool window, const std::string& extra) {
+    const auto dir = testsupport::tempDir();
+    const json input = {{"events", json::array()}, {"web", {{kConfig, ""}}}};
+    std::ofstream(dir / "input.json") << input.dump();
+    const std::string cmd =
+        std::string(
+            window ? "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '"
+                   : "'") +
+        TRUCKGAME_BINARY + "'" + (window ? "" : " --headless") + " --scenes '" +
+        testsupport::fixtures("links") + "' --scene promo --frames 3 " + extra + " --data-dir '" +
+        (dir / "data").string() + "' --input '" + (dir / "input.json").string() + "' --dump '" +
+        (dir / "dump.json").string() + "' 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) return "";
+    std::ifstream in(dir / "dump.json");
+    const json d = json::parse(in, nullptr, false);
+    return d.is_object() && !d["web"].empty() ? d["web"][0]["url"].get<std::string>() : "";
+}
+
+// The anti-cache query only works if launches differ: a player's (windowed) launches draw their
+// seed from the system; headless runs and a given --seed repeat.
+TEST(Promotion, WindowedLaunchesAskForDifferentQueriesHeadlessRunsRepeat) {
+    const std::string a = askedAddress(true, ""), b = askedAddress(true, "");
+    ASSERT_THAT(a, ::testing::StartsWith(std::string(kConfig) + "?p="));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(askedAddress(true, "--seed 7"), askedAddress(true, "--seed 7"));
+    const std::string h = askedAddress(false, "");
+    EXPECT_THAT(h, ::testing::StartsWith(std::string(kConfig) + "?p="));
+    EXPECT_EQ(h, askedAddress(false, ""));
 }
 
 }  // namespace

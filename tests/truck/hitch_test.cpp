@@ -19,6 +19,7 @@
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
 #include "support/GameEngine.h"
+#include "platform/render/ParticleEmitter.h"
 #include "truck/CarColor.h"
 #include "truck/k_BotonEngancharDesenganchar.h"
 #include "truck/k_CameraControlyeni.h"
@@ -229,6 +230,32 @@ TEST(WheelAlignment, SkidMarkOnlyAboveOneAndAHalfOfSidewaysSlip) {
     hit.sidewaysSlip = 5;
     wheel->spinAndSkid(0, 0, hit, kDt);
     EXPECT_EQ(count() - before, 2);
+}
+
+TEST(WheelAlignment, DustRisesOnlyFromATyreRollingOnGrass) {
+    Hitch h;
+    auto* wheel = h.find<k_WheelAlignment>("twmesh");
+    pf::Object* grass = h.e->scene()->createObject("Terrain");
+    grass->tag = "Grass";
+    pf::Object* road = h.e->scene()->createObject("road");
+    wheel->dust = h.e->scene()->createObject("Dust")->addComponent<pf::ParticleEmitter>();
+    wheel->dust->emit = false;
+    struct Case {
+        pf::Collider* ground;
+        float rpm;
+        bool dust;
+    };
+    for (const Case& c : {Case{grass->addComponent<pf::BoxCollider>(), 100, true},
+                          Case{grass->getComponent<pf::BoxCollider>(), -100, true},
+                          Case{grass->getComponent<pf::BoxCollider>(), 10, false},
+                          Case{road->addComponent<pf::BoxCollider>(), 100, false},
+                          Case{nullptr, 100, false}}) {
+        pf::WheelGroundHit hit;
+        hit.collider = c.ground;
+        wheel->spinAndSkid(c.rpm, c.rpm, hit, kDt);
+        EXPECT_EQ(wheel->dust->emit, c.dust) << (c.ground ? c.ground->name() : "in the air")
+                                             << " at " << c.rpm << " rpm";
+    }
 }
 
 TEST(CarColor, TintsTheMaterialWhoseTextAgreesInTheFirst23Characters) {

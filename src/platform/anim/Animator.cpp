@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace pf {
 
@@ -54,6 +55,9 @@ void Animator::lateUpdate() {
         const Goal& g = goals_[i];
         bones[i]->setPosition(glm::mix(bones[i]->position(), g.position, g.positionWeight));
         bones[i]->setRotation(glm::slerp(bones[i]->rotation(), g.rotation, g.rotationWeight));
+        if (openHandMesh.empty() || closedHandMesh.empty()) continue;
+        if (auto* r = bones[i]->getComponent<MeshRenderer>())
+            r->mesh = getBool(i == 0 ? "leftOpen" : "rightOpen") ? openHandMesh : closedHandMesh;
     }
 }
 
@@ -80,6 +84,8 @@ void Animator::describe(TypeBuilder<Animator>& t) {
     PF_FIELD(t, boolParameters);
     PF_FIELD(t, leftHand);
     PF_FIELD(t, rightHand);
+    PF_FIELD(t, openHandMesh);
+    PF_FIELD(t, closedHandMesh);
 }
 
 }  // namespace pf

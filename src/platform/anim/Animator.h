@@ -6,8 +6,13 @@
 // components of its object, then moves the bones it knows (leftHand, rightHand) toward the goals
 // set in that pass by their weights. Goals and weights stay as set until set again.
 //
+// Hand poses: with `openHandMesh` and `closedHandMesh` set, each hand bone's MeshRenderer shows
+// the open mesh while its bool "leftOpen" / "rightOpen" is true and the closed one (a grip)
+// otherwise.
+//
 // Scene file:  { "type": "Animator", "boolParameters": ["leftOpen", "rightOpen"],
-//                "leftHand": "#handL", "rightHand": "#handR" }
+//                "leftHand": "#handL", "rightHand": "#handR",
+//                "openHandMesh": "hand_open", "closedHandMesh": "hand_fist" }
 
 #include <map>
 #include <string>
@@ -35,6 +40,7 @@ class Animator : public Component {
     std::vector<std::string> boolParameters;  // the parameters the controller has
     Object* leftHand = nullptr;               // bone pinned to the left-hand goal (optional)
     Object* rightHand = nullptr;              // bone pinned to the right-hand goal (optional)
+    std::string openHandMesh, closedHandMesh;  // the hands' two poses (optional)
 
     /// An unknown parameter logs one line and changes nothing.
     void setBool(const std::string& name, bool value);

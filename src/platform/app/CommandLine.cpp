@@ -100,6 +100,7 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, st
                 error = "--seed expects a whole number, not '" + v + "'";
                 return false;
             }
+            o.seedGiven = true;
         } else {
             error = "unknown argument '" + a + "'";
             return false;

@@ -26,6 +26,7 @@ struct CommandLine {
     std::filesystem::path inputFile;
     std::string dumpTarget;  // "" none, "-" stdout, else a file
     uint64_t seed = 1;
+    bool seedGiven = false;  // without --seed a windowed run draws its seed from the system
     bool mouseAsTouch = true;
     bool fullscreen = false;
     std::filesystem::path screenshot;

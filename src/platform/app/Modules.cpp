@@ -12,6 +12,7 @@ void installAudioModule(Engine& engine);
 void installAdsModule(Engine& engine);
 void installNetModule(Engine& engine);
 void installAnimModule(Engine& engine);
+void installStoreModule(Engine& engine);
 
 void installModules(Engine& engine) {
     installPhysicsModule(engine);
@@ -23,6 +24,7 @@ void installModules(Engine& engine) {
     installAudioModule(engine);
     installNetModule(engine);
     installAnimModule(engine);
+    installStoreModule(engine);
 }
 
 }  // namespace pf

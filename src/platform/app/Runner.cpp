@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
@@ -20,7 +21,10 @@ namespace {
 
 bool writeDump(const Engine& engine, const std::string& target) {
     if (target.empty()) return true;
-    const std::string text = engine.dump().dump(1);
+    // Store values, log lines and input texts may hold bytes that are not UTF-8: they are written
+    // as U+FFFD rather than stopping the dump.
+    const std::string text =
+        engine.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (target == "-") {
         std::cout << text << '\n';
         return true;
@@ -58,9 +62,12 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     opt.platform = cl.platform;
     opt.width = cl.width;
     opt.height = cl.height;
-    opt.seed = cl.seed;
     opt.mouseAsTouch = cl.mouseAsTouch;
     opt.headless = cl.headless || !windowAvailable();
+    // Headless runs repeat; a player's launches differ (the promotion's anti-cache query too).
+    opt.seed = cl.seedGiven || opt.headless
+                   ? cl.seed
+                   : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
 #ifdef __EMSCRIPTEN__
     webPrepare(opt);
 #endif

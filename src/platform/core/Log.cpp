@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/core/Utf8.h"
+
 namespace pf {
 
 namespace {
@@ -19,8 +21,10 @@ LogState& state() {
 }
 }  // namespace
 
-void Log::info(const std::string& line) {
+void Log::info(const std::string& text) {
     auto& s = state();
+    // Lines often carry outside text (addresses, a server's reply): one entry stays one line.
+    const std::string line = utf8::printable(text);
     s.lines.push_back(line);
     if (s.echo) std::cerr << line << '\n';
     if (s.file) {

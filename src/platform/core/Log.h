@@ -1,6 +1,7 @@
 #pragma once
 // The engine's debug log: each line goes to stderr, to the log file beside the settings store, and
-// into the headless dump.
+// into the headless dump. Invalid UTF-8 is replaced and control characters are escaped, so an
+// entry is always one valid line.
 
 #include <cstdio>
 #include <filesystem>

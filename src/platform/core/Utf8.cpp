@@ -1,5 +1,7 @@
 #include "platform/core/Utf8.h"
 
+#include <cstdio>
+
 namespace pf::utf8 {
 
 namespace {
@@ -100,6 +102,50 @@ void append(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::string valid(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const size_t j = next(s, i, &cp);
+        if (cp == 0xFFFD)
+            append(out, cp);
+        else
+            out.append(s, i, j - i);
+        i = j;
+    }
+    return out;
+}
+
+std::string printable(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    char buf[8];
+    for (size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const size_t j = next(s, i, &cp);
+        if (cp == '\n') {
+            out += "\\n";
+        } else if (cp == '\r') {
+            out += "\\r";
+        } else if (cp == '\t') {
+            out += "\\t";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(cp));
+            out += buf;
+        } else if ((cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) {
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(cp));
+            out += buf;
+        } else if (cp == 0xFFFD) {
+            append(out, cp);
+        } else {
+            out.append(s, i, j - i);
+        }
+        i = j;
+    }
+    return out;
 }
 
 }  // namespace pf::utf8

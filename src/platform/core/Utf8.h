@@ -19,4 +19,11 @@ std::string truncateUtf16(const std::string& s, size_t units);
 /// Appends the UTF-8 encoding of a code point.
 void append(std::string& out, char32_t codePoint);
 
+/// `s` with every byte that does not start a valid sequence replaced by U+FFFD: text from outside
+/// (a server's reply, a damaged settings value) becomes safe to write as JSON.
+std::string valid(const std::string& s);
+/// valid(s) with control characters escaped (\n, \r, \t, \xHH; C1 controls, U+2028 and U+2029
+/// as \uHHHH), so a log entry stays one line and cannot pass for another entry.
+std::string printable(const std::string& s);
+
 }  // namespace pf::utf8

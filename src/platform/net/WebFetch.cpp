@@ -1,12 +1,16 @@
 #include "platform/net/WebFetch.h"
 
 #include <curl/curl.h>
+#include <stb_image.h>
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <vector>
 
 #include "platform/core/DumpRecords.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Resources.h"
 
@@ -14,16 +18,26 @@ namespace pf {
 
 namespace {
 
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    std::string error;
+};
+
 struct Pending {
     std::shared_ptr<WebRequest> req;
+    bool picture = false;
     CURL* easy = nullptr;  // network requests
     std::string buffer;    // bytes received so far
     bool tooLarge = false;
     long long dueFrame = 0;  // fixture answers
     std::string fixtureError, fixtureBody;
+    std::future<Decoded> decoding;  // a picture being decoded off the frame
 };
 
 WebFetch::Mode g_mode = WebFetch::Mode::Fixtures;
+std::chrono::milliseconds g_textDeadline = WebFetch::kTextDeadline;
+std::chrono::milliseconds g_pictureDeadline = WebFetch::kPictureDeadline;
 nlohmann::json g_fixtures = nlohmann::json::object();
 std::vector<std::unique_ptr<Pending>> g_pending;
 CURLM* g_multi = nullptr;
@@ -55,6 +69,58 @@ const nlohmann::json* fixtureFor(const std::string& url) {
     return it == g_fixtures.end() ? nullptr : &*it;
 }
 
+/// Ends a request: a failure gets its one log line.
+void complete(Pending& p, std::string error) {
+    p.req->error = std::move(error);
+    if (!p.req->error.empty()) {
+        p.req->body.clear();
+        Log::info("web: " + WebFetch::loggable(p.req->url) + " failed: " + p.req->error);
+    }
+    p.req->done = true;
+}
+
+Decoded decode(const std::string& bytes) {
+    Decoded d;
+    int n = 0;
+    uint8_t* px = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &d.width, &d.height, &n, 4);
+    if (!px) {
+        d.error = std::string("the picture cannot be decoded (") + stbi_failure_reason() + ")";
+        return d;
+    }
+    d.pixels.assign(px, px + static_cast<size_t>(d.width) * static_cast<size_t>(d.height) * 4);
+    stbi_image_free(px);
+    return d;
+}
+
+/// The reply of a picture fetch has arrived: its size is read from the header first, so a small
+/// file that claims a huge picture is refused before any memory is spent on it.
+void startDecode(Pending& p, std::string bytes) {
+    int w = 0, h = 0, n = 0;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                               static_cast<int>(bytes.size()), &w, &h, &n)) {
+        complete(p, "the reply is not a picture");
+        return;
+    }
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > WebFetch::kMaxPicturePixels) {
+        complete(p, "the picture is " + std::to_string(w) + "x" + std::to_string(h) +
+                        " pixels, more than the 4096x4096 accepted");
+        return;
+    }
+    p.decoding = std::async(std::launch::async, [b = std::move(bytes)] { return decode(b); });
+}
+
+/// The reply's bytes are in: a text is done, a picture goes to its decoder.
+void succeed(Pending& p, std::string bytes) {
+    if (p.picture) {
+        startDecode(p, std::move(bytes));
+        return;
+    }
+    p.req->body = std::move(bytes);
+    complete(p, "");
+}
+
 void answerFromFixture(Pending& p) {
     p.dueFrame = Time::frameCount() + 1;
     const nlohmann::json* f = fixtureFor(p.req->url);
@@ -70,9 +136,14 @@ void answerFromFixture(Pending& p) {
         p.fixtureError = "the fixture is neither a string nor an object";
         return;
     }
-    p.dueFrame += f->value("frames", 1) - 1;
-    p.fixtureBody = f->value("body", "");
-    p.fixtureError = f->value("error", "");
+    // Outside input: a wrong type or an absurd delay is read as "no value", not trusted.
+    const auto frames = f->find("frames");
+    if (frames != f->end() && frames->is_number_integer())
+        p.dueFrame += std::clamp<long long>(frames->get<long long>(), 0, 1000000) - 1;
+    const auto body = f->find("body");
+    if (body != f->end() && body->is_string()) p.fixtureBody = body->get<std::string>();
+    const auto error = f->find("error");
+    if (error != f->end() && error->is_string()) p.fixtureError = error->get<std::string>();
     if (f->contains("texture") && (*f)["texture"].is_string()) {
         const auto file = Resources::findAsset((*f)["texture"].get<std::string>(),
                                                {".png", ".jpg", ".jpeg", ".tga", ".bmp"});
@@ -97,10 +168,14 @@ bool startNetwork(Pending& p) {
     curl_easy_setopt(p.easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(p.easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(p.easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(p.easy, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled transfer (under 1 byte/s for a minute) ends as an error rather than never.
-    curl_easy_setopt(p.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(p.easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    // A whole fetch, redirects included, ends by its deadline: a server that stalls or sends a
+    // byte a second cannot keep the screen waiting.
+    const auto deadline = p.picture ? g_pictureDeadline : g_textDeadline;
+    curl_easy_setopt(p.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
+    curl_easy_setopt(p.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(deadline.count()));
+    // A declared length over the limit fails before any byte is read.
+    curl_easy_setopt(p.easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(WebFetch::kMaxBytes));
     curl_easy_setopt(p.easy, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(p.easy, CURLOPT_WRITEDATA, &p);
     curl_easy_setopt(p.easy, CURLOPT_PRIVATE, &p);
@@ -108,26 +183,30 @@ bool startNetwork(Pending& p) {
 }
 
 void finishNetwork(Pending& p, CURLcode rc) {
-    if (rc == CURLE_OK) {
-        p.req->body = std::move(p.buffer);
-    } else {
-        p.req->error = p.tooLarge ? "the reply is larger than the fetch accepts"
-                                  : std::string(curl_easy_strerror(rc));
-    }
-    p.req->done = true;
+    long status = 0;
+    curl_easy_getinfo(p.easy, CURLINFO_RESPONSE_CODE, &status);
     curl_multi_remove_handle(g_multi, p.easy);
     curl_easy_cleanup(p.easy);
     p.easy = nullptr;
+    if (rc == CURLE_OK) {
+        succeed(p, std::move(p.buffer));
+        return;
+    }
+    std::string why = p.tooLarge || rc == CURLE_FILESIZE_EXCEEDED
+                          ? "the reply is larger than the fetch accepts"
+                          : std::string(curl_easy_strerror(rc));
+    if (rc == CURLE_HTTP_RETURNED_ERROR && status > 0)
+        why += " (HTTP " + std::to_string(status) + ")";
+    complete(p, why);
 }
 
-}  // namespace
-
-std::shared_ptr<WebRequest> WebFetch::get(const std::string& url) {
+std::shared_ptr<WebRequest> start(const std::string& url, bool picture) {
     auto p = std::make_unique<Pending>();
+    p->picture = picture;
     p->req = std::make_shared<WebRequest>();
     p->req->url = url;
     DumpRecords::append("web", {{"frame", Time::frameCount()}, {"url", url}});
-    if (g_mode == Mode::Fixtures) {
+    if (g_mode == WebFetch::Mode::Fixtures) {
         answerFromFixture(*p);
     } else if (!startNetwork(*p)) {
         if (p->easy) curl_easy_cleanup(p->easy);
@@ -138,6 +217,34 @@ std::shared_ptr<WebRequest> WebFetch::get(const std::string& url) {
     auto req = p->req;
     g_pending.push_back(std::move(p));
     return req;
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebFetch::get(const std::string& url) {
+    return start(url, false);
+}
+
+std::shared_ptr<WebRequest> WebFetch::getPicture(const std::string& url) {
+    return start(url, true);
+}
+
+void WebFetch::setDeadlines(std::chrono::milliseconds text, std::chrono::milliseconds picture) {
+    g_textDeadline = text;
+    g_pictureDeadline = picture;
+}
+
+std::string WebFetch::loggable(const std::string& url) {
+    std::string out = url.substr(0, url.find_first_of("?#"));
+    // A user name and password may sit between "//" and "@" in the address's authority.
+    const size_t scheme = out.find("://");
+    if (scheme != std::string::npos) {
+        const size_t host = scheme + 3;
+        const size_t end = std::min(out.find('/', host), out.size());
+        const size_t at = out.rfind('@', end);
+        if (at != std::string::npos && at >= host) out.erase(host, at + 1 - host);
+    }
+    return out;
 }
 
 void WebFetch::poll() {
@@ -154,10 +261,26 @@ void WebFetch::poll() {
     }
     const long long now = Time::frameCount();
     for (auto& p : g_pending) {
-        if (p->req->done || p->easy || now < p->dueFrame) continue;
-        p->req->error = p->fixtureError;
-        if (p->req->error.empty()) p->req->body = std::move(p->fixtureBody);
-        p->req->done = true;
+        if (p->req->done || p->easy) continue;
+        if (p->decoding.valid()) {
+            // Fixture answers stay repeatable: their picture is always ready one frame later.
+            if (g_mode == WebFetch::Mode::Fixtures) p->decoding.wait();
+            if (p->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            Decoded d = p->decoding.get();
+            if (d.error.empty()) {
+                p->req->width = d.width;
+                p->req->height = d.height;
+                p->req->pixels = std::move(d.pixels);
+            }
+            complete(*p, d.error);
+            continue;
+        }
+        if (now < p->dueFrame) continue;
+        if (p->fixtureError.empty())
+            succeed(*p, std::move(p->fixtureBody));
+        else
+            complete(*p, p->fixtureError);
     }
     std::erase_if(g_pending, [](const auto& p) { return p->req->done; });
 }
@@ -179,8 +302,10 @@ void WebFetch::reset() {
             curl_multi_remove_handle(g_multi, p->easy);
             curl_easy_cleanup(p->easy);
         }
-    g_pending.clear();
+    g_pending.clear();  // waits for a picture still being decoded
     g_fixtures = nlohmann::json::object();
+    g_textDeadline = kTextDeadline;
+    g_pictureDeadline = kPictureDeadline;
 }
 
 }  // namespace pf

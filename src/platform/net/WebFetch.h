@@ -7,8 +7,11 @@
 //
 // A window build downloads with libcurl's multi interface, driven once a frame from the frame
 // loop on the main thread (no threads of the game's own); a request's result appears at the start
-// of a frame, before the components' passes. Only http and https are fetched (redirects too), and
-// a reply larger than kMaxBytes fails.
+// of a frame, before the components' passes. Only http and https are fetched (redirects too), a
+// reply larger than kMaxBytes fails, and every fetch has a total deadline (a server that stalls
+// or trickles cannot keep it pending). A picture fetch checks the picture's size before decoding
+// (larger than kMaxPicturePixels fails) and decodes it on a worker thread, off the frame.
+// Every failed fetch logs one line: the address without its query, and why.
 //
 // Headless runs never touch the network: they answer from a fixture map (the input script's "web"
 // object) keyed by address. A key matches the address itself, or the address without its query
@@ -19,8 +22,11 @@
 // N frames (default: the next frame). An address without a fixture fails. Every request is
 // recorded in the dump's "web" list: frame and address.
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,15 +37,28 @@ struct WebRequest {
     bool done = false;
     std::string error;  // empty on success
     std::string body;   // the reply's bytes (text or an encoded picture)
+    // A picture fetch's decoded picture (RGBA, rows from the top); the body is not kept.
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
 };
 
 class WebFetch {
   public:
     enum class Mode { Fixtures, Network };
     static constexpr size_t kMaxBytes = 8u << 20;
+    static constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
+    static constexpr std::chrono::milliseconds kTextDeadline{10000};
+    static constexpr std::chrono::milliseconds kPictureDeadline{20000};
 
     /// Starts a request; the returned handle fills in when it completes.
     static std::shared_ptr<WebRequest> get(const std::string& url);
+    /// Starts a picture request: on success `pixels` holds the decoded picture.
+    static std::shared_ptr<WebRequest> getPicture(const std::string& url);
+
+    /// The total time a text and a picture fetch may take (tests shorten them).
+    static void setDeadlines(std::chrono::milliseconds text, std::chrono::milliseconds picture);
+    /// `url` without user name, password, query and fragment: what a log line may show.
+    static std::string loggable(const std::string& url);
 
     /// Fixtures (headless, the default) or Network (a window build); set by the net module.
     static void setMode(Mode m);
@@ -48,7 +67,8 @@ class WebFetch {
     static void setFixtures(const nlohmann::json& map);
     /// Completes what has finished (called once a frame by the net module).
     static void poll();
-    /// Drops every pending request and the fixtures (tests, end of the run).
+    /// Drops every pending request and the fixtures (tests, end of the run); the deadlines go
+    /// back to their defaults.
     static void reset();
 };
 

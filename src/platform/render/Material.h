@@ -6,7 +6,9 @@
 //
 // Kinds: "lit" (lit by the sun and ambient light, casts and receives shadows), "unlit"
 // (colour and texture as they are), "transparent" (lit, alpha blended), "additive" (unlit, added
-// to what is behind). For every kind the drawn colour is
+// to what is behind), "emissive" (unlit and opaque, a lamp: its brightness follows the tint's
+// alpha, times tintColor.a * 2, so 0.5 shows the colour as it is and 1 twice as bright). For
+// every kind the drawn colour is
 //     color * texture * (tintColor * 2)
 // so the default tint (0.5 grey) leaves colour and texture as they are.
 //

@@ -4,6 +4,7 @@
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
@@ -33,7 +34,10 @@ class RenderModule : public EngineModule {
     // Windowed runs: what the last frame drew.
     void dump(nlohmann::json& out) override {
         if (drawn_)
-            out["render"] = {{"drawCalls", last_.drawCalls}, {"meshesDrawn", last_.instances}};
+            out["render"] = {{"drawCalls", last_.drawCalls},
+                             {"meshesDrawn", last_.instances},
+                             {"particleDrawCalls", last_.particleDrawCalls},
+                             {"particlesDrawn", last_.particles}};
     }
 
   private:

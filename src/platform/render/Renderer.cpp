@@ -39,12 +39,13 @@ Renderer* g_current = nullptr;
 constexpr int kInstanceFloats = 24;
 constexpr int kWorldTextBake = 64;  // pixel size world text is baked at, then scaled
 
-enum Kind { kStandard, kUnlit, kTransparent, kAdditive };
+enum Kind { kStandard, kUnlit, kTransparent, kAdditive, kEmissive };
 
 Kind kindOf(const Material& m) {
     if (m.shader == "unlit") return kUnlit;
     if (m.shader == "transparent") return kTransparent;
     if (m.shader == "additive") return kAdditive;
+    if (m.shader == "emissive") return kEmissive;
     return kStandard;
 }
 
@@ -286,6 +287,7 @@ bool Renderer::init(std::string& error) {
         !sky_.build("sky", kSkyVertex, kSkyFragment, error) ||
         !text3d_.build("text", kText3dVertex, GlProgram::kTintedTextureFragment, error) ||
         !gui_.build("gui", kGuiVertex, GlProgram::kTintedTextureFragment, error) ||
+        !particles_.init(error) ||
         !batch_.init(error))
         return false;
     lit_.use();
@@ -553,8 +555,11 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 }
                 Group& g = groups_[it->second];
                 // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
-                const Color col{m.color.r * m.tintColor.r * 2, m.color.g * m.tintColor.g * 2,
-                                m.color.b * m.tintColor.b * 2, m.color.a * m.tintColor.a * 2};
+                // Emissive looks glow brighter with the tint's alpha (lights: 0.5 off, 1 on).
+                const float glow = kind == kEmissive ? m.tintColor.a * 2 : 1.0f;
+                const Color col{m.color.r * m.tintColor.r * 2 * glow,
+                                m.color.g * m.tintColor.g * 2 * glow,
+                                m.color.b * m.tintColor.b * 2 * glow, m.color.a * m.tintColor.a * 2};
                 g.data.insert(g.data.end(), mm, mm + 16);
                 g.data.insert(g.data.end(),
                               {col.r, col.g, col.b, col.a, m.mainTextureOffset.x,
@@ -816,6 +821,11 @@ void Renderer::drawScene(Scene& scene) {
         glDisable(GL_CULL_FACE);
         drawWorldText(scene, viewProj);
         drawGroups(true, viewProj, camPos);
+        // Particles: one instanced draw per emitter with live particles.
+        const ParticlePass::Counts pc = particles_.draw(scene, view, viewProj, camPos);
+        stats_.drawCalls += pc.drawCalls;
+        stats_.particleDrawCalls = pc.drawCalls;
+        stats_.particles = pc.particles;
         glActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_DEPTH_TEST);

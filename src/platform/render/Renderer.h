@@ -19,6 +19,7 @@
 #include "platform/render/Batch2D.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/ParticlePass.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace pf {
@@ -34,6 +35,8 @@ class Renderer {
         int instances = 0;        // meshes drawn (each material slot counts)
         double cpuSeconds = 0;    // building and submitting this frame's draws (no GL wait)
         double buildSeconds = 0;  // of which walking the scene and building the draw lists
+        int particleDrawCalls = 0;  // of drawCalls, the particle pass's (one per emitter)
+        int particles = 0;          // particles drawn
     };
 
     Renderer();
@@ -116,6 +119,7 @@ class Renderer {
     uint32_t guiFont_ = 0;
     uint64_t guiFontGeneration_ = ~0ull;
     GlProgram gui_;
+    ParticlePass particles_;  // smoke, dust and sparks, after the blended meshes
 
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::vector<Group> groups_, shadowGroups_;

@@ -2,137 +2,399 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <cstring>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <set>
+#include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace pf {
 
 struct SettingsStore::Db {
     sqlite3* db = nullptr;
-    sqlite3_stmt* get = nullptr;
     sqlite3_stmt* put = nullptr;
-    sqlite3_stmt* all = nullptr;
     ~Db() {
-        sqlite3_finalize(get);
         sqlite3_finalize(put);
-        sqlite3_finalize(all);
         if (db) sqlite3_close(db);
     }
 };
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 SettingsStore* g_current = nullptr;
 
 // Values are stored with SQLite's own type: TEXT for strings, INTEGER for integers.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
-void check(sqlite3* db, int rc, const char* what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+enum class Failure { Busy, Damaged, Unusable };
+
+struct OpenFailure {
+    Failure kind;
+    std::string what;
+};
+
+bool isBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Only SQLite's own verdict on the bytes counts as damage; locks, permissions and I/O trouble do
+// not, and a file is never set aside for them.
+Failure classify(int rc) {
+    if (isBusy(rc)) return Failure::Busy;
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Failure::Damaged;
+    return Failure::Unusable;
+}
+
+std::string describe(sqlite3* db, int rc) {
+    std::string s = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int err = db ? sqlite3_system_errno(db) : 0;
+    if (err != 0 && !isBusy(rc)) s += std::string(": ") + std::strerror(err);
+    return s;
+}
+
+OpenFailure failure(sqlite3* db, int rc) {
+    return {classify(rc), describe(db, rc)};
+}
+
+/// Runs `sql` to the end, retrying while the file is busy until `deadline` (SQLite's busy handler
+/// is not called in every busy case, so the loop covers the rest). `firstRow` gets column 0 of
+/// the first row.
+int execUntil(sqlite3* db, const char* sql, Clock::time_point deadline,
+              std::string* firstRow = nullptr) {
+    for (;;) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            bool first = true;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                if (firstRow && first) {
+                    const auto* t = sqlite3_column_text(st, 0);
+                    *firstRow = t ? reinterpret_cast<const char*>(t) : "";
+                }
+                first = false;
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE || rc == SQLITE_OK) return SQLITE_OK;
+        if (!isBusy(rc) || Clock::now() >= deadline) return rc;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+/// Opens the store file for reading and writing, checks it and makes sure the table exists.
+std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
+                                            Clock::time_point deadline) {
+    auto d = std::make_unique<SettingsStore::Db>();
+    int rc =
+        sqlite3_open_v2(name.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) throw failure(d->db, rc);
+    sqlite3_extended_result_codes(d->db, 1);
+    // Until the file has passed its check, closing must not checkpoint: that would fold (or
+    // delete) the -wal of a damaged file that is about to be set aside.
+    sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(d->db, "main") == 1)
+        throw OpenFailure{Failure::Unusable, "the file can be opened for reading only"};
+    sqlite3_busy_timeout(d->db, busyMs);
+    // WAL lets readers and the writer run side by side. A file held by a reader in rollback mode
+    // cannot switch now: it stays in rollback mode (as safe) for this run.
+    rc = execUntil(d->db, "PRAGMA journal_mode=WAL", deadline);
+    if (rc != SQLITE_OK && !isBusy(rc)) throw failure(d->db, rc);
+    // NORMAL in WAL mode survives a killed process (only a power loss can drop the last commit).
+    rc = execUntil(d->db, "PRAGMA synchronous=NORMAL", deadline);
+    if (rc != SQLITE_OK) throw failure(d->db, rc);
+    // quick_check reads every page of every table and index: a count(*) would be answered from
+    // the key index alone and miss a damaged table.
+    std::string verdict;
+    rc = execUntil(d->db, "PRAGMA quick_check", deadline, &verdict);
+    if (rc != SQLITE_OK) throw failure(d->db, rc);
+    if (verdict != "ok") throw OpenFailure{Failure::Damaged, "quick_check: " + verdict};
+    rc = execUntil(d->db, kSchema, deadline);
+    if (rc != SQLITE_OK) throw failure(d->db, rc);
+    rc = sqlite3_prepare_v2(d->db,
+                            "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                            -1, &d->put, nullptr);
+    if (rc != SQLITE_OK) throw failure(d->db, rc);
+    sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return d;
+}
+
+std::string bytes(sqlite3_stmt* st, int col) {
+    const void* p = sqlite3_column_blob(st, col);
+    const int n = sqlite3_column_bytes(st, col);
+    return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+}
+
+/// A file URI for SQLite (the characters that end a path in a URI escaped).
+std::string fileUri(const std::string& path) {
+    std::string out = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[static_cast<unsigned char>(c) >> 4];
+            out += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(const std::filesystem::path& file) : file_(file) { open(); }
+SettingsStore::SettingsStore(const std::filesystem::path& file) : SettingsStore(file, Options{}) {}
+
+SettingsStore::SettingsStore(const std::filesystem::path& file, Options options)
+    : file_(file), options_(options) {
+    open();
+}
+
 SettingsStore::~SettingsStore() {
     if (g_current == this) g_current = nullptr;
+    finish();
+}
+
+void SettingsStore::finish() {
+    if (waiting_.empty()) return;
+    // Quitting: worth waiting a little for a busy file rather than dropping the changes.
+    quitting_ = true;
+    if (mode_ == Mode::WaitingForFile) {
+        nextReopen_ = Clock::now();
+        options_.writeWaitMs = options_.openWaitMs;
+    }
+    flush();
+    if (!waiting_.empty())
+        Log::info("settings: " + std::to_string(waiting_.size()) +
+                  " changes could not be saved: " + file_.string() + " stayed busy");
+}
+
+void SettingsStore::loadRows(Db& d, bool keepOwn) {
+    std::set<std::string> own;
+    if (keepOwn)
+        for (const Write& w : waiting_) own.insert(w.key);
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
+    for (;;) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(d.db, "SELECT key, value FROM settings", -1, &st, nullptr);
+        std::map<std::string, Value> rows;
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                Value v;
+                if (sqlite3_column_type(st, 1) == SQLITE_INTEGER) {
+                    v.isInt = true;
+                    v.i = sqlite3_column_int(st, 1);
+                } else {
+                    v.s = bytes(st, 1);
+                }
+                rows[bytes(st, 0)] = std::move(v);
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) {
+            for (auto& [k, v] : rows)
+                if (!own.count(k)) values_[k] = std::move(v);
+            return;
+        }
+        if (!isBusy(rc) || Clock::now() >= deadline) throw failure(d.db, rc);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void SettingsStore::open() {
-    auto tryOpen = [this]() {
-        db_ = std::make_unique<Db>();
-        const std::string name = file_.empty() ? ":memory:" : file_.string();
-        check(db_->db, sqlite3_open_v2(name.c_str(), &db_->db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-              "open");
-        sqlite3_busy_timeout(db_->db, 2000);
-        check(db_->db, sqlite3_exec(db_->db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr),
-              "journal mode");
-        // NORMAL in WAL mode survives a killed process (only a power loss can drop the last commit).
-        check(db_->db, sqlite3_exec(db_->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr),
-              "synchronous");
-        check(db_->db, sqlite3_exec(db_->db, kSchema, nullptr, nullptr, nullptr), "schema");
-        // Reading the whole table proves the file is a sound database before the game relies on it.
-        check(db_->db, sqlite3_exec(db_->db, "SELECT count(*) FROM settings", nullptr, nullptr, nullptr),
-              "read");
-        check(db_->db, sqlite3_prepare_v2(db_->db, "SELECT value FROM settings WHERE key = ?1", -1,
-                                          &db_->get, nullptr),
-              "prepare");
-        check(db_->db, sqlite3_prepare_v2(db_->db,
-                                          "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                          -1, &db_->put, nullptr),
-              "prepare");
-        check(db_->db, sqlite3_prepare_v2(db_->db, "SELECT key, value FROM settings ORDER BY key",
-                                          -1, &db_->all, nullptr),
-              "prepare");
-    };
-    if (!file_.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file_.parent_path(), ec);
-    }
-    try {
-        tryOpen();
+    if (file_.empty()) {
+        mode_ = Mode::NotSaved;  // a store in memory by request: nothing to say
         return;
-    } catch (const std::exception& e) {
-        db_.reset();
-        if (file_.empty()) throw;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    const std::string where = file_.string();
+
+    OpenFailure why{Failure::Unusable, ""};
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db_ = openFile(where, std::min(options_.openWaitMs, 100),
+                           Clock::now() + std::chrono::milliseconds(options_.openWaitMs));
+            loadRows(*db_, false);
+            sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
+            mode_ = Mode::File;
+            return;
+        } catch (const OpenFailure& f) {
+            db_.reset();
+            values_.clear();
+            why = f;
+        }
+        if (why.kind != Failure::Damaged || attempt > 0) break;
+
+        // Set the damaged file aside with its journal files; the next open starts a new one.
         const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
         auto aside = file_;
         aside += ".damaged-" + std::to_string(stamp);
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            auto side = file_;
-            side += suffix;
-            std::filesystem::remove(side, ec);
+        for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+            aside = file_;
+            aside += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
         }
-        Log::info("settings: " + file_.string() + " is damaged (" + e.what() + "); moved to " +
-                  aside.string() + ", starting with an empty store");
+        std::string moved;
+        std::filesystem::rename(file_, aside, ec);
+        bool ok = !ec;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (!ok) break;
+            auto side = file_, sideAside = aside;
+            side += suffix;
+            sideAside += suffix;
+            if (!std::filesystem::exists(side, ec)) continue;
+            std::filesystem::rename(side, sideAside, ec);
+            // A journal left beside a new file would be replayed into it: stop here if it stays.
+            ok = !ec;
+            if (ok) moved += std::string(moved.empty() ? " with its " : " and ") + suffix;
+        }
+        if (!ok) {
+            Log::info("settings: " + where + " is damaged (" + why.what +
+                      ") and could not be moved aside (" + ec.message() +
+                      "); this run starts empty and saves nothing");
+            mode_ = Mode::NotSaved;
+            return;
+        }
+        Log::info("settings: " + where + " is damaged (" + why.what + "); moved it" + moved +
+                  " to " + aside.string() + ", starting with an empty store");
     }
-    try {
-        tryOpen();
-    } catch (const std::exception& e) {
-        // The data directory itself is unusable: keep the game running on a store in memory.
-        Log::info(std::string("settings: cannot open a store file (") + e.what() +
-                  "); settings will not be kept after this run");
-        file_.clear();
-        tryOpen();
+
+    // Busy or unusable: run on what can be read, never touching the file.
+    bool read = false;
+    for (const bool immutable : {false, true}) {
+        // immutable=1 reads without the -shm file (a read-only folder) and without locks, so it
+        // is only for a file no one else is writing.
+        if (immutable && why.kind == Failure::Busy) break;
+        Db ro;
+        const std::string name = immutable ? fileUri(where) + "?immutable=1" : where;
+        if (sqlite3_open_v2(name.c_str(), &ro.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_db_config(ro.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(ro.db, 50);
+        try {
+            loadRows(ro, false);
+            read = true;
+            break;
+        } catch (const OpenFailure&) {
+            values_.clear();
+        }
+    }
+    const std::string values =
+        read ? "the " + std::to_string(values_.size()) + " saved values it could read"
+             : "an empty store (nothing could be read)";
+    if (why.kind == Failure::Busy) {
+        mode_ = Mode::WaitingForFile;
+        nextReopen_ = Clock::now() + std::chrono::milliseconds(options_.reopenEveryMs);
+        Log::info("settings: " + where + " is in use by another program (" + why.what +
+                  "); running on " + values + ", changes wait in memory until the file is free");
+    } else {
+        mode_ = Mode::NotSaved;
+        Log::info("settings: " + where + " cannot be used (" + why.what + "); running on " +
+                  values + ", nothing is saved in this run");
     }
 }
 
-namespace {
-struct Reset {
-    sqlite3_stmt* s;
-    ~Reset() {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
+bool SettingsStore::tryReopen() {
+    try {
+        // One look, no retry loop: this runs inside a frame.
+        db_ = openFile(file_.string(), options_.writeWaitMs,
+                       quitting_ ? Clock::now() + std::chrono::milliseconds(options_.openWaitMs)
+                                 : Clock::now());
+        loadRows(*db_, true);
+        sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
+    } catch (const OpenFailure& f) {
+        db_.reset();
+        if (f.kind == Failure::Busy) return false;
+        // Not set aside while the game runs: the next start checks the file again.
+        mode_ = Mode::NotSaved;
+        Log::info("settings: " + file_.string() + " cannot be used (" + f.what +
+                  "); this run's changes are not saved");
+        waiting_.clear();
+        return false;
     }
-};
-}  // namespace
+    mode_ = Mode::File;
+    Log::info("settings: " + file_.string() + " is free again; " + std::to_string(waiting_.size()) +
+              " waiting changes are being saved");
+    return true;
+}
+
+bool SettingsStore::flush() {
+    if (mode_ == Mode::WaitingForFile) {
+        const auto now = Clock::now();
+        if (now < nextReopen_) return waiting_.empty();
+        nextReopen_ = now + std::chrono::milliseconds(options_.reopenEveryMs);
+        if (!tryReopen()) return waiting_.empty();
+    }
+    if (mode_ != Mode::File) return true;
+    sqlite3_stmt* st = db_->put;
+    // Once the file is known to be busy, a retry only looks: it does not wait again each frame.
+    sqlite3_busy_timeout(db_->db, quitting_     ? options_.openWaitMs
+                                  : busyLogged_ ? 0
+                                                : options_.writeWaitMs);
+    while (!waiting_.empty()) {
+        const Write& w = waiting_.front();
+        sqlite3_bind_text(st, 1, w.key.data(), static_cast<int>(w.key.size()), SQLITE_TRANSIENT);
+        if (w.value.isInt)
+            sqlite3_bind_int(st, 2, w.value.i);
+        else
+            sqlite3_bind_text(st, 2, w.value.s.data(), static_cast<int>(w.value.s.size()),
+                              SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc == SQLITE_DONE) {
+            waiting_.pop_front();
+            continue;
+        }
+        if (isBusy(rc)) {
+            if (!busyLogged_)
+                Log::info("settings: " + file_.string() + " is busy (" + describe(db_->db, rc) +
+                          "); changes wait in memory and are retried every frame");
+            busyLogged_ = true;
+            return false;
+        }
+        Log::info("settings: write of '" + w.key + "' failed (" + describe(db_->db, rc) +
+                  "); the value is kept for this run only");
+        waiting_.pop_front();
+    }
+    if (busyLogged_)
+        Log::info("settings: " + file_.string() + " is free again; the waiting changes are saved");
+    busyLogged_ = false;
+    return true;
+}
+
+bool SettingsStore::saving() const {
+    return mode_ != Mode::NotSaved;
+}
+
+void SettingsStore::put(const std::string& key, Value v) {
+    values_[key] = v;
+    if (mode_ == Mode::NotSaved) return;
+    waiting_.push_back({key, std::move(v)});
+    // A free store commits at once; behind a busy one the write joins the queue, in order.
+    if (mode_ == Mode::File && waiting_.size() == 1) flush();
+}
 
 std::string SettingsStore::getString(const std::string& key, const std::string& def) const {
-    Reset r{db_->get};
-    sqlite3_bind_text(db_->get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(db_->get) != SQLITE_ROW) return def;
-    if (sqlite3_column_type(db_->get, 0) != SQLITE_TEXT) return def;
-    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(db_->get, 0));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(db_->get, 0)));
+    auto it = values_.find(key);
+    return it == values_.end() || it->second.isInt ? def : it->second.s;
 }
 
 std::optional<int> SettingsStore::tryGetInt(const std::string& key, int def) const {
-    Reset r{db_->get};
-    sqlite3_bind_text(db_->get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(db_->get) != SQLITE_ROW) return def;
-    if (sqlite3_column_type(db_->get, 0) != SQLITE_INTEGER) return std::nullopt;
-    return sqlite3_column_int(db_->get, 0);
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (!it->second.isInt) return std::nullopt;
+    return it->second.i;
 }
 
 int SettingsStore::getInt(const std::string& key, int def) const {
@@ -140,40 +402,29 @@ int SettingsStore::getInt(const std::string& key, int def) const {
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
-    Reset r{db_->get};
-    sqlite3_bind_text(db_->get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return sqlite3_step(db_->get) == SQLITE_ROW;
+    return values_.count(key) > 0;
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
-    Reset r{db_->put};
-    sqlite3_bind_text(db_->put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(db_->put, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(db_->put);
-    if (rc != SQLITE_DONE) Log::info("settings: write of '" + key + "' failed: " + sqlite3_errmsg(db_->db));
+    Value v;
+    v.s = value;
+    put(key, std::move(v));
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
-    Reset r{db_->put};
-    sqlite3_bind_text(db_->put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(db_->put, 2, value);
-    const int rc = sqlite3_step(db_->put);
-    if (rc != SQLITE_DONE) Log::info("settings: write of '" + key + "' failed: " + sqlite3_errmsg(db_->db));
+    Value v;
+    v.isInt = true;
+    v.i = value;
+    put(key, std::move(v));
 }
 
 nlohmann::json SettingsStore::dump() const {
     nlohmann::json out = nlohmann::json::object();
-    Reset r{db_->all};
-    while (sqlite3_step(db_->all) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(db_->all, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(db_->all, 0)));
-        if (sqlite3_column_type(db_->all, 1) == SQLITE_INTEGER) {
-            out[key] = {{"type", "int"}, {"value", sqlite3_column_int(db_->all, 1)}};
-        } else {
-            std::string v(reinterpret_cast<const char*>(sqlite3_column_text(db_->all, 1)),
-                          static_cast<size_t>(sqlite3_column_bytes(db_->all, 1)));
-            out[key] = {{"type", "string"}, {"value", v}};
-        }
+    for (const auto& [key, v] : values_) {
+        if (v.isInt)
+            out[utf8::valid(key)] = {{"type", "int"}, {"value", v.i}};
+        else
+            out[utf8::valid(key)] = {{"type", "string"}, {"value", utf8::valid(v.s)}};
     }
     return out;
 }
@@ -187,6 +438,8 @@ SettingsStore& SettingsStore::current() {
     return *g_current;
 }
 
-void SettingsStore::setCurrent(SettingsStore* s) { g_current = s; }
+void SettingsStore::setCurrent(SettingsStore* s) {
+    g_current = s;
+}
 
 }  // namespace pf

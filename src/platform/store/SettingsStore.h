@@ -1,11 +1,28 @@
 #pragma once
 // The persistent settings store: string and integer values by key, on SQLite.
 //
-// Every write is committed before the call returns (WAL mode), so a killed process loses nothing
-// already written. A damaged database file is moved aside with one log line and the store starts
-// empty. Each key holds one type; an integer read of a key that holds a string is a failed read.
+// Every write to a free store is committed before the call returns (WAL mode), so a killed
+// process loses nothing already written. Reads are answered from a copy of the table in memory
+// that every write updates at once, so they never wait for the file.
+//
+// What the store does with a file it cannot use, each with one log line:
+// - busy (another program holds a lock): a write waits a few milliseconds at most; one that still
+//   finds the file busy is kept in memory and retried, in order, once a frame until it commits.
+//   Busy at open: the store waits up to `openWaitMs`, then runs on the values it could read and
+//   keeps trying to open the file while the game runs. Busy never counts as damage.
+// - damaged (SQLite reports it is not a database or corrupt, or `PRAGMA quick_check` fails): the
+//   file is renamed to "<file>.damaged-<time>" together with its -wal and -shm (never deleted),
+//   and the store starts empty.
+// - unreadable or not writable (permissions, a read-only folder): the game runs on whatever could
+//   be read and saves nothing in this run.
+//
+// Each key holds one type; an integer read of a key that holds a string is a failed read. A value
+// that SQLite holds as a BLOB or as text that is not UTF-8 reads as a string of its bytes.
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +32,17 @@
 namespace pf {
 
 class SettingsStore {
-public:
-    /// Opens (or creates) the store in `file`. Never throws for a damaged file: it is set aside.
-    /// With an empty path the store lives in memory only.
+  public:
+    struct Options {
+        int openWaitMs = 2000;    // how long opening waits for a busy file
+        int writeWaitMs = 3;      // how long a write may block the frame before it is queued
+        int reopenEveryMs = 500;  // retry period for a file that was busy at open
+    };
+
+    /// Opens (or creates) the store in `file`. Never throws for a damaged, busy or unreadable
+    /// file (see above). With an empty path the store lives in memory only.
     explicit SettingsStore(const std::filesystem::path& file);
+    SettingsStore(const std::filesystem::path& file, Options options);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -31,19 +55,52 @@ public:
     std::optional<int> tryGetInt(const std::string& key, int def = 0) const;
     void setInt(const std::string& key, int value);
     bool hasKey(const std::string& key) const;
-    /// {key: {"type": "string"|"int", "value": ...}} for the dump.
+    /// {key: {"type": "string"|"int", "value": ...}} for the dump (strings as valid UTF-8).
     nlohmann::json dump() const;
     const std::filesystem::path& file() const { return file_; }
+
+    /// Commits writes that found the store busy, in order, and retries a file that was busy at
+    /// open (called once a frame). True when nothing waits.
+    bool flush();
+    /// The end of the run: waits up to openWaitMs for a busy file to take the writes still
+    /// waiting, and logs what could not be saved (also done by the destructor).
+    void finish();
+    /// Writes kept in memory because the file was busy.
+    size_t waitingWrites() const { return waiting_.size(); }
+    /// False when this run's changes cannot reach the file (memory store, unreadable file, ...).
+    bool saving() const;
 
     /// The store of the running game (set by the frame loop).
     static SettingsStore& current();
     static void setCurrent(SettingsStore* s);
 
-private:
-    struct Db;
+    struct Db;  // the SQLite connection (opaque)
+
+  private:
+    struct Value {
+        bool isInt = false;
+        int i = 0;
+        std::string s;
+    };
+    struct Write {
+        std::string key;
+        Value value;
+    };
+    enum class Mode { File, WaitingForFile, NotSaved };
+
     void open();
+    void put(const std::string& key, Value v);
+    bool tryReopen();
+    void loadRows(Db& db, bool keepOwn);
     std::filesystem::path file_;
+    Options options_;
     std::unique_ptr<Db> db_;
+    Mode mode_ = Mode::NotSaved;
+    std::map<std::string, Value> values_;
+    std::deque<Write> waiting_;
+    bool busyLogged_ = false;
+    bool quitting_ = false;
+    std::chrono::steady_clock::time_point nextReopen_{};
 };
 
 /// Short names for the game's reads and writes of the running store.
@@ -54,11 +111,15 @@ inline std::string getString(const std::string& k, const std::string& d = "") {
 inline void setString(const std::string& k, const std::string& v) {
     SettingsStore::current().setString(k, v);
 }
-inline int getInt(const std::string& k, int d = 0) { return SettingsStore::current().getInt(k, d); }
+inline int getInt(const std::string& k, int d = 0) {
+    return SettingsStore::current().getInt(k, d);
+}
 inline std::optional<int> tryGetInt(const std::string& k, int d = 0) {
     return SettingsStore::current().tryGetInt(k, d);
 }
-inline void setInt(const std::string& k, int v) { SettingsStore::current().setInt(k, v); }
+inline void setInt(const std::string& k, int v) {
+    SettingsStore::current().setInt(k, v);
+}
 }  // namespace Settings
 
 }  // namespace pf

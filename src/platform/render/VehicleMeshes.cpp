@@ -1,0 +1,267 @@
+// The vehicles' meshes, built from simple solids when the game starts (a few thousand vertices in
+// all, well under a millisecond). Each is one part in one look (paint, glass, trim, chassis
+// steel, tyre, rim), so every vehicle of a scene draws its paint in one instanced call, its glass
+// in another, and so on, whatever their colours. Sizes are metres in the prefabs' own frames
+// (+z forward, +y up); they follow the colliders of scenes/prefabs, which stay as they are.
+
+#include <cmath>
+
+#include "platform/render/MeshBuilder.h"
+
+namespace pf {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// --- The car rig's car and the traffic cars: origin at the middle of the floor pan ------------
+// Body shell 1.8 m wide, 4.2 m long, belt line at 0.62-0.74 m, roof at 1.27 m.
+
+std::shared_ptr<Mesh> carBody() {
+    MeshBuilder b;
+    // Lower body: its back nearly upright, its nose drawn in toward the top.
+    b.solid({Vec3{-0.9f, 0.18f, -2.08f},
+             {0.9f, 0.18f, -2.08f},
+             {0.88f, 0.62f, -2.1f},
+             {-0.88f, 0.62f, -2.1f},
+             {-0.9f, 0.18f, 2.1f},
+             {0.9f, 0.18f, 2.1f},
+             {0.88f, 0.62f, 1.95f},
+             {-0.88f, 0.62f, 1.95f}});
+    // Bonnet sloping down to the nose, and the boot lid.
+    b.solid({Vec3{-0.86f, 0.6f, 0.75f},
+             {0.86f, 0.6f, 0.75f},
+             {0.84f, 0.75f, 0.75f},
+             {-0.84f, 0.75f, 0.75f},
+             {-0.86f, 0.6f, 1.93f},
+             {0.86f, 0.6f, 1.93f},
+             {0.82f, 0.66f, 1.9f},
+             {-0.82f, 0.66f, 1.9f}});
+    b.solid({Vec3{-0.86f, 0.6f, -2.06f},
+             {0.86f, 0.6f, -2.06f},
+             {0.82f, 0.73f, -2.02f},
+             {-0.82f, 0.73f, -2.02f},
+             {-0.86f, 0.6f, -1.5f},
+             {0.86f, 0.6f, -1.5f},
+             {0.84f, 0.76f, -1.5f},
+             {-0.84f, 0.76f, -1.5f}});
+    // Roof, and the pillars that hold it (windscreen, middle and rear).
+    b.box({-0.71f, 1.2f, -1.3f}, {0.71f, 1.27f, 0.17f});
+    for (float s : {-1.0f, 1.0f}) {
+        b.beam({s * 0.8f, 0.68f, 0.8f}, {s * 0.68f, 1.22f, 0.12f}, 0.025f);
+        b.beam({s * 0.83f, 0.68f, -0.3f}, {s * 0.7f, 1.22f, -0.35f}, 0.03f);
+        b.beam({s * 0.81f, 0.68f, -1.55f}, {s * 0.69f, 1.22f, -1.25f}, 0.05f);
+    }
+    return b.build("car_body");
+}
+
+std::shared_ptr<Mesh> carGlass() {
+    MeshBuilder b;
+    // The glasshouse, its foot inside the body and its top inside the roof.
+    b.taper(0.84f, 0.6f, -1.56f, 0.82f, 0.69f, 1.21f, -1.26f, 0.13f);
+    return b.build("car_glass");
+}
+
+std::shared_ptr<Mesh> carTrim() {
+    MeshBuilder b;
+    b.box({-0.93f, 0.14f, 2.03f}, {0.93f, 0.38f, 2.2f});    // front bumper
+    b.box({-0.93f, 0.14f, -2.2f}, {0.93f, 0.36f, -2.03f});  // rear bumper
+    b.box({-0.45f, 0.4f, 1.96f}, {0.45f, 0.55f, 2.07f});    // grille
+    for (float s : {-1.0f, 1.0f}) {
+        b.box({s > 0 ? 0.86f : -1.03f, 0.8f, 0.52f},
+              {s > 0 ? 1.03f : -0.86f, 0.92f, 0.66f});  // mirror
+        b.box({s > 0 ? 0.88f : -0.92f, 0.16f, -1.0f},
+              {s > 0 ? 0.92f : -0.88f, 0.24f, 0.9f});  // sill
+    }
+    return b.build("car_trim");
+}
+
+// The dashboard under the gauges, seen from the driver's seat.
+std::shared_ptr<Mesh> carDash() {
+    MeshBuilder b;
+    b.solid({Vec3{-0.82f, 0.62f, 0.55f}, {0.82f, 0.62f, 0.55f}, {0.8f, 0.97f, 0.62f},
+             {-0.8f, 0.97f, 0.62f}, {-0.82f, 0.62f, 0.9f}, {0.82f, 0.62f, 0.9f}, {0.8f, 0.97f, 0.9f},
+             {-0.8f, 0.97f, 0.9f}});
+    return b.build("car_dash");
+}
+
+// --- Wheels: 1 m across and 1 m wide along x; prefabs scale them to their tyres ----------------
+
+std::shared_ptr<Mesh> wheelTyre() {
+    MeshBuilder b;
+    b.cylinderX(-0.5f, 0.5f, 0, 0, 0.5f, 28, false);  // tread
+    for (float s : {-1.0f, 1.0f}) {
+        b.ringX(s * 0.5f, 0, 0, 0.3f, 0.5f, s, 28);   // sidewall
+        b.ringX(s * 0.4f, 0, 0, 0.0f, 0.32f, s, 20);  // the dish behind the spokes
+    }
+    return b.build("wheel_tyre");
+}
+
+std::shared_ptr<Mesh> wheelRim() {
+    MeshBuilder b;
+    for (float s : {-1.0f, 1.0f}) {
+        b.ringX(s * 0.5f, 0, 0, 0.26f, 0.3f, s, 28);         // lip
+        b.cylinderX(s * 0.38f, s * 0.47f, 0, 0, 0.08f, 12);  // hub
+        // Five spokes: they show the wheel turning.
+        for (int k = 0; k < 5; ++k) {
+            const float a = 2 * kPi * static_cast<float>(k) / 5;
+            const float c = std::cos(a), n = std::sin(a);
+            const float x0 = s * 0.41f, x1 = s * 0.46f;
+            auto p = [&](float x, float r, float w) {
+                return Vec3{x, r * c - w * n, r * n + w * c};
+            };
+            b.solid({p(x0, 0.06f, -0.035f), p(x1, 0.06f, -0.035f), p(x1, 0.28f, -0.03f),
+                     p(x0, 0.28f, -0.03f), p(x0, 0.06f, 0.035f), p(x1, 0.06f, 0.035f),
+                     p(x1, 0.28f, 0.03f), p(x0, 0.28f, 0.03f)});
+        }
+    }
+    return b.build("wheel_rim");
+}
+
+// --- The car's interior: the steering wheel (in its pivot's frame: the column along +y, the rim
+// in the x-z plane, 0.185 m round where the hands grip) and the driver's hands ----------------
+
+std::shared_ptr<Mesh> steeringWheel() {
+    MeshBuilder b;
+    b.torus({0, 0, 0}, {0, 1, 0}, 0.185f, 0.018f, 32, 8);
+    b.box({-0.045f, -0.03f, -0.045f}, {0.045f, 0.025f, 0.045f});  // hub
+    b.box({0.04f, -0.012f, -0.02f}, {0.172f, 0.008f, 0.02f});     // spoke to the right
+    b.box({-0.172f, -0.012f, -0.02f}, {-0.04f, 0.008f, 0.02f});   // spoke to the left
+    b.box({-0.02f, -0.012f, -0.172f}, {0.02f, 0.008f, -0.04f});   // lower spoke
+    return b.build("steering_wheel");
+}
+
+// A hand with its fingers along +z, the back of the hand up.
+std::shared_ptr<Mesh> handOpen() {
+    MeshBuilder b;
+    b.box({-0.036f, -0.012f, -0.05f}, {0.036f, 0.012f, 0.02f});  // palm
+    for (float x : {-0.027f, -0.009f, 0.009f, 0.027f})
+        b.box({x - 0.0075f, -0.009f, 0.02f},
+              {x + 0.0075f, 0.009f, x * x > 0.0005f ? 0.082f : 0.095f});
+    b.beam({0.03f, -0.004f, -0.03f}, {0.068f, -0.004f, 0.015f}, 0.009f);  // thumb, spread
+    return b.build("hand_open");
+}
+
+std::shared_ptr<Mesh> handFist() {
+    MeshBuilder b;
+    b.box({-0.036f, -0.012f, -0.05f}, {0.036f, 0.012f, 0.02f});      // palm
+    b.box({-0.037f, -0.038f, 0.012f}, {0.037f, 0.014f, 0.048f});     // fingers curled under
+    b.beam({0.03f, 0.0f, -0.03f}, {0.022f, -0.02f, 0.03f}, 0.009f);  // thumb round the rim
+    return b.build("hand_fist");
+}
+
+// --- The truck: origin at the middle of the chassis' top; cab 2.5 m wide from z 1.1 to 3.5 ------
+
+// The cab's front face leans back above the bonnet line: z at height y.
+float cabFront(float y) {
+    return y <= 1.25f ? 3.45f : 3.45f - (y - 1.25f) * (0.25f / 1.05f);
+}
+
+std::shared_ptr<Mesh> truckCab() {
+    MeshBuilder b;
+    b.box({-1.25f, 0.0f, 1.1f}, {1.25f, 1.25f, 3.45f});
+    b.solid({Vec3{-1.25f, 1.25f, 1.1f},
+             {1.25f, 1.25f, 1.1f},
+             {1.25f, 2.3f, 1.1f},
+             {-1.25f, 2.3f, 1.1f},
+             {-1.25f, 1.25f, cabFront(1.25f)},
+             {1.25f, 1.25f, cabFront(1.25f)},
+             {1.25f, 2.3f, cabFront(2.3f)},
+             {-1.25f, 2.3f, cabFront(2.3f)}});
+    b.box({-1.2f, 2.3f, 1.15f}, {1.2f, 2.4f, 3.15f});  // roof cap
+    return b.build("truck_cab");
+}
+
+std::shared_ptr<Mesh> truckGlass() {
+    MeshBuilder b;
+    // Windscreen: a pane just proud of the leaning front.
+    const Vec3 n = glm::normalize(Vec3(0, 0.25f, 1.05f));
+    const float y0 = 1.38f, y1 = 2.18f;
+    const Vec3 lo{0, y0, cabFront(y0)}, hi{0, y1, cabFront(y1)};
+    auto at = [&](const Vec3& p, float x, float out) { return Vec3{x, p.y, p.z} + n * out; };
+    b.solid({at(lo, -1.1f, 0.004f), at(lo, 1.1f, 0.004f), at(hi, 1.1f, 0.004f),
+             at(hi, -1.1f, 0.004f), at(lo, -1.1f, 0.02f), at(lo, 1.1f, 0.02f), at(hi, 1.1f, 0.02f),
+             at(hi, -1.1f, 0.02f)});
+    for (float s : {-1.0f, 1.0f})  // side windows
+        b.box({s > 0 ? 1.252f : -1.266f, 1.4f, 2.25f}, {s > 0 ? 1.266f : -1.252f, 2.15f, 3.1f});
+    return b.build("truck_glass");
+}
+
+std::shared_ptr<Mesh> truckTrim() {
+    MeshBuilder b;
+    b.box({-1.3f, 0.0f, 3.45f}, {1.3f, 0.45f, 3.66f});   // bumper
+    b.box({-0.8f, 0.55f, 3.44f}, {0.8f, 1.15f, 3.49f});  // grille
+    // The board behind the cab that carries the truck's sign (its text stands at z 1.05).
+    b.box({-1.25f, 1.15f, 1.06f}, {1.25f, 2.35f, 1.09f});
+    for (float s : {-1.0f, 1.0f}) {
+        b.beam({s * 1.25f, 1.8f, 3.0f}, {s * 1.45f, 1.85f, 3.05f}, 0.02f);  // mirror arm
+        b.box({s > 0 ? 1.42f : -1.52f, 1.4f, 2.96f}, {s > 0 ? 1.52f : -1.42f, 1.95f, 3.1f});
+        b.box({s > 0 ? 1.25f : -1.45f, 0.25f, 1.2f},
+              {s > 0 ? 1.45f : -1.25f, 0.32f, 1.8f});  // step
+    }
+    return b.build("truck_trim");
+}
+
+std::shared_ptr<Mesh> truckChassis() {
+    MeshBuilder b;
+    for (float s : {-1.0f, 1.0f}) {
+        b.box({s > 0 ? 0.35f : -0.55f, -0.4f, -3.5f},
+              {s > 0 ? 0.55f : -0.35f, -0.1f, 3.5f});  // rail
+        // Fuel tank on the left, battery box on the right, between the axles.
+        b.box({s > 0 ? 0.6f : -1.1f, -0.6f, 0.0f}, {s > 0 ? 1.1f : -0.6f, -0.12f, 1.0f});
+    }
+    // The deck: its top is the chassis' top (y 0), where cargo rides.
+    b.box({-1.1f, -0.1f, -3.5f}, {1.1f, 0.0f, 1.05f});
+    b.box({-1.1f, -0.4f, -3.56f}, {1.1f, -0.12f, -3.5f});  // rear cross member
+    return b.build("truck_chassis");
+}
+
+// --- The trailer: origin at the middle of its floor; kingpin at (0, -0.35, 3.5) ------------------
+
+std::shared_ptr<Mesh> trailerFrame() {
+    MeshBuilder b;
+    b.box({-1.25f, 0.05f, -6.5f}, {1.25f, 0.25f, 4.5f});  // floor
+    for (float s : {-1.0f, 1.0f}) {
+        b.box({s > 0 ? 0.4f : -0.6f, -0.25f, -6.5f}, {s > 0 ? 0.6f : -0.4f, 0.05f, 4.5f});  // rail
+        // Landing leg with its foot, and the axle's hanger.
+        b.box({s * 0.9f - 0.06f, -1.05f, 1.9f}, {s * 0.9f + 0.06f, -0.25f, 2.02f});
+        b.box({s * 0.9f - 0.12f, -1.12f, 1.84f}, {s * 0.9f + 0.12f, -1.05f, 2.08f});
+        b.box({s * 0.95f - 0.05f, -1.15f, -5.12f}, {s * 0.95f + 0.05f, -0.25f, -4.88f});
+        // Mudguard over the wheel.
+        b.box({s > 0 ? 0.88f : -1.32f, -0.6f, -5.65f}, {s > 0 ? 1.32f : -0.88f, -0.56f, -4.35f});
+    }
+    b.cylinderX(-1.0f, 1.0f, -1.2f, -5.0f, 0.07f, 10);      // axle
+    b.box({-0.7f, -0.3f, 2.9f}, {0.7f, -0.25f, 4.1f});      // kingpin plate
+    b.cylinderX(-0.07f, 0.07f, -0.38f, 3.5f, 0.07f, 10);    // kingpin
+    b.box({-1.1f, -0.85f, -6.47f}, {1.1f, -0.7f, -6.37f});  // rear guard
+    for (float s : {-1.0f, 1.0f})
+        b.box({s * 0.8f - 0.04f, -0.7f, -6.45f}, {s * 0.8f + 0.04f, -0.25f, -6.39f});
+    return b.build("trailer_frame");
+}
+
+std::shared_ptr<Mesh> trailerBox() {
+    MeshBuilder b;
+    b.box({-1.2f, 0.25f, -6.3f}, {1.2f, 1.85f, 2.7f});
+    // Ribs down the sides and a rail along the top edges.
+    for (int k = 0; k <= 9; ++k) {
+        const float z = -6.25f + static_cast<float>(k) * 0.99f;
+        for (float s : {-1.0f, 1.0f})
+            b.box({s > 0 ? 1.2f : -1.23f, 0.3f, z - 0.04f},
+                  {s > 0 ? 1.23f : -1.2f, 1.8f, z + 0.04f});
+    }
+    return b.build("trailer_box");
+}
+
+}  // namespace
+
+void addVehicleMeshes() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    for (auto& m : {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(), steeringWheel(),
+                    handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(), truckChassis(),
+                    trailerFrame(), trailerBox()})
+        Mesh::add(m->name, m);
+}
+
+}  // namespace pf
