@@ -396,6 +396,20 @@ TEST_F(Store, AReadOnlyFolderRunsOnTheSavedValuesWithoutSaving) {
     EXPECT_THAT(o.lines[0], HasSubstr("the 1 saved values it could read"));
     EXPECT_THAT(o.lines[0], ::testing::Not(HasSubstr("moved")));
     EXPECT_TRUE(setAside(dir).empty());
+
+    // A damaged file there cannot be set aside, and the line says so.
+    std::ofstream(file, std::ios::trunc) << std::string(8192, 'x');
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    if (getuid() != 0) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome d = openAsOtherUser(file);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(d.saving);
+    ASSERT_EQ(d.lines.size(), 1u);
+    EXPECT_THAT(d.lines[0],
+                HasSubstr("is damaged (file is not a database) and could not be moved aside"));
+    EXPECT_TRUE(setAside(dir).empty());
+    EXPECT_EQ(fs::file_size(file), 8192u);
 }
 
 // Several copies of the game started at once on an empty data folder share one new store.

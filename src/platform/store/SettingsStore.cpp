@@ -98,9 +98,15 @@ std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
     // Until the file has passed its check, closing must not checkpoint: that would fold (or
     // delete) the -wal of a damaged file that is about to be set aside.
     sqlite3_db_config(d->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(d->db, "main") == 1)
-        throw OpenFailure{Failure::Unusable, "the file can be opened for reading only"};
     sqlite3_busy_timeout(d->db, busyMs);
+    if (sqlite3_db_readonly(d->db, "main") == 1) {
+        // Not ours to write; but a damaged one is still reported as damaged.
+        std::string verdict;
+        rc = execUntil(d->db, "PRAGMA quick_check", deadline, &verdict);
+        if (rc != SQLITE_OK) throw failure(d->db, rc);
+        if (verdict != "ok") throw OpenFailure{Failure::Damaged, "quick_check: " + verdict};
+        throw OpenFailure{Failure::Unusable, "the file can be opened for reading only"};
+    }
     // WAL lets readers and the writer run side by side. A file held by a reader in rollback mode
     // cannot switch now: it stays in rollback mode (as safe) for this run.
     rc = execUntil(d->db, "PRAGMA journal_mode=WAL", deadline);
@@ -175,12 +181,10 @@ void SettingsStore::finish() {
                   " changes could not be saved: " + file_.string() + " stayed busy");
 }
 
-void SettingsStore::loadRows(Db& d, bool keepOwn) {
+void SettingsStore::loadRows(Db& d, bool keepOwn, std::chrono::steady_clock::time_point deadline) {
     std::set<std::string> own;
     if (keepOwn)
         for (const Write& w : waiting_) own.insert(w.key);
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
     for (;;) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(d.db, "SELECT key, value FROM settings", -1, &st, nullptr);
@@ -220,9 +224,9 @@ void SettingsStore::open() {
     OpenFailure why{Failure::Unusable, ""};
     for (int attempt = 0;; ++attempt) {
         try {
-            db_ = openFile(where, std::min(options_.openWaitMs, 100),
-                           Clock::now() + std::chrono::milliseconds(options_.openWaitMs));
-            loadRows(*db_, false);
+            const auto deadline = Clock::now() + std::chrono::milliseconds(options_.openWaitMs);
+            db_ = openFile(where, std::min(options_.openWaitMs, 100), deadline);
+            loadRows(*db_, false, deadline);
             sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
             mode_ = Mode::File;
             return;
@@ -282,7 +286,8 @@ void SettingsStore::open() {
         sqlite3_db_config(ro.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(ro.db, 50);
         try {
-            loadRows(ro, false);
+            // Opening has waited already: the view takes what it can get at once.
+            loadRows(ro, false, Clock::now() + std::chrono::milliseconds(100));
             read = true;
             break;
         } catch (const OpenFailure&) {
@@ -307,10 +312,11 @@ void SettingsStore::open() {
 bool SettingsStore::tryReopen() {
     try {
         // One look, no retry loop: this runs inside a frame.
-        db_ = openFile(file_.string(), options_.writeWaitMs,
-                       quitting_ ? Clock::now() + std::chrono::milliseconds(options_.openWaitMs)
-                                 : Clock::now());
-        loadRows(*db_, true);
+        const auto deadline = quitting_
+                                  ? Clock::now() + std::chrono::milliseconds(options_.openWaitMs)
+                                  : Clock::now();
+        db_ = openFile(file_.string(), options_.writeWaitMs, deadline);
+        loadRows(*db_, true, deadline);
         sqlite3_busy_timeout(db_->db, options_.writeWaitMs);
     } catch (const OpenFailure& f) {
         db_.reset();

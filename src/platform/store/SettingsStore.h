@@ -91,7 +91,8 @@ class SettingsStore {
     void open();
     void put(const std::string& key, Value v);
     bool tryReopen();
-    void loadRows(Db& db, bool keepOwn);
+    /// Reads the table into `values_` (keepOwn: not over this run's waiting writes).
+    void loadRows(Db& db, bool keepOwn, std::chrono::steady_clock::time_point deadline);
     std::filesystem::path file_;
     Options options_;
     std::unique_ptr<Db> db_;
