@@ -70,11 +70,11 @@ target_link_options(truckgame PRIVATE
     -fexceptions -sDISABLE_EXCEPTION_CATCHING=0
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sFETCH=1 -lidbfs.js -lopenal -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
-    --shell-file ${WEB_PAGE}/shell.html --pre-js ${WEB_PAGE}/pre.js
-    --preload-file ${CMAKE_SOURCE_DIR}/scenes@/game/scenes
-    --preload-file ${CMAKE_SOURCE_DIR}/config@/game/config
-    --preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets
-    --preload-file ${TRUCKGAME_NATIVE_ASSETS}@/game/generated-assets
-    --preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-    --preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+    "SHELL:--shell-file ${WEB_PAGE}/shell.html" "SHELL:--pre-js ${WEB_PAGE}/pre.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/game/scenes"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/game/config"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
+    "SHELL:--preload-file ${TRUCKGAME_NATIVE_ASSETS}@/game/generated-assets"
+    "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 set_property(TARGET truckgame APPEND PROPERTY LINK_DEPENDS ${WEB_PAGE}/shell.html ${WEB_PAGE}/pre.js)
