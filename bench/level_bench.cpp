@@ -1,5 +1,6 @@
 // A headless frame of level 5 (the truck driving towards the crossing, four traffic cars and a
-// stopped van, physics steps, every component of the level), and of level 3 while towing.
+// stopped van, physics steps, every component of the level); loading each level scene (target:
+// under 30 ms); and each level's whole run by its test route (target: under 1 s of wall time).
 //   build/level_bench  (target: under 1 ms a frame, i.e. the level runs at least 16 times faster
 //   than real time at 60 frames per second)
 
@@ -7,6 +8,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
+#include "levels/LevelRoutes.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -26,6 +28,23 @@ void BM_Level5Frame(benchmark::State& state) {
     pf::Input::keyEvent("W", false);
 }
 BENCHMARK(BM_Level5Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelLoad(benchmark::State& state) {
+    auto e = levelEngine("loading");
+    const std::string name = "level_" + std::to_string(state.range(0));
+    for (auto _ : state) e->loadSceneNow(name);
+}
+BENCHMARK(BM_LevelLoad)->DenseRange(1, 15)->Unit(benchmark::kMillisecond);
+
+void BM_LevelRouteRun(benchmark::State& state) {
+    const auto& lr = levelroutes::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto e = levelroutes::openLevel(lr.level);
+        testsupport::RouteDriver d(*e, lr.route(*e));
+        benchmark::DoNotOptimize(d.drive(lr.maxSeconds).won);
+    }
+}
+BENCHMARK(BM_LevelRouteRun)->DenseRange(1, 15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

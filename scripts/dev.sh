@@ -12,6 +12,7 @@ PACKAGES=(
     libopenal-dev libimgui-dev libstb-dev libcurl4-openssl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri libegl1 xvfb xauth
+    desktop-file-utils dpkg-dev file
 )
 
 install_missing() {
@@ -57,6 +58,7 @@ case "$cmd" in
             test_net
             test_carrig
             test_links
+            test_desktop
         )
         if [ ! -f build-asan/build.ninja ]; then
             # Light optimisation and line tables only: a quick build that still names the line.

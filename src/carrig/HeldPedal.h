@@ -9,7 +9,8 @@
 
 namespace carrig {
 
-inline int heldPedal(pf::ScreenSprite* sprite, const std::string& key) {
+/// `stand`'s keys (W or S, Up or Down) and gamepad trigger stand in on a desktop.
+inline int heldPedal(pf::ScreenSprite* sprite, pf::Action stand) {
     int value = 0;
     if (sprite) sprite->color.a = 0.42f;  // released look
     if (pf::Input::isPhone()) {
@@ -22,7 +23,7 @@ inline int heldPedal(pf::ScreenSprite* sprite, const std::string& key) {
     }
     if (pf::Input::mouseButton(0) && sprite && sprite->hitTest(pf::Input::mousePosition()))
         value = 1;
-    if (pf::Input::key(key)) value = 1;
+    if (pf::Input::action(stand)) value = 1;
     return value;
 }
 

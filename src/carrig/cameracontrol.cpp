@@ -23,8 +23,8 @@ void cameracontrol::switchCamera(int wrapTo) {
 }
 
 void cameracontrol::CameraSwitch() {
-    // Wraps to the chase camera like the button does: C cycles every camera.
-    if (pf::Input::keyDown("C")) switchCamera(0);
+    // Wraps to the chase camera like the button does: C (or the gamepad's Y) cycles every camera.
+    if (pf::Input::actionDown(pf::Action::Camera)) switchCamera(0);
 }
 
 void cameracontrol::update() {

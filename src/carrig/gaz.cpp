@@ -5,7 +5,7 @@
 
 void gaz::update() {
     forward = 0;
-    forward = carrig::heldPedal(guitexture_pause, "W");
+    forward = carrig::heldPedal(guitexture_pause, pf::Action::Accelerate);
 }
 
 void gaz::describe(pf::TypeBuilder<gaz>& t) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace {
@@ -77,7 +78,17 @@ void steeringwheel::ReleaseEvent(const pf::PointerEvent& eventData) {
 }
 
 void steeringwheel::update() {
-    if (!wheelBeingHeld && wheelAngle != 0) {
+    // Keys and sticks turn the free wheel as a finger would, a full lock in a second; a pointer
+    // holding the wheel always comes first.
+    const float steer = pf::Input::steer();  // desktop only; right positive like the wheel
+    if (!wheelBeingHeld && steer != 0) {
+        const float target = steer * maximumSteeringAngle;
+        const float step = maximumSteeringAngle * pf::Time::deltaTime();
+        if (std::fabs(target - wheelAngle) <= step)
+            wheelAngle = target;
+        else
+            wheelAngle += std::copysign(step, target - wheelAngle);
+    } else if (!wheelBeingHeld && wheelAngle != 0) {
         const float d = wheelReleasedSpeed * pf::Time::deltaTime();
         if (d > std::fabs(wheelAngle))
             wheelAngle = 0;

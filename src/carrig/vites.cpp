@@ -17,6 +17,7 @@ void vites::update() {
         return;
     }
     if (pf::Input::mouseButtonDown(0) && gTexture->hitTest(pf::Input::mousePosition())) toggle();
+    if (pf::Input::actionDown(pf::Action::Lever)) toggle();  // R, or the gamepad's X
 }
 
 void vites::describe(pf::TypeBuilder<vites>& t) {

@@ -12,6 +12,17 @@
 #include "progress/SettingsKeys.h"
 
 void z_cameraakontrol::update() {
+    // P, Escape or the gamepad's Start pause on a desktop while the pause button is shown, and
+    // resume when pressed again.
+    if (guitexture_pause && pf::Input::actionDown(pf::Action::Pause) &&
+        guitexture_pause->enabled() && guitexture_pause->object().activeInHierarchy()) {
+        if (pausemi) {
+            resumeGame();
+        } else {
+            pausemi = true;
+            pf::Time::setTimeScale(0);
+        }
+    }
     if (pf::Input::touchCount() == 0 || !guitexture_pause) return;
     for (const pf::Touch& t : pf::Input::touches()) {
         if (t.phase == pf::TouchPhase::Began && guitexture_pause->hitTest(t.position)) {

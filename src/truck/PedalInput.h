@@ -9,9 +9,9 @@
 
 namespace truck {
 
-/// Rebuilds a pedal's value for this frame from nothing and tints `sprite`; `key` stands in off
-/// the phone.
-inline int pedalPressed(pf::ScreenSprite* sprite, const std::string& key) {
+/// Rebuilds a pedal's value for this frame from nothing and tints `sprite`; `stand`'s keys (W or S,
+/// Up or Down) and gamepad trigger stand in off the phone.
+inline int pedalPressed(pf::ScreenSprite* sprite, pf::Action stand) {
     int pressed = 0;
     if (sprite) sprite->color.a = 0.42f;
     auto press = [&] {
@@ -24,7 +24,7 @@ inline int pedalPressed(pf::ScreenSprite* sprite, const std::string& key) {
         return pressed;
     }
     if (pf::Input::mouseButton(0) && sprite && sprite->hitTest(pf::Input::mousePosition())) press();
-    if (pf::Input::key(key)) press();
+    if (pf::Input::action(stand)) press();
     return pressed;
 }
 

@@ -52,6 +52,14 @@ inline void returnToCentre(float& angle, float speed, float dt) {
     }
 }
 
+/// Moves `angle` towards `target` by at most `step`, landing exactly on it.
+inline void turnTowards(float& angle, float target, float step) {
+    if (std::fabs(target - angle) <= step)
+        angle = target;
+    else
+        angle += std::copysign(step, target - angle);
+}
+
 /// Draws the wheel picture in `place` (GUI rectangle) turned by `angle` degrees about its centre
 /// moved by `deltaPivot`, leaving the GUI transform as it was.
 inline void drawWheel(const pf::Rect& place, pf::Vec2 deltaPivot, float angle,

@@ -19,7 +19,11 @@ void k_BotonEngancharDesenganchar::update() {
             if (t.phase == pf::TouchPhase::Began && sprite->hitTest(t.position)) toggle();
         return;
     }
-    if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) toggle();
+    const bool clicked =
+        pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition());
+    // Space or the gamepad's A taps the button while it is shown; with a click in the same
+    // frame it is still one tap.
+    if (clicked || (pf::Input::actionDown(pf::Action::Hitch) && sprite->enabled())) toggle();
 }
 
 void k_BotonEngancharDesenganchar::toggle() {

@@ -6,24 +6,32 @@
 #include "platform/ui/ScreenSprite.h"
 
 void k_CameraControlyeni::update() {
+    // C or the gamepad's Y taps the button on a desktop while it is shown.
+    if (pf::Input::actionDown(pf::Action::Camera) && guitexture_camera->enabled() &&
+        guitexture_camera->object().activeInHierarchy())
+        tap();
     if (pf::Input::touchCount() == 0) return;
     for (int i = 0; i < pf::Input::touchCount(); ++i) {
         const pf::Touch& t = pf::Input::touch(i);
         if (t.phase != pf::TouchPhase::Began || !guitexture_camera->hitTest(t.position)) continue;
-        const int d = degertik;
-        degertik = d + 1;
-        if (d == 0) {
-            cameramain->setActive(false);
-            camerayukari->setActive(true);
-        } else if (d == 1) {
-            cameramain->setActive(true);
-            camerayukari->setActive(false);
-            if (auto* follow = cameramain->getComponent<pf::FollowCamera>()) {
-                follow->distance = 12;
-                follow->height = 5.5f;
-            }
-            degertik = 0;
+        tap();
+    }
+}
+
+void k_CameraControlyeni::tap() {
+    const int d = degertik;
+    degertik = d + 1;
+    if (d == 0) {
+        cameramain->setActive(false);
+        camerayukari->setActive(true);
+    } else if (d == 1) {
+        cameramain->setActive(true);
+        camerayukari->setActive(false);
+        if (auto* follow = cameramain->getComponent<pf::FollowCamera>()) {
+            follow->distance = 12;
+            follow->height = 5.5f;
         }
+        degertik = 0;
     }
 }
 

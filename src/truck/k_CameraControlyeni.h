@@ -19,4 +19,7 @@ class k_CameraControlyeni : public pf::Component {
     int degertik = 0;  // 0 while the chase view is on, 1 while the raised view is on
 
     void update() override;
+
+  private:
+    void tap();  // one tap on the button
 };

@@ -17,6 +17,7 @@ void k_PalancaCambios::update() {
         return;
     }
     if (pf::Input::mouseButtonDown(0) && gTexture->hitTest(pf::Input::mousePosition())) flip();
+    if (pf::Input::actionDown(pf::Action::Lever)) flip();  // R, or the gamepad's X
 }
 
 void k_PalancaCambios::describe(pf::TypeBuilder<k_PalancaCambios>& t) {

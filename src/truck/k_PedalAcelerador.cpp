@@ -4,7 +4,7 @@
 #include "truck/PedalInput.h"
 
 void k_PedalAcelerador::update() {
-    forward = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "W");
+    forward = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Accelerate);
 }
 
 void k_PedalAcelerador::describe(pf::TypeBuilder<k_PedalAcelerador>& t) {

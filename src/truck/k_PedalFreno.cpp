@@ -4,7 +4,7 @@
 #include "truck/PedalInput.h"
 
 void k_PedalFreno::update() {
-    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), "S");
+    brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Brake);
 }
 
 void k_PedalFreno::describe(pf::TypeBuilder<k_PedalFreno>& t) {

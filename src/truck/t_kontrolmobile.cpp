@@ -17,6 +17,7 @@ void t_kontrolmobile::start() {
 
 void t_kontrolmobile::update() {
     const float h = static_cast<float>(pf::Input::screenHeight());
+    const float steer = pf::Input::steer();  // desktop keys or gamepad; 0 on a phone
     if (wheelBeingHeld) {
         pf::Vec2 p(0.0f);  // where a vanished finger counts as being
         for (const pf::Touch& t : pf::Input::touches()) {
@@ -37,7 +38,12 @@ void t_kontrolmobile::update() {
             touchId = t.fingerId;
         }
     }
-    truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
+    // Keys and sticks turn the free wheel as a finger would, a full lock in a second (right is
+    // clockwise, a negative angle); a finger or the mouse on the wheel always comes first.
+    if (steer != 0 && !wheelBeingHeld)
+        truck::turnTowards(angle, -steer * maximumAngle, maximumAngle * pf::Time::deltaTime());
+    else
+        truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
 }
 
 void t_kontrolmobile::onGui() {

@@ -65,14 +65,32 @@ TEST(LevelButtons, UnlockedLevelTwelveLoadsThroughLoading) {
     g.run();
     g.tapSprite("Level12");
     EXPECT_EQ(k_GameManager::levelToLoad, "level_12");
-    // "loading" asked for level_12, which the fixture set does not have: the request is refused
-    // with a log line and the loading screen stays.
-    EXPECT_EQ(g.sceneName(), "loading");
-    bool logged = false;
+    // "loading" asked for level_12, which the fixture set does not have: one log line names it,
+    // and the player lands on the level-select page instead of a blank loading screen.
+    g.run();
+    EXPECT_EQ(g.sceneName(), "main_menu");
+    int logged = 0;
     const nlohmann::json d = g.dump();
     for (auto& line : d["log"])
-        logged |= line.get<std::string>().find("level_12") != std::string::npos;
-    EXPECT_TRUE(logged) << d["log"];
+        logged += line.get<std::string>().find("level_12") != std::string::npos;
+    EXPECT_EQ(logged, 1) << d["log"];
+}
+
+TEST(LevelButtons, RefusedLevelFileAlsoLeadsBackToTheLevelSelectPage) {
+    LevelGame g("main_menu");
+    k_GameManager::levelToLoad = "level_13";  // as a level button leaves it
+    g.engine->loadSceneNow("loading");
+    g.run(2);
+    EXPECT_EQ(g.sceneName(), "main_menu");
+    int logged = 0;
+    const nlohmann::json d = g.dump();
+    for (auto& line : d["log"]) {
+        const std::string l = line.get<std::string>();
+        if (l.find("level_13") == std::string::npos) continue;
+        ++logged;
+        EXPECT_NE(l.find("countdown"), std::string::npos) << "names the field: " << l;
+    }
+    EXPECT_EQ(logged, 1) << d["log"];
 }
 
 TEST(LevelButtons, DesktopMouseClickOpensOnce) {
@@ -106,9 +124,9 @@ TEST(SceneLoad, WaitsItsSecondsThenLoads) {
     }
 }
 
-TEST(Loading, WithNoLevelChosenStaysWithALogLine) {
+TEST(Loading, WithNoLevelChosenGoesToTheLevelSelectPage) {
     LevelGame g("loading");
     g.run(3);
-    EXPECT_EQ(g.sceneName(), "loading");
-    EXPECT_EQ(g.dump()["scenes"].size(), 1u);
+    EXPECT_EQ(g.sceneName(), "main_menu");
+    EXPECT_EQ(g.dump()["scenes"].size(), 2u);
 }

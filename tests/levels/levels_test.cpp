@@ -1,167 +1,84 @@
-// The first five levels driven headless by scripted input (held keys, mouse taps on the lever and
-// the hitch button, a touch on the steering wheel): each bot wins its level with three stars, and
-// the results panel shows them. Also: a level refuses nothing and starts in the state its scene
-// file gives.
+// The game's levels driven in-process by the route driver with a player's inputs: each level's
+// route wins it with three stars and the store records them and unlocks the next level.
 
-#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include "support/RunGame.h"
-
-using nlohmann::json;
-using testsupport::fields;
-using testsupport::object;
-using testsupport::runGame;
+#include "LevelRoutes.h"
 
 namespace {
 
-// 1280 x 720: the lever's sprite (HUD role "vites") and the hitch button's.
-const json kLever = {1180, 390};
-const json kHitchButton = {640, 80};
-// The touch steering wheel's centre on a 720-pixel-high screen.
-constexpr float kWheelX = 189.615f, kWheelY = 180.385f;
-
-json key(int frame, const char* k, bool down) {
-    return {{"frame", frame}, {"type", "key"}, {"key", k}, {"action", down ? "down" : "up"}};
-}
-
-/// A mouse click (press, release a frame later) at a screen point.
-void click(json& ev, int frame, const json& at) {
-    for (int i = 0; i < 2; ++i)
-        ev.push_back({{"frame", frame + i},
-                      {"type", "mouse"},
-                      {"action", i == 0 ? "down" : "up"},
-                      {"button", 0},
-                      {"x", at[0]},
-                      {"y", at[1]}});
-}
-
-/// A finger put on the steering wheel straight above its centre, turned to each wheel angle in
-/// turn (positive to the left, in 10-degree steps a frame apart) and held there for the frames
-/// given, then lifted.
-int steer(json& ev, int frame, std::initializer_list<std::pair<int, int>> plan) {
-    auto touch = [&](int f, const char* phase, int angle) {
-        const float a = static_cast<float>(angle) * 3.14159265f / 180.0f;
-        ev.push_back({{"frame", f},
-                      {"type", "touch"},
-                      {"id", 5},
-                      {"phase", phase},
-                      {"x", kWheelX - 120 * std::sin(a)},
-                      {"y", kWheelY + 120 * std::cos(a)}});
-    };
-    touch(frame++, "began", 0);
-    int angle = 0;
-    for (const auto& [target, hold] : plan) {
-        while (angle != target) {
-            angle += target > angle ? std::min(10, target - angle) : -std::min(10, angle - target);
-            touch(frame++, "moved", angle);
-        }
-        frame += hold;
-    }
-    touch(frame, "ended", angle);
-    return frame;
-}
-
-struct Bot {
-    const char* level;
-    int frames;
-    json events;
-};
-
-Bot bot(int level) {
-    json ev = json::array();
-    switch (level) {
-        case 1:  // straight to the bay, with a small swerve on the wheel on the way
-            ev.push_back(key(5, "W", true));
-            steer(ev, 60, {{-90, 30}, {90, 16}, {0, 5}});
-            return {"level_1", 900, ev};
-        case 2:  // lever to reverse, back straight into the bay
-            click(ev, 5, kLever);
-            steer(ev, 8, {{0, 10}});  // a finger resting on the wheel does not turn it
-            ev.push_back(key(10, "W", true));
-            return {"level_2", 1000, ev};
-        case 3:  // back up to the trailer, brake, hitch, lever to forward, tow it to the dock
-            click(ev, 5, kLever);
-            ev.push_back(key(10, "W", true));
-            ev.push_back(key(200, "W", false));
-            ev.push_back(key(200, "S", true));
-            ev.push_back(key(260, "S", false));
-            click(ev, 265, kHitchButton);
-            click(ev, 270, kLever);
-            ev.push_back(key(275, "W", true));
-            return {"level_3", 1300, ev};
-        case 4:  // wait 4.5 s for the gate's next rise, then drive through
-            steer(ev, 30, {{0, 20}});
-            ev.push_back(key(270, "W", true));
-            return {"level_4", 1100, ev};
-        default:  // wait for the gap in the traffic, then cross
-            steer(ev, 30, {{0, 20}});
-            ev.push_back(key(215, "W", true));
-            return {"level_5", 1200, ev};
-    }
-}
-
-std::string scenesDir() {
-    return std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
+std::vector<int> levelNumbersFrom(int first) {
+    std::vector<int> n;
+    for (const auto& r : levelroutes::all())
+        if (r.level >= first) n.push_back(r.level);
+    return n;
 }
 
 }  // namespace
 
-class LevelBot : public ::testing::TestWithParam<int> {};
+class LevelRoute : public ::testing::TestWithParam<int> {};
 
-TEST_P(LevelBot, WinsItsLevelWithThreeStarsShownOnTheResultsPanel) {
-    const Bot b = bot(GetParam());
-    auto r = runGame({"--scenes", scenesDir(), "--scene", b.level, "--frames",
-                      std::to_string(b.frames), "--platform", "desktop", "--size", "1280x720"},
-                     json{{"events", b.events}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const json& d = r.dump;
-    EXPECT_EQ(d["scene"], b.level);
-    EXPECT_EQ(d["statics"]["k_LevelManager.gameEnded"], true);
-    EXPECT_EQ(d["statics"]["k_LevelManager.nextLevel"], GetParam() + 1);
-    EXPECT_EQ(object(d, "GUIResults")["selfActive"], true);
-    EXPECT_EQ(object(d, "GUIGameControls")["selfActive"], false);
-    EXPECT_EQ(object(d, "ResultStars")["sprite"]["texture"], "Stars_3");
-    EXPECT_EQ(fields(d, "ResultLabel", "ScreenLabel")["text"], "Mukemmel!");
-    const std::string n = std::to_string(GetParam());
-    EXPECT_EQ(d["settings"]["level" + n + "star"]["value"], "3");
-    EXPECT_EQ(d["settings"]["level" + std::to_string(GetParam() + 1)]["value"], "unlocked");
-    // The wheel was let go and sprang back.
-    EXPECT_EQ(fields(d, "GUIGameControls", "t_kontrolmobile")["wheelBeingHeld"], false);
+TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
+    const int n = GetParam();
+    const auto& lr = levelroutes::of(n);
+    auto e = levelroutes::openLevel(n);
+    const auto t0 = std::chrono::steady_clock::now();
+    testsupport::RouteDriver d(*e, lr.route(*e));
+    d.verbose = std::getenv("ROUTE_TRACE") != nullptr;  // for tuning a route
+    const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    RecordProperty("secondsLeft", r.secondsLeft);
+    RecordProperty("wallMs", static_cast<int>(wallMs));
+    std::printf("level %d: %d s left after %.1f s, %.0f ms\n", n, r.secondsLeft, r.seconds, wallMs);
+    ASSERT_TRUE(r.won) << "level " << n << ": " << r.message << " after " << r.seconds << " s";
+    EXPECT_EQ(r.message, "Mukemmel!");
+    EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "3")
+        << r.secondsLeft << " s left";
+    EXPECT_EQ(e->settings().getString("level" + std::to_string(n + 1), ""), "unlocked");
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstFive, LevelBot, ::testing::Values(1, 2, 3, 4, 5),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::ValuesIn(levelNumbersFrom(1)),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
-TEST(Levels, DrivingStraightOffCrashesIntoTheGateTheTrafficOrPastTheDockWithoutTheTrailer) {
-    // Level 3's goal hangs above the cab: the truck alone passes under it into the wall.
-    for (const char* level : {"level_3", "level_4", "level_5"}) {
-        auto r = runGame({"--scenes", scenesDir(), "--scene", level, "--frames", "1300"},
-                         json{{"events", json::array({key(5, "W", true)})}});
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(fields(r.dump, "ResultLabel", "ScreenLabel")["text"],
-                  "Oh no, you have crashed !!")
-            << level;
-        EXPECT_EQ(r.dump["statics"]["k_LevelManager.nextLevel"], 0) << level;
-    }
+class StraightDrive : public ::testing::TestWithParam<int> {};
+
+// Holding the accelerator (after a tap on the lever where the level starts in reverse) with the
+// steering wheel never touched does not win: every level from 2 on asks for the wheel.
+TEST_P(StraightDrive, DoesNotWin) {
+    const int n = GetParam();
+    const auto& lr = levelroutes::of(n);
+    auto e = levelroutes::openLevel(n);
+    testsupport::Route straight;
+    // One point far ahead (or behind): the driver then only works the pedals and the lever.
+    straight.push_back(lr.startsInReverse ? testsupport::route::back(0, -400, 3)
+                                          : testsupport::route::to(0, 400, 6));
+    testsupport::RouteDriver d(*e, straight);
+    d.steering = false;
+    const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+    EXPECT_TRUE(r.ended) << "level " << n;
+    EXPECT_FALSE(r.won) << "level " << n << " won by a straight drive: " << r.message;
+    EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "");
 }
 
-TEST(Levels, TrailerIsTowedOnlyOnceHitched) {
-    Bot b = bot(3);
-    // Stopped on the way to the dock, 12 s after hitching.
-    auto r = runGame({"--scenes", scenesDir(), "--scene", b.level, "--frames", "1000"},
-                     json{{"events", b.events}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    // Parked at z -9.7, the trailer follows at the distance it was hitched at: 5.7 m between the
-    // origins when the kingpin is in the middle of the 1.6 m hitch zone (the truck's origin is
-    // 2.2 m ahead of its hitch point, the trailer's 3.5 m behind its kingpin).
-    float trailerZ = 0, truckZ = 0;
-    for (const auto& o : r.dump["objects"]) {
-        if (o["id"] == "trailer") trailerZ = o["position"][2];
-        if (o["id"] == "truck") truckZ = o["position"][2];
-    }
-    EXPECT_GT(trailerZ, 35.0f);
-    EXPECT_NEAR(truckZ - trailerZ, 5.7f, 0.8f);
-    EXPECT_EQ(fields(r.dump, "Truck", "k_CamionManejo")["AttachedTrailer"], true);
+INSTANTIATE_TEST_SUITE_P(Levels, StraightDrive, ::testing::ValuesIn(levelNumbersFrom(2)),
+                         [](const auto& info) { return "level_" + std::to_string(info.param); });
+
+// On a phone only touches count: the same route drives the pedals, the lever and the hitch button
+// with fingers.
+TEST(LevelRouteOnAPhone, TrailerLevelWonWithTouchesOnly) {
+    pf::Input::reset();
+    pf::EngineOptions o = levelroutes::gameOptions();
+    o.platform = pf::Platform::Android;
+    auto e = testsupport::startEngine(o, "level_3");
+    const auto& lr = levelroutes::of(3);
+    testsupport::RouteDriver d(*e, lr.route(*e));
+    d.verbose = std::getenv("ROUTE_TRACE") != nullptr;
+    const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+    EXPECT_TRUE(r.won) << r.message;
+    EXPECT_EQ(e->settings().getString("level3star", ""), "3");
 }

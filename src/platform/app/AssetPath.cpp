@@ -8,11 +8,28 @@
 
 namespace pf {
 
+namespace {
+std::filesystem::path& generatedDir() {
+    static std::filesystem::path dir = TRUCKGAME_GENERATED_ASSETS;
+    return dir;
+}
+}  // namespace
+
+std::filesystem::path builtInGeneratedAssets() {
+    return TRUCKGAME_GENERATED_ASSETS;
+}
+std::filesystem::path generatedAssetsDir() {
+    return generatedDir();
+}
+void setGeneratedAssetsDir(const std::filesystem::path& dir) {
+    generatedDir() = dir;
+}
+
 std::vector<std::filesystem::path> assetDirs() {
     std::vector<std::filesystem::path> dirs;
     if (Engine* e = Engine::current(); e && !e->options().assetsDir.empty())
         dirs.push_back(e->options().assetsDir);
-    const std::filesystem::path generated = TRUCKGAME_GENERATED_ASSETS;
+    const std::filesystem::path generated = generatedAssetsDir();
     if (!generated.empty()) dirs.push_back(generated);
     return dirs;
 }

@@ -10,6 +10,12 @@
 
 namespace pf {
 
+/// The folder of the build-time defaults: the build folder's unless set (an installed game's).
+std::filesystem::path generatedAssetsDir();
+void setGeneratedAssetsDir(const std::filesystem::path& dir);
+/// The build folder's generated-assets, as compiled in.
+std::filesystem::path builtInGeneratedAssets();
+
 /// The folders searched, in order.
 std::vector<std::filesystem::path> assetDirs();
 /// The first existing file DIR/sub/name.ext over assetDirs() and the extensions given in order;

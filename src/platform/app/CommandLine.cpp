@@ -9,7 +9,44 @@ const char* CommandLine::usage() {
     return "usage: truckgame [--headless] [--scenes DIR] [--scene NAME] [--frames N] [--dt S]\n"
            "                 [--size WxH] [--platform android|iphone|desktop|editor-windows]\n"
            "                 [--data-dir DIR] [--input FILE] [--dump FILE|-] [--seed N]\n"
-           "                 [--no-mouse-touch] [--fullscreen] [--screenshot FILE]\n";
+           "                 [--no-mouse-touch] [--fullscreen] [--screenshot FILE] [--watch]\n"
+           "                 [--version] [--help]\n";
+}
+
+#ifndef TRUCKGAME_VERSION
+#define TRUCKGAME_VERSION "0"
+#endif
+
+const char* CommandLine::versionText() {
+    return TRUCKGAME_VERSION;
+}
+
+std::string CommandLine::helpText() {
+    std::string text = usage();
+    text +=
+        "\n"
+        "  --headless          run without a window: frames, input script, dump\n"
+        "  --scenes DIR        folder with manifest.json and the scene files (default: the "
+        "game's)\n"
+        "  --scene NAME        scene to open instead of the manifest's first\n"
+        "  --frames N          quit after N frames (headless default 600)\n"
+        "  --dt S              seconds per frame of headless and screenshot runs (1/60)\n"
+        "  --size WxH          window size in points (1280x720)\n"
+        "  --platform NAME     behave as android, iphone, desktop or editor-windows\n"
+        "  --data-dir DIR      settings store and log (default ~/.local/share/truckgame)\n"
+        "  --input FILE        replay a JSON script of touches, mouse, keys, text and pads\n"
+        "  --dump FILE|-       write the end state as JSON to FILE or stdout\n"
+        "  --seed N            seed of the game's random numbers\n"
+        "  --no-mouse-touch    do not report mouse button 0 as touch 0\n"
+        "  --fullscreen        start in full screen (F11 or Alt+Enter switch)\n"
+        "  --screenshot FILE   write a PNG of the last frame\n"
+        "  --watch             reload the scene when its file or a prefab changes on disk\n"
+        "  --version           print the version and exit\n"
+        "  --help              print this help and exit\n"
+        "\n"
+        "TRUCKGAME_DATA=DIR in the environment names the folder with scenes/, config/ and "
+        "assets/.\n";
+    return text;
 }
 
 namespace {
@@ -41,6 +78,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, st
             o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--scenes") {
             if (!value(v)) return false;
             o.scenesDir = v;

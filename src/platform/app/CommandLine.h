@@ -4,6 +4,7 @@
 //   truckgame [--headless] [--scenes DIR] [--scene NAME] [--frames N] [--dt S] [--size WxH]
 //             [--platform android|iphone|desktop|editor-windows] [--data-dir DIR] [--input FILE]
 //             [--dump FILE|-] [--seed N] [--no-mouse-touch] [--fullscreen] [--screenshot FILE]
+//             [--watch] [--version] [--help]
 
 #include <filesystem>
 #include <optional>
@@ -31,10 +32,16 @@ struct CommandLine {
     bool fullscreen = false;
     std::filesystem::path screenshot;
     bool help = false;
+    bool version = false;
+    bool watch = false;
 
     /// Parses argv; on a bad argument returns false with `error` set to one line.
     static bool parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
     static const char* usage();
+    /// The usage and one line on each option.
+    static std::string helpText();
+    /// The game's version (the build's project version).
+    static const char* versionText();
 };
 
 /// The user's data directory for the game: $XDG_DATA_HOME/truckgame or ~/.local/share/truckgame.

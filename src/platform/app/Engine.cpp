@@ -105,6 +105,18 @@ void Engine::loadSceneNow(const std::string& name) {
     switchScene(buildScene(name));
 }
 
+std::string Engine::reloadFromDisk() {
+    if (!scene_) return "";
+    loader_->forgetPrefabs();
+    try {
+        switchScene(buildScene(scene_->name()));
+    } catch (const std::exception& e) {
+        Log::info(std::string("scene reload refused, running on: ") + e.what());
+        return e.what();
+    }
+    return "";
+}
+
 void Engine::requestLoad(const std::string& name) {
     pendingLoad_ = name;
 }
@@ -148,8 +160,22 @@ void Engine::frame(float realSeconds) {
         try {
             switchScene(buildScene(name));
         } catch (const std::exception& e) {
-            Log::info(std::string("scene load refused, staying in '") +
-                      (scene_ ? scene_->name() : std::string()) + "': " + e.what());
+            // A refused scene file must not strand the player either: one line, then the
+            // level-select page (unless that is the scene refused).
+            const std::string fallback = SceneManager::kFallbackScene;
+            const bool toFallback = name != fallback && hasScene(fallback);
+            Log::info("scene load refused, " +
+                      (toFallback ? "going to '" + fallback + "'"
+                                  : "staying in '" + (scene_ ? scene_->name() : std::string()) +
+                                        "'") +
+                      ": " + e.what());
+            if (toFallback) {
+                try {
+                    switchScene(buildScene(fallback));
+                } catch (const std::exception& e2) {
+                    Log::info(std::string("scene load refused: ") + e2.what());
+                }
+            }
         }
     }
     for (auto& m : modules_) m->endFrame();

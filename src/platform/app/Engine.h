@@ -61,6 +61,10 @@ public:
     const std::string& openingScene() const { return opening_; }
     /// Loads a scene at once (start-up and tests); throws SceneError and keeps the current scene.
     void loadSceneNow(const std::string& name);
+    /// Reads the current scene's file and the prefabs anew and restarts the scene from them
+    /// (--watch). On a refused file the scene runs on as it was and the one-line reason is
+    /// returned; "" on success.
+    std::string reloadFromDisk();
 
     /// Runs one frame of `realSeconds`.
     void frame(float realSeconds);

@@ -35,6 +35,22 @@ bool phaseOf(const std::string& s, TouchPhase& p) {
     return false;
 }
 
+// Gamepad controls by the names of SDL's game controller API.
+constexpr const char* kPadButtonNames[] = {"A",     "B",      "X",        "Y",        "Back",
+                                           "Start", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+constexpr const char* kPadAxisNames[] = {"LeftX",  "LeftY",       "RightX",
+                                         "RightY", "TriggerLeft", "TriggerRight"};
+
+template <class E, size_t N>
+bool named(const char* const (&names)[N], const std::string& s, E& out) {
+    for (size_t k = 0; k < N; ++k)
+        if (s == names[k]) {
+            out = static_cast<E>(k);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 InputScript InputScript::fromFile(const std::filesystem::path& file) {
@@ -67,7 +83,7 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
             e["frame"].get<long long>() < 0)
             bad(label, i, "field 'frame': expected a frame number from 0");
         if (!e.contains("type") || !e["type"].is_string())
-            bad(label, i, "field 'type': expected touch, mouse, key or text");
+            bad(label, i, "field 'type': expected touch, mouse, key, text or pad");
         const std::string type = e["type"];
         if (type == "touch") {
             if (!e.contains("id") || !e["id"].is_number_integer())
@@ -95,8 +111,27 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
         } else if (type == "text") {
             if (!e.contains("text") || !e["text"].is_string())
                 bad(label, i, "field 'text': expected a string");
+        } else if (type == "pad") {
+            PadButton b{};
+            PadAxis a{};
+            if (e.contains("button")) {
+                if (!e["button"].is_string() || !named(kPadButtonNames, e["button"], b))
+                    bad(label, i, "field 'button': expected A, B, X, Y, Back, Start or Dpad...");
+                const std::string act = e.value("action", "");
+                if (act != "down" && act != "up")
+                    bad(label, i, "field 'action': expected down or up");
+            } else if (e.contains("axis")) {
+                if (!e["axis"].is_string() || !named(kPadAxisNames, e["axis"], a))
+                    bad(label, i,
+                        "field 'axis': expected LeftX, LeftY, RightX, RightY, TriggerLeft or "
+                        "TriggerRight");
+                needNumber(e, "value", label, i);
+            } else if (!e.contains("connected") || !e["connected"].is_number_integer()) {
+                bad(label, i, "expected 'button', 'axis' or 'connected' (pads connected)");
+            }
         } else {
-            bad(label, i, "field 'type': expected touch, mouse, key or text, not '" + type + "'");
+            bad(label, i,
+                "field 'type': expected touch, mouse, key, text or pad, not '" + type + "'");
         }
         s.events_.push_back(e);
         ++i;
@@ -129,6 +164,15 @@ void InputScript::feed(long long frame) const {
             Input::keyEvent(e["key"].get<std::string>(), e["action"] == "down");
         } else if (type == "text") {
             Input::textEvent(e["text"].get<std::string>());
+        } else if (type == "pad") {
+            PadButton b{};
+            PadAxis a{};
+            if (e.contains("button") && named(kPadButtonNames, e["button"], b))
+                Input::padButtonEvent(b, e["action"] == "down");
+            else if (e.contains("axis") && named(kPadAxisNames, e["axis"], a))
+                Input::padAxisEvent(a, e["value"].get<float>());
+            else if (e.contains("connected"))
+                Input::padConnected(e["connected"].get<int>());
         }
     }
 }

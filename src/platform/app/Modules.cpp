@@ -13,12 +13,14 @@ void installAdsModule(Engine& engine);
 void installNetModule(Engine& engine);
 void installAnimModule(Engine& engine);
 void installStoreModule(Engine& engine);
+void installMenuFocusModule(Engine& engine);
 
 void installModules(Engine& engine) {
     installPhysicsModule(engine);
     // Before the ui module: its placeholders are drawn inside the GUI pass that the ui module
     // closes.
     installAdsModule(engine);
+    installMenuFocusModule(engine);
     installUiModule(engine);
     installRenderModule(engine);
     installAudioModule(engine);

@@ -5,11 +5,14 @@
 #include <iostream>
 #include <random>
 
+#include "platform/app/AssetPath.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/GameData.h"
 #include "platform/app/Engine.h"
 #include "platform/app/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/net/WebFetch.h"
+#include "platform/scene/SceneWatch.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebPage.h"
@@ -40,24 +43,39 @@ bool writeDump(const Engine& engine, const std::string& target) {
 
 }  // namespace
 
+void reloadIfChanged(Engine& engine, SceneWatch& watch) {
+    if (!engine.scene() || !watch.changed(engine.scene()->name())) return;
+    const std::string refused = engine.reloadFromDisk();
+    if (refused.empty())
+        std::cerr << "truckgame: reloaded " << engine.scene()->name() << '\n';
+    else
+        std::cerr << "truckgame: " << refused << '\n';
+}
+
 int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl;
     std::string error;
     if (!CommandLine::parse(args, cl, error)) {
-        std::cerr << "truckgame: " << error << '\n' << CommandLine::usage();
+        std::cerr << "truckgame: " << error << " (truckgame --help lists the options)\n";
         return 2;
     }
     if (cl.help) {
-        std::cout << CommandLine::usage();
+        std::cout << CommandLine::helpText();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "truckgame " << CommandLine::versionText() << '\n';
         return 0;
     }
 
-    Config::load(gameRoot / "config" / "game.json");
+    const GameData data = findGameData(gameRoot);
+    setGeneratedAssetsDir(data.generated);
+    Config::load(data.root / "config" / "game.json");
 
     EngineOptions opt;
-    opt.scenesDir = cl.scenesDir.empty() ? gameRoot / "scenes" : cl.scenesDir;
-    opt.assetsDir = gameRoot / "assets";
+    opt.scenesDir = cl.scenesDir.empty() ? data.root / "scenes" : cl.scenesDir;
+    opt.assetsDir = data.root / "assets";
     opt.dataDir = cl.dataDir.empty() ? defaultDataDir() : cl.dataDir;
     opt.platform = cl.platform;
     opt.width = cl.width;
@@ -110,7 +128,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     }
 
     const long long frames = cl.frames.value_or(600);
+    SceneWatch watch(opt.scenesDir);
     for (long long f = 0; f < frames && !engine.quitRequested(); ++f) {
+        if (cl.watch) reloadIfChanged(engine, watch);
         script.feed(f);
         engine.frame(cl.dt);
     }

@@ -9,9 +9,15 @@ namespace pf {
 
 struct CommandLine;
 class Engine;
+class SceneWatch;
 
-/// `gameRoot` holds the game's scenes/ and assets/.
+/// `gameRoot` is the source tree the game was built from, used when neither $TRUCKGAME_DATA nor an
+/// installed share/truckgame beside the executable holds the game (GameData.h).
 int runMain(int argc, char** argv, const std::filesystem::path& gameRoot);
+
+/// --watch: reloads the current scene when its file or a prefab changed, printing one line
+/// (the refusal of a bad file, after which the scene runs on).
+void reloadIfChanged(Engine& engine, SceneWatch& watch);
 
 /// The window back end (Window.cpp): runs frames until the window closes or the game quits.
 int runWindowed(Engine& engine, const CommandLine& cl);

@@ -20,7 +20,9 @@
 #include "platform/app/Screenshot.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneWatch.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Resources.h"
 
 namespace pf {
 
@@ -122,7 +124,7 @@ bool Window::open(const Options& o, std::string& error) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, majors[i]);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minors[i]);
         if (window_) SDL_DestroyWindow(window_);
-        window_ = SDL_CreateWindow("Truck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+        window_ = SDL_CreateWindow("Truck Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                    o.height, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
@@ -138,6 +140,7 @@ bool Window::open(const Options& o, std::string& error) {
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
 #endif
     SDL_StartTextInput();
+    pads_.start();
     refreshSize();
     return true;
 }
@@ -162,11 +165,20 @@ void Window::toggleFullscreen() {
     refreshSize();
 }
 
+void Window::setIcon(int width, int height, const uint8_t* rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height,
+                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
 void Window::setSize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
 }
 
 void Window::handle(const SDL_Event& e) {
+    if (pads_.handle(e)) return;
     // Window points to drawable pixels, origin bottom-left.
     const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1;
     const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1;
@@ -301,12 +313,13 @@ struct WindowedRun {
     Window window;
     Renderer renderer;
     InputScript script;
+    SceneWatch watch;
     bool fixedStep = false;
     std::chrono::steady_clock::time_point last;
     long long frame = 0;
     int status = 0;
 
-    WindowedRun(Engine& e, const CommandLine& c) : engine(e), cl(c) {}
+    WindowedRun(Engine& e, const CommandLine& c) : engine(e), cl(c), watch(e.options().scenesDir) {}
 
     bool open() {
         std::string error;
@@ -314,7 +327,16 @@ struct WindowedRun {
         wo.width = cl.width;
         wo.height = cl.height;
         wo.fullscreen = cl.fullscreen;
-        if (!window.open(wo, error) || !renderer.init(error)) {
+        if (!window.open(wo, error)) {
+            std::cerr << "truckgame: " << error << '\n';
+            status = 1;
+            return false;
+        }
+        // The menu entry's icon (tools/artgen) also marks the window in a task bar.
+        if (Resources::hasTexture("truckgame"))
+            if (auto icon = Resources::texture("truckgame"); icon && !icon->pixels.empty())
+                window.setIcon(icon->width, icon->height, icon->pixels.data());
+        if (!renderer.init(error)) {
             std::cerr << "truckgame: " << error << '\n';
             status = 1;
             return false;
@@ -332,6 +354,7 @@ struct WindowedRun {
         if (cl.frames && frame >= *cl.frames) return false;
         window.pumpEvents();
         if (window.closeRequested()) return false;
+        if (cl.watch) reloadIfChanged(engine, watch);
         if (window.consumeResumed()) last = Clock::now();
         const auto now = Clock::now();
         float dt = fixedStep ? cl.dt : std::chrono::duration<float>(now - last).count();

@@ -1,9 +1,13 @@
 #pragma once
 // The game's window (SDL2) with its OpenGL context, turning SDL's events into the input model's
-// events: mouse, keys, typed text, touches and the window's size in pixels (high-DPI aware).
+// events: mouse, keys, typed text, touches, gamepads and the window's size in pixels (high-DPI
+// aware).
 
+#include <cstdint>
 #include <map>
 #include <string>
+
+#include "platform/input/Gamepads.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -31,6 +35,8 @@ class Window {
     void toggleFullscreen();
     /// Resizes the window (points); the new size reaches the input model with the next events.
     void setSize(int width, int height);
+    /// The window's icon from RGBA pixels (rows from the top).
+    void setIcon(int width, int height, const uint8_t* rgba);
 
     bool closeRequested() const { return closeRequested_; }
     /// True after the window was minimised and is shown again: the frame clock should restart.
@@ -46,6 +52,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int drawW_ = 0, drawH_ = 0, winW_ = 0, winH_ = 0;
+    Gamepads pads_;
     std::map<long long, int> fingers_;  // SDL finger -> the small id the game sees
     bool closeRequested_ = false, minimised_ = false, resumed_ = false, fullscreen_ = false;
 };

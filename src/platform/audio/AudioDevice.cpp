@@ -15,6 +15,7 @@ ALCdevice* g_device = nullptr;
 ALCcontext* g_context = nullptr;
 // Bumped on every open, so that buffer ids of an earlier device are never reused by mistake.
 int g_generation = 0;
+bool g_muted = false;
 
 void apply(ALuint src, const AudioDevice::SourceState& s) {
     alSourcef(src, AL_GAIN, std::max(0.0f, s.gain));
@@ -46,6 +47,7 @@ bool AudioDevice::open(const std::string& name) {
         return false;
     }
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, g_muted ? 0.0f : 1.0f);
     ++g_generation;
     return true;
 }
@@ -57,6 +59,15 @@ void AudioDevice::close() {
     alcCloseDevice(g_device);
     g_device = nullptr;
     g_context = nullptr;
+}
+
+void AudioDevice::setMuted(bool muted) {
+    g_muted = muted;
+    if (g_device) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
+bool AudioDevice::muted() {
+    return g_muted;
 }
 
 bool AudioDevice::available() {

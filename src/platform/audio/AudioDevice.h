@@ -17,6 +17,9 @@ class AudioDevice {
     static bool open(const std::string& deviceName = "");
     static void close();
     static bool available();
+    /// Silences everything (the listener's gain) without stopping any sound; kept across opens.
+    static void setMuted(bool muted);
+    static bool muted();
     /// The device's name as OpenAL reports it ("" when closed).
     static std::string deviceName();
 

@@ -5,6 +5,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Gui.h"
 
 // The audio subsystem's hooks into the frame loop and its components. Windowed runs open the
 // sound device; headless runs (and machines without one) stay silent with the same behaviour.
@@ -12,11 +15,22 @@
 namespace pf {
 
 namespace {
+// The desktop mute switch's own settings key (1 muted, 0 or absent sound on).
+constexpr const char* kMuteKey = "desktopMute";
+
 class AudioModule : public EngineModule {
   public:
-    explicit AudioModule(bool headless) {
-        if (!headless) AudioDevice::open();
+    explicit AudioModule(Engine& engine) : engine_(engine) {
+        AudioDevice::setMuted(!Input::isPhone() && engine.settings().getInt(kMuteKey, 0) == 1);
+        if (!engine.options().headless) AudioDevice::open();
     }
+    void beginFrame() override {
+        // M toggles all sound on a desktop, except while it is being typed into a text field.
+        if (!Input::actionDown(Action::Mute) || !Gui::focusedControlName().empty()) return;
+        AudioDevice::setMuted(!AudioDevice::muted());
+        engine_.settings().setInt(kMuteKey, AudioDevice::muted() ? 1 : 0);
+    }
+    void dump(nlohmann::json& out) override { out["muted"] = AudioDevice::muted(); }
     ~AudioModule() override {
         AudioClip::clearCache();
         AudioDevice::close();
@@ -26,11 +40,14 @@ class AudioModule : public EngineModule {
         const float dt = Time::unscaledDeltaTime();
         for (AudioSource* s : AudioSource::all()) s->advance(dt);
     }
+
+  private:
+    Engine& engine_;
 };
 }  // namespace
 
 void installAudioModule(Engine& engine) {
-    engine.addModule(std::make_unique<AudioModule>(engine.options().headless));
+    engine.addModule(std::make_unique<AudioModule>(engine));
 }
 
 void registerAudioComponents(TypeRegistry& r) {

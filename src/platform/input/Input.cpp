@@ -1,7 +1,10 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pf {
 
@@ -12,6 +15,14 @@ constexpr float kAxisSensitivity = 3.0f;
 constexpr float kAxisGravity = 3.0f;
 constexpr int kMouseTouchId = 0;
 constexpr float kMouseAxisPerPixel = 0.1f;
+// Gamepads: a stick counts from past its dead zone (worn sticks rest off centre), a trigger is a
+// pedal from a quarter of its travel, and a stick pushed past half way moves a menu focus.
+constexpr float kStickDeadZone = 0.15f;
+constexpr float kTriggerPressed = 0.25f;
+constexpr float kNavThreshold = 0.5f;
+constexpr float kNavRepeatDelay = 0.4f, kNavRepeatEvery = 0.15f;
+constexpr int kPadButtons = static_cast<int>(PadButton::Count);
+constexpr int kPadAxes = static_cast<int>(PadAxis::Count);
 
 struct RawTouch {
     int id;
@@ -41,6 +52,13 @@ struct State {
     std::vector<KeyStroke> pendingStrokes, strokes;
     std::vector<PointerSample> pendingSamples, samples;
     std::unordered_map<std::string, float> axes;
+
+    int padCount = 0;
+    bool padHeld[kPadButtons] = {}, padDown[kPadButtons] = {}, padPendingDown[kPadButtons] = {};
+    float padAxes[kPadAxes] = {}, triggerBefore[2] = {}, triggerLast[2] = {};
+    bool steerRead = false, steerReadBefore = false;
+    Vec2 navHeld{0.0f}, nav{0.0f};
+    float navTimer = 0;
 };
 
 State& st() {
@@ -153,6 +171,121 @@ float Input::axis(const std::string& name) {
     if (name == "Mouse Y") return st().mouseDelta.y * kMouseAxisPerPixel;
     auto it = st().axes.find(name);
     return it == st().axes.end() ? 0.0f : it->second;
+}
+
+namespace {
+
+bool padHeld(PadButton b) {
+    return st().padHeld[static_cast<int>(b)];
+}
+bool padDown(PadButton b) {
+    return st().padDown[static_cast<int>(b)];
+}
+float padAxis(PadAxis a) {
+    return st().padAxes[static_cast<int>(a)];
+}
+
+struct ActionBinding {
+    const char* keys[2];
+    PadButton pad;  // Count: none
+    int trigger;    // 0 left, 1 right, -1 none
+};
+
+ActionBinding binding(Action a) {
+    switch (a) {
+        case Action::Accelerate:
+            return {{"W", "Up"}, PadButton::Count, 1};
+        case Action::Brake:
+            return {{"S", "Down"}, PadButton::Count, 0};
+        case Action::Hitch:
+            return {{"Space", nullptr}, PadButton::A, -1};
+        case Action::Lever:
+            return {{"R", nullptr}, PadButton::X, -1};
+        case Action::Camera:
+            return {{"C", nullptr}, PadButton::Y, -1};
+        case Action::Pause:
+            return {{"P", "Escape"}, PadButton::Start, -1};
+        case Action::Mute:
+            return {{"M", nullptr}, PadButton::Count, -1};
+        case Action::Press:
+            return {{nullptr, nullptr}, PadButton::A, -1};
+    }
+    return {{nullptr, nullptr}, PadButton::Count, -1};
+}
+
+float trigger(int i) {
+    return padAxis(i == 0 ? PadAxis::TriggerLeft : PadAxis::TriggerRight);
+}
+
+/// A stick value past the dead zone, rescaled to 0..1 beyond it.
+float stick(float v) {
+    const float m = std::fabs(v);
+    if (m < kStickDeadZone) return 0.0f;
+    return std::copysign(std::min(1.0f, (m - kStickDeadZone) / (1.0f - kStickDeadZone)), v);
+}
+
+}  // namespace
+
+bool Input::action(Action a) {
+    if (isPhone()) return false;
+    const ActionBinding b = binding(a);
+    for (const char* k : b.keys)
+        if (k && key(k)) return true;
+    if (b.pad != PadButton::Count && padHeld(b.pad)) return true;
+    return b.trigger >= 0 && trigger(b.trigger) >= kTriggerPressed;
+}
+
+bool Input::actionDown(Action a) {
+    if (isPhone()) return false;
+    const ActionBinding b = binding(a);
+    for (const char* k : b.keys)
+        if (k && keyDown(k)) return true;
+    if (b.pad != PadButton::Count && padDown(b.pad)) return true;
+    return b.trigger >= 0 && trigger(b.trigger) >= kTriggerPressed &&
+           st().triggerBefore[b.trigger] < kTriggerPressed;
+}
+
+float Input::steer() {
+    if (isPhone()) return 0.0f;
+    // A paused game's overlay is a menu: the stick may move its focus.
+    if (Time::timeScale() > 0) st().steerRead = true;
+    const float keys = static_cast<float>((key("D") || key("Right")) - (key("A") || key("Left")));
+    if (keys != 0.0f) return keys;
+    const float dpad =
+        static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft));
+    if (dpad != 0.0f) return dpad;
+    return stick(padAxis(PadAxis::LeftX));
+}
+
+Vec2 Input::padNavigation() {
+    return st().steerReadBefore || isPhone() ? Vec2(0.0f) : st().nav;
+}
+
+int Input::padCount() {
+    return st().padCount;
+}
+
+void Input::padButtonEvent(PadButton b, bool down) {
+    const int i = static_cast<int>(b);
+    if (i < 0 || i >= kPadButtons) return;
+    auto& s = st();
+    if (down && !s.padHeld[i]) s.padPendingDown[i] = true;
+    s.padHeld[i] = down;
+}
+
+void Input::padAxisEvent(PadAxis a, float value) {
+    const int i = static_cast<int>(a);
+    if (i < 0 || i >= kPadAxes) return;
+    st().padAxes[i] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void Input::padConnected(int count) {
+    auto& s = st();
+    s.padCount = std::max(0, count);
+    if (s.padCount > 0) return;
+    // The last pad went away: nothing it held stays held.
+    for (bool& h : s.padHeld) h = false;
+    for (float& v : s.padAxes) v = 0.0f;
 }
 
 namespace {
@@ -276,6 +409,34 @@ void Input::beginFrame(float dt) {
     s.pendingTouches.clear();
     s.touches = s.live;
 
+    // Gamepad buttons and triggers: what went down since the last frame, and what the triggers
+    // were before it (a trigger press is its crossing).
+    for (int i = 0; i < kPadButtons; ++i) {
+        s.padDown[i] = s.padPendingDown[i];
+        s.padPendingDown[i] = false;
+    }
+    for (int i = 0; i < 2; ++i) s.triggerBefore[i] = std::exchange(s.triggerLast[i], trigger(i));
+    s.steerReadBefore = std::exchange(s.steerRead, false);
+
+    // Menu focus moves: the d-pad or the left stick, once per push, repeating while held.
+    Vec2 dir(static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft)),
+             static_cast<float>(padHeld(PadButton::DpadUp) - padHeld(PadButton::DpadDown)));
+    if (dir == Vec2(0.0f)) {
+        const float x = padAxis(PadAxis::LeftX), y = padAxis(PadAxis::LeftY);
+        if (std::max(std::fabs(x), std::fabs(y)) >= kNavThreshold)
+            dir = std::fabs(x) >= std::fabs(y) ? Vec2(std::copysign(1.0f, x), 0.0f)
+                                               : Vec2(0.0f, std::copysign(1.0f, y));
+    }
+    s.nav = Vec2(0.0f);
+    if (dir != s.navHeld) {
+        s.navHeld = dir;
+        s.nav = dir;
+        s.navTimer = kNavRepeatDelay;
+    } else if (dir != Vec2(0.0f) && (s.navTimer -= dt) <= 0) {
+        s.nav = dir;
+        s.navTimer = kNavRepeatEvery;
+    }
+
     // Keyboard axes.
     auto ramp = [&](const char* name, bool pos, bool neg) {
         float& v = s.axes[name];
@@ -289,7 +450,10 @@ void Input::beginFrame(float dt) {
             v = std::fabs(v) <= step ? 0.0f : v - std::copysign(step, v);
         }
     };
-    ramp("Vertical", key("W") || key("Up"), key("S") || key("Down"));
+    // A desktop's gamepad triggers count as the pedals' keys do.
+    const bool pads = !isPhone();
+    ramp("Vertical", key("W") || key("Up") || (pads && trigger(1) >= kTriggerPressed),
+         key("S") || key("Down") || (pads && trigger(0) >= kTriggerPressed));
     ramp("Horizontal", key("D") || key("Right"), key("A") || key("Left"));
 }
 

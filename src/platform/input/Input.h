@@ -38,6 +38,22 @@ struct PointerSample {
 
 /// One keyboard event of this frame for text editing, in order: a key that went down (or
 /// repeated while held), or typed text.
+/// What a desktop player's keys and gamepad buttons stand for (the phone has only touches).
+enum class Action {
+    Accelerate,  // W, Up; right trigger
+    Brake,       // S, Down; left trigger
+    Hitch,       // Space; A
+    Lever,       // R; X
+    Camera,      // C; Y
+    Pause,       // P, Escape; Start
+    Mute,        // M
+    Press,       // A: presses the focused menu button
+};
+
+/// A gamepad control, as SDL's game controller API names them.
+enum class PadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
+
 struct KeyStroke {
     std::string key;   // key name, or "" for typed text
     std::string text;  // UTF-8 typed text, or ""
@@ -95,6 +111,23 @@ class Input {
     /// This frame's key-downs, key repeats and typed text in the order they came.
     static const std::vector<KeyStroke>& keyStrokes();
 
+    // --- Desktop controls: keys and gamepads on top of touch ----------------------------------
+    /// Held this frame: one of the action's keys or gamepad buttons. Always false on a phone.
+    static bool action(Action a);
+    /// Went down in this frame.
+    static bool actionDown(Action a);
+    /// Steering from the keys (A/Left full left, D/Right full right) or a gamepad's left stick:
+    /// -1 full left .. +1 full right, 0 when neither steers, and always 0 on a phone. Reading it
+    /// while the game runs (time scale above 0) tells the menu focus that the stick drives this
+    /// scene (see padNavigation).
+    static float steer();
+    /// A gamepad's stick or d-pad pushed in this frame toward a direction ((0,1) up, (1,0)
+    /// right), for moving a menu focus; (0,0) when none was, or when this scene steers with the
+    /// stick. One push moves once; holding it repeats after a short delay.
+    static Vec2 padNavigation();
+    /// Gamepads connected now.
+    static int padCount();
+
     // --- What the UI layers read ------------------------------------------------------------
     /// This frame's pointer events that the GUI and the canvas act on: on a phone the touches
     /// only; elsewhere mouse button 0 and the touches that were not made from the mouse.
@@ -107,6 +140,12 @@ class Input {
     /// `repeat`: the platform's auto-repeat of a held key (text editing only).
     static void keyEvent(const std::string& name, bool down, bool repeat = false);
     static void textEvent(const std::string& utf8);
+    /// A gamepad button or axis changed (every connected pad feeds the same controls). Sticks
+    /// are -1..1 with right and up positive; triggers 0..1.
+    static void padButtonEvent(PadButton b, bool down);
+    static void padAxisEvent(PadAxis a, float value);
+    /// A pad came or went: `count` are connected now; with none, all its controls are released.
+    static void padConnected(int count);
     /// Makes the fed events this frame's state; `dt` (real seconds) drives the axis ramps.
     static void beginFrame(float dt);
     /// Forgets everything (tests, scene-independent).

@@ -43,6 +43,8 @@ public:
     void load(Scene& scene, const std::filesystem::path& file);
     /// Same, from an already parsed document; `fileLabel` names it in errors.
     void load(Scene& scene, const Json& doc, const std::string& fileLabel);
+    /// Drops the prefabs read so far, so that the next load reads them from disk again.
+    void forgetPrefabs() { prefabs_.clear(); }
     /// A new copy of a prefab in a running scene.
     Object* instantiatePrefab(Scene& scene, const std::string& prefab, const Vec3& position,
                               const Quat& rotation, Object* parent = nullptr);

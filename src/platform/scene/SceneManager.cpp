@@ -14,8 +14,12 @@ void SceneManager::setHost(SceneHost* host) { g_host = host; }
 void SceneManager::load(const std::string& name) {
     if (!g_host) return;
     if (!g_host->hasScene(name)) {
-        Log::info("scene load: no scene named '" + name + "' in the manifest; staying in '" +
-                  currentName() + "'");
+        // A missing level must not leave the player on a blank screen: back to the level select.
+        const bool fallback = name != kFallbackScene && g_host->hasScene(kFallbackScene);
+        Log::info("scene load: no scene named '" + name + "' in the manifest; " +
+                  (fallback ? "going to '" + std::string(kFallbackScene) + "'"
+                            : "staying in '" + currentName() + "'"));
+        if (fallback) g_host->requestLoad(kFallbackScene);
         return;
     }
     g_host->requestLoad(name);

@@ -21,7 +21,10 @@ public:
 
 class SceneManager {
 public:
-    /// Loads `name` at the end of this frame; an unknown name logs one line and changes nothing.
+    /// Where a request for a missing or refused scene leads instead: the level-select page.
+    static constexpr const char* kFallbackScene = "main_menu";
+    /// Loads `name` at the end of this frame; an unknown name logs one line and loads
+    /// kFallbackScene instead (or changes nothing when that is missing too, or was the name).
     static void load(const std::string& name);
     static void reload();
     static std::string currentName();

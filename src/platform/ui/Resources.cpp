@@ -6,11 +6,8 @@
 
 #include <stb_image.h>
 
+#include "platform/app/AssetPath.h"
 #include "platform/core/Log.h"
-
-#ifndef TRUCKGAME_GENERATED_ASSETS
-#define TRUCKGAME_GENERATED_ASSETS ""
-#endif
 
 namespace pf {
 
@@ -54,7 +51,7 @@ void buildIndex() {
     for (auto& p : all) s.files[p.stem().string()].push_back(p);
     // The defaults made at build time (tools/artgen) come after the game's own files, so that a
     // designer's picture of the same name replaces the generated one.
-    const std::filesystem::path generated = TRUCKGAME_GENERATED_ASSETS;
+    const std::filesystem::path generated = generatedAssetsDir();
     std::vector<std::filesystem::path> defaults;
     if (!generated.empty() && std::filesystem::is_directory(generated, ec))
         for (auto it = std::filesystem::recursive_directory_iterator(generated, ec);

@@ -1,0 +1,30 @@
+#pragma once
+// A gamepad's way through the menus: the stick or d-pad moves a visible focus between the
+// buttons on the screen (the immediate-mode GUI's buttons, or else the screen sprites that carry
+// a component of their own), and A presses the focused one as a click at its centre would. The
+// touch and mouse paths of the buttons do the rest, so no screen needs to know of gamepads.
+// Scenes that steer with the stick (Input::steer) move no focus.
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace pf {
+
+class Engine;
+class Scene;
+
+namespace MenuFocus {
+/// What can take the focus now, in screen pixels (origin bottom-left): the last GUI pass's
+/// buttons and text fields when it drew any, else the screen's sprite buttons.
+std::vector<Rect> targets(const Scene* scene);
+/// The target that a move in `dir` from `from` reaches: ahead of it, the nearest by distance
+/// with sideways offset counting double; `from` itself when there is none.
+Rect step(const std::vector<Rect>& targets, const Rect& from, Vec2 dir);
+/// The focused rectangle (screen pixels) and whether there is one.
+bool focused(Rect& out);
+}  // namespace MenuFocus
+
+void installMenuFocusModule(Engine& engine);
+
+}  // namespace pf

@@ -1,0 +1,67 @@
+// --watch: a changed scene file or prefab restarts the scene from disk; a bad one is refused with
+// one line and the scene runs on.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneWatch.h"
+#include "support/GameEngine.h"
+#include "support/RunGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& file, const std::string& text) {
+    const bool existed = fs::exists(file);
+    const auto before = existed ? fs::last_write_time(file) : fs::file_time_type{};
+    std::ofstream(file) << text;
+    // A file system with coarse times would not see a rewrite within the same tick.
+    if (existed && fs::last_write_time(file) <= before)
+        fs::last_write_time(file, before + std::chrono::seconds(1));
+}
+
+}  // namespace
+
+TEST(Watch, ASceneOrPrefabChangedOnDiskReloadsABadOneIsRefusedAndTheSceneRunsOn) {
+    const auto dir = testsupport::tempDir();
+    fs::create_directories(dir / "prefabs");
+    write(dir / "manifest.json", R"({ "opening": "s", "scenes": ["s"] })");
+    write(dir / "prefabs" / "box.json", R"({ "objects": [ { "name": "box" } ] })");
+    write(dir / "s.json", R"({ "objects": [ { "name": "first" } ] })");
+    pf::EngineOptions o;
+    o.scenesDir = dir;
+    auto e = testsupport::startEngine(o, "s");
+    pf::SceneWatch watch(dir);
+    EXPECT_FALSE(watch.changed("s"));  // takes note
+    e->frame(1.0f / 60);
+    EXPECT_FALSE(watch.changed("s"));
+
+    write(dir / "s.json",
+          R"({ "objects": [ { "name": "second" }, { "id": "b", "prefab": "box" } ] })");
+    ASSERT_TRUE(watch.changed("s"));
+    EXPECT_EQ(e->reloadFromDisk(), "");
+    EXPECT_NE(e->scene()->find("second"), nullptr);
+    EXPECT_NE(e->scene()->find("box"), nullptr);
+    EXPECT_FALSE(watch.changed("s"));
+
+    // A prefab changes: read again, not from what was read before.
+    write(dir / "prefabs" / "box.json", R"({ "objects": [ { "name": "crate" } ] })");
+    ASSERT_TRUE(watch.changed("s"));
+    EXPECT_EQ(e->reloadFromDisk(), "");
+    EXPECT_NE(e->scene()->find("crate"), nullptr);
+
+    // A broken file: one line naming the file, and the scene as it was.
+    write(dir / "s.json",
+          R"({ "objects": [ { "name": "third", "components": [ { "type": "NoSuchThing" } ] } ] })");
+    ASSERT_TRUE(watch.changed("s"));
+    const std::string refused = e->reloadFromDisk();
+    EXPECT_NE(refused.find("s.json"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("NoSuchThing"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find('\n'), std::string::npos) << refused;
+    EXPECT_NE(e->scene()->find("second"), nullptr);
+    e->frame(1.0f / 60);
+    fs::remove_all(dir);
+}
