@@ -70,6 +70,7 @@ target_link_options(truckgame PRIVATE
     -fexceptions -sDISABLE_EXCEPTION_CATCHING=0
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sFETCH=1 -lidbfs.js -lopenal -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+    -sMINIFY_HTML=0  # emscripten 3.1.6 calls its HTML minifier wrongly
     "SHELL:--shell-file ${WEB_PAGE}/shell.html" "SHELL:--pre-js ${WEB_PAGE}/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/game/scenes"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config@/game/config"
