@@ -5,5 +5,5 @@
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 #else
-#include "platform/render/Gl.h"
+#include <epoxy/gl.h>
 #endif
