@@ -2,6 +2,7 @@
 # One entry for newcomers and CI:
 #   scripts/dev.sh play [game options]   install what is missing, build, start the game
 #   scripts/dev.sh test                  install what is missing, build, run every test
+#   scripts/dev.sh web                   the browser build in build-web/ (scripts/web-test.sh tries it)
 # Both are idempotent: packages already there are not touched, and the build is incremental.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,9 +16,12 @@ PACKAGES=(
     desktop-file-utils dpkg-dev file
 )
 
+# The browser build's tools: emscripten, tclsh (makes SQLite's single file), a browser for its test.
+WEB_PACKAGES=(emscripten tcl chromium)
+
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -71,8 +75,26 @@ case "$cmd" in
         done
         ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
         ;;
+    web)
+        install_missing "${WEB_PACKAGES[@]}"
+        # The default pictures and sounds come from the desktop build's art tool.
+        [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DTRUCKGAME_WERROR=ON >/dev/null
+        cmake --build build --parallel "$(nproc)" --target default_assets
+        scripts/web-deps.sh build-web/deps
+        # Debian's node finds Debian's JavaScript modules (acorn) by itself; other builds of node
+        # are pointed at them.
+        export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+        if [ ! -f build-web/build.ninja ]; then
+            emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                -DTRUCKGAME_WEB_DEPS="$PWD/build-web/deps" \
+                -DTRUCKGAME_NATIVE_ASSETS="$PWD/build/generated-assets" >/dev/null
+        fi
+        cmake --build build-web --parallel "$(nproc)"
+        ls -l build-web/truckgame.html build-web/truckgame.js build-web/truckgame.wasm build-web/truckgame.data
+        ;;
     *)
-        echo "usage: scripts/dev.sh play [game options] | scripts/dev.sh test" >&2
+        echo "usage: scripts/dev.sh play [game options] | test | web" >&2
         exit 2
         ;;
 esac

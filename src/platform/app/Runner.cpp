@@ -14,6 +14,10 @@
 #include "platform/net/WebFetch.h"
 #include "platform/scene/SceneWatch.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace pf {
 
 namespace {
@@ -82,6 +86,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     opt.seed = cl.seedGiven || opt.headless
                    ? cl.seed
                    : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+#ifdef __EMSCRIPTEN__
+    webPrepare(opt);
+#endif
     if (!cl.headless && !windowAvailable())
         std::cerr << "truckgame: this build has no window; running headless\n";
 
@@ -95,7 +102,8 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
         }
     }
 
-    Engine engine(opt);
+    auto owned = std::make_unique<Engine>(opt);
+    Engine& engine = *owned;
     installModules(engine);
     if (!script.web().is_null()) {
         // A script with web fixtures stays off the network, with or without a window.
@@ -111,6 +119,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     }
 
     if (!opt.headless) {
+#ifdef __EMSCRIPTEN__
+        owned.release();  // the browser's frame callbacks use it for the page's lifetime
+#endif
         const int rc = runWindowed(engine, cl);
         writeDump(engine, cl.dumpTarget);
         return rc;

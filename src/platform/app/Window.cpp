@@ -7,6 +7,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/WebPage.h"
+#endif
+
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/InputScript.h"
@@ -101,8 +107,12 @@ bool Window::open(const Options& o, std::string& error) {
     // Desktop OpenGL 3.3 core first; OpenGL ES 3.0 where that is all there is (phones, some ARM
     // boards). The renderer uses only what both have.
     // TRUCKGAME_GL=es asks for OpenGL ES first, to try the phone's path on a desktop.
+#ifdef __EMSCRIPTEN__
+    const bool esFirst = true;  // WebGL2 is OpenGL ES 3.0
+#else
     const char* want = std::getenv("TRUCKGAME_GL");
     const bool esFirst = want && std::strcmp(want, "es") == 0;
+#endif
     int profiles[2] = {SDL_GL_CONTEXT_PROFILE_CORE, SDL_GL_CONTEXT_PROFILE_ES};
     int majors[2] = {3, 3}, minors[2] = {3, 0};
     if (esFirst) {
@@ -125,8 +135,10 @@ bool Window::open(const Options& o, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+#ifndef __EMSCRIPTEN__  // the browser paces frames itself
     if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
+#endif
     SDL_StartTextInput();
     pads_.start();
     refreshSize();
@@ -272,6 +284,9 @@ void Window::handle(const SDL_Event& e) {
 void Window::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+#ifdef __EMSCRIPTEN__
+    return;  // a hidden page gets no frames from the browser anyway; never block it
+#endif
     // Minimised: no frames at all, so game time stands still as on a phone in the background.
     while (minimised_ && !closeRequested_ && SDL_WaitEvent(&e)) {
         handle(e);
@@ -288,38 +303,57 @@ bool windowAvailable() {
     return true;
 }
 
-int runWindowed(Engine& engine, const CommandLine& cl) {
-    Window window;
-    std::string error;
-    Window::Options wo;
-    wo.width = cl.width;
-    wo.height = cl.height;
-    wo.fullscreen = cl.fullscreen;
-    if (!window.open(wo, error)) {
-        std::cerr << "truckgame: " << error << '\n';
-        return 1;
-    }
-    // The menu entry's icon (tools/artgen) also marks the window in a task bar.
-    if (Resources::hasTexture("truckgame"))
-        if (auto icon = Resources::texture("truckgame"); icon && !icon->pixels.empty())
-            window.setIcon(icon->width, icon->height, icon->pixels.data());
-    Renderer renderer;
-    if (!renderer.init(error)) {
-        std::cerr << "truckgame: " << error << '\n';
-        return 1;
-    }
-    InputScript script;
-    if (!cl.inputFile.empty()) script = InputScript::fromFile(cl.inputFile);
+namespace {
 
-    // With a screenshot to take, frames advance by the fixed --dt so the picture is repeatable.
-    const bool fixedStep = !cl.screenshot.empty();
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+// One windowed run: the window, its renderer and the frame clock, advanced one frame at a time so
+// that a desktop loop and the browser's frame callback drive it alike.
+struct WindowedRun {
+    Engine& engine;
+    const CommandLine& cl;
+    Window window;
+    Renderer renderer;
+    InputScript script;
+    SceneWatch watch;
+    bool fixedStep = false;
+    std::chrono::steady_clock::time_point last;
     long long frame = 0;
-    SceneWatch watch(engine.options().scenesDir);
-    for (; !cl.frames || frame < *cl.frames; ++frame) {
+    int status = 0;
+
+    WindowedRun(Engine& e, const CommandLine& c) : engine(e), cl(c), watch(e.options().scenesDir) {}
+
+    bool open() {
+        std::string error;
+        Window::Options wo;
+        wo.width = cl.width;
+        wo.height = cl.height;
+        wo.fullscreen = cl.fullscreen;
+        if (!window.open(wo, error)) {
+            std::cerr << "truckgame: " << error << '\n';
+            status = 1;
+            return false;
+        }
+        // The menu entry's icon (tools/artgen) also marks the window in a task bar.
+        if (Resources::hasTexture("truckgame"))
+            if (auto icon = Resources::texture("truckgame"); icon && !icon->pixels.empty())
+                window.setIcon(icon->width, icon->height, icon->pixels.data());
+        if (!renderer.init(error)) {
+            std::cerr << "truckgame: " << error << '\n';
+            status = 1;
+            return false;
+        }
+        if (!cl.inputFile.empty()) script = InputScript::fromFile(cl.inputFile);
+        // With a screenshot to take, frames advance by the fixed --dt so the picture is repeatable.
+        fixedStep = !cl.screenshot.empty();
+        last = std::chrono::steady_clock::now();
+        return true;
+    }
+
+    /// Runs one frame; false when the run is over.
+    bool step() {
+        using Clock = std::chrono::steady_clock;
+        if (cl.frames && frame >= *cl.frames) return false;
         window.pumpEvents();
-        if (window.closeRequested()) break;
+        if (window.closeRequested()) return false;
         if (cl.watch) reloadIfChanged(engine, watch);
         if (window.consumeResumed()) last = Clock::now();
         const auto now = Clock::now();
@@ -338,17 +372,45 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
         engine.frame(dt);
         const bool lastFrame = engine.quitRequested() || (cl.frames && frame + 1 >= *cl.frames);
         if (lastFrame && !cl.screenshot.empty()) {
+            std::string error;
             if (!writePng(cl.screenshot, renderer.width(), renderer.height(), renderer.readPixels(),
                           error)) {
                 std::cerr << "truckgame: screenshot: " << error << '\n';
-                return 1;
+                status = 1;
+                return false;
             }
         }
         window.swap();
         renderer.endFrame();
-        if (engine.quitRequested()) break;
+        ++frame;
+        return !engine.quitRequested();
     }
+};
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+int runWindowed(Engine& engine, const CommandLine& cl) {
+    // The browser calls us once per display frame; the run and the engine live for the page.
+    auto* run = new WindowedRun(engine, cl);
+    if (!run->open()) return run->status;
+    emscripten_set_main_loop_arg(
+        [](void* p) {
+            auto* r = static_cast<WindowedRun*>(p);
+            if (!r->step()) emscripten_cancel_main_loop();
+            webAfterFrame(r->engine);
+        },
+        run, 0, true);
     return 0;
 }
+#else
+int runWindowed(Engine& engine, const CommandLine& cl) {
+    WindowedRun run(engine, cl);
+    if (!run.open()) return run.status;
+    while (run.step()) {
+    }
+    return run.status;
+}
+#endif
 
 }  // namespace pf

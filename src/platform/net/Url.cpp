@@ -1,7 +1,11 @@
 #include "platform/net/Url.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -13,14 +17,18 @@
 #include "platform/core/DumpRecords.h"
 #include "platform/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace pf {
 
 namespace {
 
 Url::Mode g_mode = Url::Mode::Record;
+#ifndef __EMSCRIPTEN__
 std::vector<pid_t> g_children;
+#endif
 
 // The address as it may appear in a log line: control and non-ASCII bytes escaped.
 std::string printable(const std::string& s) {
@@ -59,6 +67,13 @@ bool isPackageId(const std::string& s) {
     });
 }
 
+#ifdef __EMSCRIPTEN__
+UrlCheck launch(const UrlCheck& checked) {
+    // A new tab; "noopener" keeps the opened page from reaching back into the game's.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, checked.url.c_str());
+    return checked;
+}
+#else
 UrlCheck launch(const UrlCheck& checked) {
     // The address is one argument of its own; no shell ever sees it.
     std::string program = "xdg-open";
@@ -69,6 +84,7 @@ UrlCheck launch(const UrlCheck& checked) {
     g_children.push_back(pid);
     return checked;
 }
+#endif
 
 }  // namespace
 
@@ -127,11 +143,13 @@ Url::Mode Url::mode() {
 }
 
 void Url::reapChildren() {
+#ifndef __EMSCRIPTEN__
     std::erase_if(g_children, [](pid_t pid) {
         int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
         return done == pid || (done < 0 && errno == ECHILD);
     });
+#endif
 }
 
 }  // namespace pf

@@ -1,9 +1,14 @@
 #include "platform/net/WebFetch.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>  // the browser's own fetch()
+#else
 #include <curl/curl.h>
+#endif
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -27,7 +32,13 @@ struct Decoded {
 struct Pending {
     std::shared_ptr<WebRequest> req;
     bool picture = false;
+#ifdef __EMSCRIPTEN__
+    emscripten_fetch_t* easy = nullptr;  // network requests, until the browser answers
+    bool answered = false;
+    std::string answerError;
+#else
     CURL* easy = nullptr;  // network requests
+#endif
     std::string buffer;    // bytes received so far
     bool tooLarge = false;
     long long dueFrame = 0;  // fixture answers
@@ -40,6 +51,7 @@ std::chrono::milliseconds g_textDeadline = WebFetch::kTextDeadline;
 std::chrono::milliseconds g_pictureDeadline = WebFetch::kPictureDeadline;
 nlohmann::json g_fixtures = nlohmann::json::object();
 std::vector<std::unique_ptr<Pending>> g_pending;
+#ifndef __EMSCRIPTEN__
 CURLM* g_multi = nullptr;
 
 size_t onBytes(char* data, size_t size, size_t n, void* user) {
@@ -52,6 +64,7 @@ size_t onBytes(char* data, size_t size, size_t n, void* user) {
     p->buffer.append(data, len);
     return len;
 }
+#endif
 
 bool readFile(const std::filesystem::path& f, std::string& out) {
     std::ifstream in(f, std::ios::binary);
@@ -108,7 +121,18 @@ void startDecode(Pending& p, std::string bytes) {
                         " pixels, more than the 4096x4096 accepted");
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // No threads in the page: a picture within the size limit is decoded at once.
+    Decoded d = decode(bytes);
+    if (d.error.empty()) {
+        p.req->width = d.width;
+        p.req->height = d.height;
+        p.req->pixels = std::move(d.pixels);
+    }
+    complete(p, d.error);
+#else
     p.decoding = std::async(std::launch::async, [b = std::move(bytes)] { return decode(b); });
+#endif
 }
 
 /// The reply's bytes are in: a text is done, a picture goes to its decoder.
@@ -152,6 +176,70 @@ void answerFromFixture(Pending& p) {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+void onFetchSuccess(emscripten_fetch_t* f) {
+    auto* p = static_cast<Pending*>(f->userData);
+    p->buffer.assign(f->data, static_cast<size_t>(f->numBytes));
+    p->answered = true;
+}
+
+void onFetchError(emscripten_fetch_t* f) {
+    auto* p = static_cast<Pending*>(f->userData);
+    p->answerError = f->status == 0 ? std::string("the download failed or took too long")
+                                    : "the server answered HTTP " + std::to_string(f->status);
+    p->answered = true;
+}
+
+void onFetchProgress(emscripten_fetch_t* f) {
+    // A reply over the limit is cut off as it arrives, as the desktop's download does.
+    auto* p = static_cast<Pending*>(f->userData);
+    if (f->totalBytes > WebFetch::kMaxBytes || f->dataOffset + f->numBytes > WebFetch::kMaxBytes) {
+        p->tooLarge = true;
+        p->answered = true;
+    }
+}
+
+bool startNetwork(Pending& p) {
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // The whole fetch ends by its deadline, as on the desktop.
+    attr.timeoutMSecs = static_cast<unsigned long>((p.picture ? g_pictureDeadline : g_textDeadline).count());
+    attr.onsuccess = onFetchSuccess;
+    attr.onerror = onFetchError;
+    attr.onprogress = onFetchProgress;
+    attr.userData = &p;
+    // The browser itself refuses every scheme but the web's (and cross-site replies not meant for
+    // this page); a redirect is followed by fetch() within the same rules.
+    const std::string scheme = p.req->url.substr(0, p.req->url.find(':'));
+    if (scheme != "http" && scheme != "https") return false;
+    p.easy = emscripten_fetch(&attr, p.req->url.c_str());
+    return p.easy != nullptr;
+}
+
+void finishNetwork(Pending& p) {
+    emscripten_fetch_close(p.easy);  // also aborts a reply cut off for its size
+    p.easy = nullptr;
+    if (p.tooLarge) {
+        complete(p, "the reply is larger than the fetch accepts");
+    } else if (!p.answerError.empty()) {
+        complete(p, p.answerError);
+    } else {
+        succeed(p, std::move(p.buffer));
+    }
+}
+
+void cancelNetwork(Pending& p) {
+    if (p.easy) emscripten_fetch_close(p.easy);
+    p.easy = nullptr;
+}
+
+void pollNetwork() {
+    for (auto& p : g_pending)
+        if (p->easy && p->answered) finishNetwork(*p);
+}
+#else
 bool startNetwork(Pending& p) {
     if (!g_multi) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -200,6 +288,27 @@ void finishNetwork(Pending& p, CURLcode rc) {
     complete(p, why);
 }
 
+void cancelNetwork(Pending& p) {
+    if (!p.easy) return;
+    if (g_multi) curl_multi_remove_handle(g_multi, p.easy);
+    curl_easy_cleanup(p.easy);
+    p.easy = nullptr;
+}
+
+void pollNetwork() {
+    if (!g_multi) return;
+    int running = 0;
+    curl_multi_perform(g_multi, &running);
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(g_multi, &left)) {
+        if (m->msg != CURLMSG_DONE) continue;
+        Pending* p = nullptr;
+        curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &p);
+        if (p) finishNetwork(*p, m->data.result);
+    }
+}
+#endif
+
 std::shared_ptr<WebRequest> start(const std::string& url, bool picture) {
     auto p = std::make_unique<Pending>();
     p->picture = picture;
@@ -209,8 +318,7 @@ std::shared_ptr<WebRequest> start(const std::string& url, bool picture) {
     if (g_mode == WebFetch::Mode::Fixtures) {
         answerFromFixture(*p);
     } else if (!startNetwork(*p)) {
-        if (p->easy) curl_easy_cleanup(p->easy);
-        p->easy = nullptr;
+        cancelNetwork(*p);
         p->dueFrame = Time::frameCount() + 1;
         p->fixtureError = "the download could not be started";
     }
@@ -248,17 +356,7 @@ std::string WebFetch::loggable(const std::string& url) {
 }
 
 void WebFetch::poll() {
-    if (g_multi) {
-        int running = 0;
-        curl_multi_perform(g_multi, &running);
-        int left = 0;
-        while (CURLMsg* m = curl_multi_info_read(g_multi, &left)) {
-            if (m->msg != CURLMSG_DONE) continue;
-            Pending* p = nullptr;
-            curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &p);
-            if (p) finishNetwork(*p, m->data.result);
-        }
-    }
+    pollNetwork();
     const long long now = Time::frameCount();
     for (auto& p : g_pending) {
         if (p->req->done || p->easy) continue;
@@ -297,11 +395,7 @@ void WebFetch::setFixtures(const nlohmann::json& map) {
 }
 
 void WebFetch::reset() {
-    for (auto& p : g_pending)
-        if (p->easy) {
-            curl_multi_remove_handle(g_multi, p->easy);
-            curl_easy_cleanup(p->easy);
-        }
+    for (auto& p : g_pending) cancelNetwork(*p);
     g_pending.clear();  // waits for a picture still being decoded
     g_fixtures = nlohmann::json::object();
     g_textDeadline = kTextDeadline;

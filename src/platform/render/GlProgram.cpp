@@ -1,13 +1,18 @@
 #include "platform/render/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 namespace pf {
 
 namespace {
 // The same shader text builds on desktop GL 3.3 and on GLES 3.0.
 const char* header() {
-    return epoxy_is_desktop_gl()
+#ifdef __EMSCRIPTEN__
+    const bool desktop = false;  // WebGL2
+#else
+    const bool desktop = epoxy_is_desktop_gl();
+#endif
+    return desktop
                ? "#version 330 core\nprecision highp float;\n"
                : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 #include <imgui.h>
 
 #include "platform/render/GlProgram.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <tuple>
 
-#include <epoxy/gl.h>
+#include "platform/render/Gl.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

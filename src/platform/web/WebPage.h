@@ -1,0 +1,16 @@
+#pragma once
+// The browser build's side of the page (cmake/web/shell.html, pre.js): the settings store's folder
+// kept in IndexedDB, the touch test that makes a phone, and a hook that shows the game's state to
+// the page's tests.
+
+namespace pf {
+
+class Engine;
+struct EngineOptions;
+
+/// Data folder on the page's IndexedDB and phone or desktop by the device's input.
+void webPrepare(EngineOptions& options);
+/// After every frame: writes the store's changes back to IndexedDB once they are committed.
+void webAfterFrame(Engine& engine);
+
+}  // namespace pf

@@ -1,0 +1,130 @@
+// The browser build played as on a phone: Debian's chromium, headless, opens the page from a
+// server on 127.0.0.1 and plays it with touch events of the DevTools protocol.
+//   node --test tests/web/   (after scripts/dev.sh web; scripts/web-test.sh does both)
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import http from "node:http";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.TRUCKGAME_WEB_DIR || path.join(here, "..", "..", "build-web");
+const W = 1280, H = 720;
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".data": "application/octet-stream" };
+
+let server, base, browser;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, "truckgame.html")), `no browser build in ${site}`);
+  server = http.createServer((req, res) => {
+    const name = path.basename(new URL(req.url, "http://x").pathname);
+    const file = path.join(site, name);
+    if (!name || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise(r => server.listen(0, "127.0.0.1", r));
+  base = `http://127.0.0.1:${server.address().port}/truckgame.html`;
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--ignore-gpu-blocklist"] });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A phone's page: touch screen, landscape.
+async function open(ctx, query = "") {
+  const page = await ctx.newPage();
+  const errors = [];
+  page.on("pageerror", e => errors.push(e.message));
+  const t0 = Date.now();
+  await page.goto(base + query);
+  await page.waitForFunction(() => window.Module && Module.calledRun &&
+      JSON.parse(Module.ccall("truckgame_state", "string", [], [])) !== null, null, { timeout: 60000 });
+  const startMs = Date.now() - t0;
+  const cdp = await ctx.newCDPSession(page);
+  const game = {
+    page, errors, startMs,
+    state: () => page.evaluate(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))),
+    // A finger down, held for `ms`, lifted: as a player's tap, longer than one frame.
+    async touch(x, y, ms = 120) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
+      await page.waitForTimeout(ms);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    },
+    // A screen sprite's middle; its rectangle is in pixels from the bottom-left.
+    async sprite(name) {
+      const st = await game.state();
+      const o = st.objects.find(o => o.sprite && o.active && o.name === name);
+      assert.ok(o, `no sprite '${name}' on ${st.scene}`);
+      const [x, y, w, h] = o.sprite.screenRect;
+      return [x + w / 2, H - (y + h / 2)];
+    },
+    async waitScene(name) {
+      await page.waitForFunction(n => JSON.parse(Module.ccall("truckgame_state", "string", [], [])).scene === n,
+                                 name, { timeout: 20000 });
+    },
+  };
+  return game;
+}
+
+function phone() {
+  return browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+}
+
+test("a phone chooses a language, opens level 1 and drives it with the pedal; the language survives a reload", async () => {
+  const ctx = await phone();
+  const g = await open(ctx);
+  console.log(`page open to first frame: ${g.startMs} ms`);
+  assert.equal((await g.state()).scene, "baslangic");
+
+  // The first start asks for the language: the English flag is the left one.
+  const flags = (await g.state()).gui.filter(c => c.kind === "imageButton");
+  const [x, y, w, h] = flags[0].rect;  // from the top-left
+  await g.touch(x + w / 2, y + h / 2);
+  await g.waitScene("girissayfasieng");
+  assert.equal((await g.state()).settings.dil.value, "eng");
+
+  await g.touch(...await g.sprite("Oyna"));
+  await g.waitScene("main_menu");
+  await g.touch(...await g.sprite("Level1"));
+  await g.waitScene("level_1");
+
+  const truck = async () => (await g.state()).objects.find(o => o.name === "Truck").position;
+  const start = await truck();
+  const [px, py] = await g.sprite("Gaz");
+  await g.touch(px, py, 3000);  // the accelerator held for three seconds
+  const end = await truck();
+  const moved = Math.hypot(end[0] - start[0], end[2] - start[2]);
+  console.log(`truck moved ${moved.toFixed(1)} m`);
+  assert.ok(moved > 3, `the truck moved only ${moved} m`);
+
+  const shot = await g.page.screenshot();
+  assert.ok(shot.length > 50000, "the picture looks blank");
+  assert.deepEqual(g.errors, []);
+
+  // The settings live in IndexedDB: a reload goes straight to the entry page in English.
+  await g.page.waitForFunction(() => !Module.syncing, null, { timeout: 10000 });
+  const again = await open(ctx);
+  await again.waitScene("girissayfasieng");
+  assert.equal((await again.state()).settings.dil.value, "eng");
+  await ctx.close();
+});
+
+test("level 5's frame time in the browser", async () => {
+  const ctx = await phone();
+  const g = await open(ctx, "?arg=--scene&arg=level_5");
+  await g.waitScene("level_5");
+  const f0 = (await g.state()).frame, t0 = Date.now();
+  await g.page.waitForTimeout(4000);
+  const frames = (await g.state()).frame - f0, ms = Date.now() - t0;
+  console.log(`level_5 in the browser: ${frames} frames in ${ms} ms, ${(ms / frames).toFixed(1)} ms a frame`);
+  assert.ok(frames > 10);
+  await ctx.close();
+});
