@@ -27,16 +27,11 @@ void registerCarrigComponents(pf::TypeRegistry& r) {
     r.add<fren>("fren");
     r.add<vites>("vites");
     r.add<GearBox>("GearBox");
-    using W = steeringwheel;
     r.add<steeringwheel>("steeringwheel");
-    using S = skidMarks;
     r.add<skidMarks>("skidMarks");
-    using CS = collisionSound;
     r.add<collisionSound>("collisionSound");
-    using CC = carCamera;
     r.add<carCamera>("carCamera");
     r.add<cameracontrol>("cameracontrol");
     r.add<help>("help");
-    using Hd = hands;
     r.add<hands>("hands");
 }

@@ -5,7 +5,7 @@
 
 void fren::update() {
     brake = 0;
-    brake = carrig::heldPedal(guitexture_pause, "S");
+    brake = carrig::heldPedal(guitexture_pause.get(), "S");
 }
 
 void fren::describe(pf::TypeBuilder<fren>& t) {

@@ -5,7 +5,7 @@
 
 void gaz::update() {
     forward = 0;
-    forward = carrig::heldPedal(guitexture_pause, "W");
+    forward = carrig::heldPedal(guitexture_pause.get(), "W");
 }
 
 void gaz::describe(pf::TypeBuilder<gaz>& t) {

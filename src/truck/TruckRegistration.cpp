@@ -27,23 +27,16 @@
 // The truck subsystem's components, one line per class (each describes its own fields).
 
 void registerTruckComponents(pf::TypeRegistry& r) {
-    using C = k_CamionManejo;
     r.add<k_CamionManejo>("k_CamionManejo");
     r.add<k_PedalAcelerador>("k_PedalAcelerador");
     r.add<k_PedalFreno>("k_PedalFreno");
     r.add<k_PalancaCambios>("k_PalancaCambios");
-    using M = t_kontrolmobile;
     r.add<t_kontrolmobile>("t_kontrolmobile");
-    using K = t_kontrol;
     r.add<t_kontrol>("t_kontrol");
-    using E = k_EngancheCamion;
     r.add<k_EngancheCamion>("k_EngancheCamion");
-    using B = k_BotonEngancharDesenganchar;
     r.add<k_BotonEngancharDesenganchar>("k_BotonEngancharDesenganchar");
     r.add<k_Trailer>("k_Trailer");
-    using W = k_WheelAlignment;
     r.add<k_WheelAlignment>("k_WheelAlignment");
     r.add<CarColor>("CarColor");
-    using Cam = k_CameraControlyeni;
     r.add<k_CameraControlyeni>("k_CameraControlyeni");
 }

@@ -27,7 +27,7 @@ void k_EngancheCamion::onTriggerExit(pf::Collider& other) {
 
 void k_EngancheCamion::Enganchar() {
     enganchado = true;
-    cfgJoint->setConnectedBody(engancheCamion);
+    cfgJoint->setConnectedBody(engancheCamion.get());
     guiEnganche->texture = texturatDesenganchar;
 }
 

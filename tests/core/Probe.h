@@ -25,9 +25,9 @@ class Probe : public pf::Component {
     float speed = 0;
     bool flag = false;
     Kind kind = Kind::Small;
-    pf::Object* target = nullptr;
-    Probe* other = nullptr;
-    std::vector<pf::Object*> list;
+    pf::Ref<pf::Object> target;
+    pf::Ref<Probe> other;
+    std::vector<pf::Ref<pf::Object>> list;
 
     void note(const std::string& hook) const {
         journal().push_back(label + ":" + hook + "@" + std::to_string(pf::Time::frameCount()));

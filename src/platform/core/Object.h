@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace pf {
 
@@ -31,6 +32,8 @@ public:
     const std::string& id() const { return id_; }
     /// Names from the root joined by "/".
     std::string path() const;
+    /// This object's slot in the handle table (see Ref.h).
+    HandleId handleId() const { return handle_; }
 
     // --- Activation ---------------------------------------------------------------------------
     bool selfActive() const { return selfActive_; }
@@ -103,6 +106,7 @@ private:
     void visit(bool includeInactive, F&& f) const;
 
     Scene* scene_;
+    HandleId handle_;
     std::string id_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

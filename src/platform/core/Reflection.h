@@ -295,43 +295,50 @@ struct ParsedRef {
 ParsedRef parseRef(const Json& j, const char* expected);
 Object* resolveObject(const Json& j, RefResolver& r, const char* expected);
 
+/// The first component of type C (or of the named type) on `o`; throws FieldError when none.
+template <class C>
+C* componentOn(Object& o, const ParsedRef& ref) {
+    for (auto& c : o.components()) {
+        auto* t = dynamic_cast<C*>(c.get());
+        if (t && (ref.type.empty() || c->typeName() == ref.type)) return t;
+    }
+    throw FieldError(std::string("a component of the right type on \"#") + ref.id + "\"");
+}
+
+// Links are handles (Ref.h): a destroyed target reads as empty, and the dump writes null for it.
 template <>
-struct FieldCodec<Object*> {
+struct FieldCodec<Ref<Object>> {
     static constexpr const char* kExpected = "an object reference \"#id\" or null";
-    static void read(Object*& v, const Json& j, RefResolver& r) {
+    static constexpr const char* kMissing = "an object reference";
+    static void read(Ref<Object>& v, const Json& j, RefResolver& r) {
         v = j.is_null() ? nullptr : resolveObject(j, r, kExpected);
     }
-    static Json write(Object* const& v, const RefResolver& r) {
-        return v ? Json(r.refTo(v)) : Json(nullptr);
+    static Json write(const Ref<Object>& v, const RefResolver& r) {
+        Object* o = v.get();
+        return o ? Json(r.refTo(o)) : Json(nullptr);
     }
+    static bool empty(const Ref<Object>& v) { return !v; }
 };
 
 template <class C>
-struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static constexpr const char* kExpected =
         "a component reference \"#id\" or \"#id:Type\", or null";
-    static void read(C*& v, const Json& j, RefResolver& r) {
+    static constexpr const char* kMissing = "a component reference";
+    static void read(Ref<C>& v, const Json& j, RefResolver& r) {
         if (j.is_null()) {
             v = nullptr;
             return;
         }
         ParsedRef ref = parseRef(j, kExpected);
-        Object* o = resolveObject(j, r, kExpected);
-        v = nullptr;
-        for (auto& c : o->components()) {
-            auto* t = dynamic_cast<C*>(c.get());
-            if (t && (ref.type.empty() || c->typeName() == ref.type)) {
-                v = t;
-                break;
-            }
-        }
-        if (!v)
-            throw FieldError(std::string("a component of the right type on \"#") + ref.id + "\"");
+        v = componentOn<C>(*resolveObject(j, r, kExpected), ref);
     }
-    static Json write(C* const& v, const RefResolver& r) {
-        if (!v) return nullptr;
-        return r.refTo(&v->object()) + ":" + v->typeName();
+    static Json write(const Ref<C>& v, const RefResolver& r) {
+        C* c = v.get();
+        if (!c) return nullptr;
+        return r.refTo(&c->object()) + ":" + c->typeName();
     }
+    static bool empty(const Ref<C>& v) { return !v; }
 };
 
 template <class V>

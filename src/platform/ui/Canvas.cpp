@@ -140,6 +140,15 @@ std::vector<PointerHandler*> handlersOf(Object& o) {
     return out;
 }
 
+// A handler is a component too: a destroyed link used in it ends that call with a log line.
+template <class F>
+void guardedPointer(PointerHandler* ph, F&& f) {
+    if (auto* c = dynamic_cast<Component*>(ph))
+        callHook(*c, f);
+    else
+        f();
+}
+
 Object* pressTarget(Scene& scene, Vec2 p) {
     std::vector<Canvas*> canvases;
     for (auto& o : scene.objects())
@@ -185,7 +194,7 @@ void dispatch(Scene& scene) {
             if (!target) continue;
             h[s.pointerId] = {&scene, target, s.position};
             const PointerEvent e{s.position, Vec2(0.0f), s.pointerId};
-            for (PointerHandler* ph : handlersOf(*target)) ph->onPointerDown(e);
+            for (PointerHandler* ph : handlersOf(*target)) guardedPointer(ph, [&] { ph->onPointerDown(e); });
             continue;
         }
         auto it = h.find(s.pointerId);
@@ -199,11 +208,11 @@ void dispatch(Scene& scene) {
         hd.last = s.position;
         if (s.kind == PointerSample::Kind::Move) {
             if (e.delta != Vec2(0.0f))
-                for (PointerHandler* ph : handlersOf(*hd.target)) ph->onDrag(e);
+                for (PointerHandler* ph : handlersOf(*hd.target)) guardedPointer(ph, [&] { ph->onDrag(e); });
         } else {
             Object* target = hd.target;
             h.erase(it);
-            for (PointerHandler* ph : handlersOf(*target)) ph->onPointerUp(e);
+            for (PointerHandler* ph : handlersOf(*target)) guardedPointer(ph, [&] { ph->onPointerUp(e); });
         }
     }
 }
