@@ -42,6 +42,6 @@ void k_EngancheCamion::describe(pf::TypeBuilder<k_EngancheCamion>& t) {
     PF_FIELD(t, enganchado);
     PF_FIELD(t, cfgJoint);
     PF_FIELD(t, engancheCamion);
-    PF_FIELD(t, guiEnganche);
+    PF_REQUIRED(t, guiEnganche);
     PF_FIELD(t, texturaEnganchar);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Probe.h"
+#include "game/Registration.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/RunGame.h"
 
@@ -93,6 +94,8 @@ class SceneFileRefusals : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SceneFileRefusals, OneLineNamingFileObjectAndField) {
     registerProbe();
+    static const bool game = (registerGameComponents(), true);  // rows use the game's classes too
+    (void)game;
     pf::SceneLoader loader(std::string(TRUCKGAME_FIXTURES) + "/core");
     pf::Scene scene("bad");
     std::string message;
@@ -141,8 +144,52 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects":[{"name":"Box","colour":"red"}]})",
                 {"'Box'", "colour"}},
         BadFile{
-            "duplicate id", R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", {"a"}}),
+            "duplicate id", R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", {"a"}},
+        BadFile{"missing required link",
+                R"({"objects":[{"name":"Box","components":[{"type":"Needy","table":[1]}]}]})",
+                {"'Box'", "component 'Needy': field 'partner': expected a component reference, none given"}},
+        BadFile{"required link given as null",
+                R"({"objects":[{"id":"b","name":"Box","components":[{"type":"Probe"},
+                   {"type":"Needy","partner":null,"table":[1]}]}]})",
+                {"'Box'", "field 'partner'"}},
+        BadFile{"empty required table",
+                R"({"objects":[{"id":"b","name":"Box","components":[{"type":"Probe"},
+                   {"type":"Needy","partner":"#b","table":[]}]}]})",
+                {"'Box'", "field 'table': expected a non-empty array, none given"}},
+        BadFile{"truck without its wheels and controls",
+                R"({"objects":[{"name":"Truck","components":[{"type":"k_CamionManejo"}]}]})",
+                {"'Truck'", "component 'k_CamionManejo': field 'levelManager': expected a component reference, none given"}},
+        BadFile{"truck with an empty gear table",
+                R"({"objects":[{"id":"lm","name":"LM","components":[{"type":"k_LevelManager"}]},
+                   {"id":"w","name":"Wheel","components":[{"type":"PhysicsWheel"}]},
+                   {"id":"c","name":"Controls","components":[{"type":"t_kontrolmobile"},
+                     {"type":"k_PedalAcelerador"},{"type":"k_PedalFreno"},{"type":"k_PalancaCambios"}]},
+                   {"name":"Truck","components":[{"type":"k_CamionManejo","levelManager":"#lm",
+                     "FrontLeftWheel":"#w","FrontRightWheel":"#w","backLeftWheel":"#w",
+                     "backRightWheel":"#w","volante":"#c","pedalAcelerador":"#c","pedalFreno":"#c",
+                     "palancaCambios":"#c","GearRatio":[]}]}]})",
+                {"'Truck'", "field 'GearRatio': expected a non-empty array, none given"}},
+        BadFile{"required link a prefab leaves empty",
+                R"({"objects":[{"id":"n","prefab":"needy"}]})",
+                {"prefabs/needy.json", "'Needs'", "field 'partner'"}}),
     caseName);
+
+TEST(SceneFiles, RequiredLinksFilledByThePrefabInstanceAreAccepted) {
+    registerProbe();
+    pf::SceneLoader loader(std::string(TRUCKGAME_FIXTURES) + "/core");
+    pf::Scene scene("good");
+    // The prefab leaves the links empty and the instance fills them; an optional link may stay
+    // empty, and so may the links of a component the file leaves disabled.
+    loader.load(scene, pf::Json::parse(R"({"objects":[
+        {"id":"p","name":"Partner","components":[{"type":"Probe"}]},
+        {"id":"n","prefab":"needy","components":[{"type":"Needy","partner":"#p","table":[2,1]}]},
+        {"id":"off","name":"Off","components":[{"type":"Needy","enabled":false}]}]})"),
+                "good.json");
+    auto* needy = scene.findById("n")->getComponent<Needy>();
+    ASSERT_NE(needy, nullptr);
+    EXPECT_EQ(needy->partner.get(), scene.findById("p")->getComponent<Probe>());
+    EXPECT_FALSE(needy->optional);
+}
 
 TEST(SceneFiles, SyntaxErrorNamesFileAndLine) {
     const auto dir = testsupport::tempDir();

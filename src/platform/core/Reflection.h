@@ -80,6 +80,10 @@ struct FieldInfo {
     std::string expected;  // "a number", "an object reference", ...
     std::function<void(Component&, const Json&, RefResolver&)> read;
     std::function<Json(const Component&, const RefResolver&)> write;
+    /// Set for a field the component cannot work without: true while it holds nothing. The
+    /// loader refuses a file that leaves such a field empty.
+    std::function<bool(const Component&)> requiredButEmpty;
+    std::string whatIsRequired;  // "a component reference", "a non-empty array", ...
 };
 
 struct TypeInfo {
@@ -127,6 +131,18 @@ class TypeBuilder {
     }
     const std::string& typeName() const { return info_.name; }
 
+    /// Marks the field registered last as one the component cannot work without (a link it
+    /// uses unchecked, a table it indexes): `PF_REQUIRED(t, FrontLeftWheel)`.
+    template <class V>
+    TypeBuilder& required(V T::*member) {
+        FieldInfo& f = info_.fields.back();
+        f.whatIsRequired = FieldCodec<V>::kMissing;
+        f.requiredButEmpty = [member](const Component& c) {
+            return FieldCodec<V>::empty(static_cast<const T&>(c).*member);
+        };
+        return *this;
+    }
+
   private:
     static void addStatic(const std::string& name, std::function<Json()> dump,
                           std::function<void()> reset);
@@ -136,6 +152,10 @@ class TypeBuilder {
 /// PF_FIELD(t, time) registers member `time` under the scene name "time".
 #define PF_FIELD(builder, member) \
     (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
+/// PF_REQUIRED(t, FrontLeftWheel): PF_FIELD, and a file that leaves it empty is refused.
+#define PF_REQUIRED(builder, member) \
+    PF_FIELD(builder, member)        \
+        .required(&std::remove_reference_t<decltype(builder)>::Type::member)
 /// PF_STATIC(t, gameEnded) registers the static member `gameEnded` as "Type.gameEnded".
 #define PF_STATIC(builder, member) \
     (builder).staticValue(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
@@ -361,6 +381,8 @@ struct FieldCodec<std::vector<V>> {
         for (const auto& x : v) a.push_back(FieldCodec<V>::write(x, r));
         return a;
     }
+    static constexpr const char* kMissing = "a non-empty array";
+    static bool empty(const std::vector<V>& v) { return v.empty(); }
 };
 
 }  // namespace pf

@@ -186,8 +186,31 @@ public:
                 }
             }
         }
+        checkRequired();
         pending_.clear();
     }
+
+    /// Once every entry (prefab, then the instance's patches) has been read: a field the
+    /// component cannot work without must hold something.
+    void checkRequired() {
+        std::set<const Component*> seen;
+        for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+            if (!seen.insert(it->component).second) continue;  // the last entry names it
+            // Left disabled (a prefab's hitch on a truck without a trailer): it cannot run
+            // until something enables it, and a link still empty then reads as empty.
+            if (!it->component->enabled()) continue;
+            const TypeInfo* info = it->component->type();
+            for (const FieldInfo& f : info->fields) {
+                if (!f.requiredButEmpty || !f.requiredButEmpty(*it->component)) continue;
+                // A prefab's own entry: the file that placed the prefab is the one to mend.
+                const std::string file = it->file == rootFile_ ? it->file : rootFile_ + ": " + it->file;
+                fail(file, it->object, "component " + quote(info->name) + ": field " + quote(f.name) +
+                                           ": expected " + f.whatIsRequired + ", none given");
+            }
+        }
+    }
+
+    std::string rootFile_;
 
 private:
     Scene& scene_;
@@ -239,6 +262,7 @@ void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLab
     Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
         return prefab(n, f, o);
     });
+    b.rootFile_ = fileLabel;
     const size_t first = scene.objects().size();
     scene.beginBatch();
     try {
@@ -257,6 +281,7 @@ Object* SceneLoader::instantiatePrefab(Scene& scene, const std::string& name, co
     Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
         return prefab(n, f, o);
     });
+    b.rootFile_ = "instantiate";
     const size_t first = scene.objects().size();
     scene.beginBatch();
     Object* o = nullptr;
