@@ -86,7 +86,10 @@ public:
             if (!id.empty()) scene_.setId(*o, scopes.front() + id);
         }
         applyObjectFields(*o, e, file, label);
-        if (e.contains("components")) addComponents(*o, e["components"], file, label, scopes);
+        // On a prefab instance the entries patch the prefab's components; elsewhere each entry
+        // is a component of its own (two colliders on one object are normal).
+        if (e.contains("components"))
+            addComponents(*o, e["components"], file, label, scopes, e.contains("prefab"));
         if (e.contains("set")) applySet(*o, e["set"], file, label, innerScopes);
         if (e.contains("children")) {
             if (!e["children"].is_array()) fail(file, label, "field 'children': expected an array of objects");
@@ -131,8 +134,16 @@ public:
     }
 
     void addComponents(Object& o, const Json& list, const std::string& file,
-                       const std::string& label, const std::vector<std::string>& scopes) {
+                       const std::string& label, const std::vector<std::string>& scopes,
+                       bool patch) {
         if (!list.is_array()) fail(file, label, "field 'components': expected an array of components");
+        // The k-th entry of a type patches the k-th component of that type the object had.
+        const std::vector<Component*> before = [&] {
+            std::vector<Component*> v;
+            for (auto& c : o.components()) v.push_back(c.get());
+            return v;
+        }();
+        std::map<std::string, size_t> patched;
         for (auto& ce : list) {
             if (!ce.is_object() || !ce.contains("type") || !ce["type"].is_string())
                 fail(file, label, "field 'components': expected { \"type\": NAME, ... } for each component");
@@ -146,8 +157,15 @@ public:
             }
             if (ce.contains("enabled") && !ce["enabled"].is_boolean())
                 fail(file, label, "component " + quote(type) + ": field 'enabled': expected true or false");
-            // A component entry on a prefab object patches the first component of that type.
-            Component* c = o.getComponent(type);
+            Component* c = nullptr;
+            if (patch) {
+                size_t k = patched[type]++;
+                for (Component* b : before)
+                    if (b->typeName() == type && k-- == 0) {
+                        c = b;
+                        break;
+                    }
+            }
             if (!c) c = o.addComponent(*info);
             if (ce.contains("enabled")) c->setEnabled(ce["enabled"].get<bool>());
             pending_.push_back({c, &ce, file, label, scopes});
@@ -166,7 +184,8 @@ public:
                 if (!keys.count(k)) fail(file, label, "field 'set': " + quote(localId) + ": field " + quote(k) + ": unknown field");
             applyObjectFields(*target, patch, file, label + "/" + localId);
             if (patch.contains("components"))
-                addComponents(*target, patch["components"], file, label + "/" + localId, innerScopes);
+                addComponents(*target, patch["components"], file, label + "/" + localId, innerScopes,
+                              true);
         }
     }
 
