@@ -169,6 +169,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "backRightWheel":"#w","volante":"#c","pedalAcelerador":"#c","pedalFreno":"#c",
                      "palancaCambios":"#c","GearRatio":[]}]}]})",
                 {"'Truck'", "field 'GearRatio': expected a non-empty array, none given"}},
+        BadFile{"unknown mesh",
+                R"({"objects":[{"name":"Box","components":[{"type":"MeshRenderer","mesh":"bxo"}]}]})",
+                {"'Box'", "MeshRenderer", "'mesh'", "bxo", "box"}},
+        BadFile{"unknown collider mesh",
+                R"({"objects":[{"name":"Ground","components":[{"type":"MeshCollider","mesh":"plnae"}]}]})",
+                {"'Ground'", "MeshCollider", "plnae", "plane"}},
+        BadFile{"unknown texture",
+                R"({"objects":[{"name":"Pic","components":[{"type":"ScreenSprite","texture":"Stars_9"}]}]})",
+                {"'Pic'", "texture", "Stars_9"}},
+        BadFile{"unknown sound",
+                R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"hron"}]}]})",
+                {"'Horn'", "clip", "hron"}},
+        BadFile{"sound named by a path",
+                R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
+                {"'Horn'", "clip"}},
+        BadFile{"unknown animation clip",
+                R"({"objects":[{"name":"Gate","components":[{"type":"Animation","clip":"opne",
+                   "clips":[{"name":"open","position":[[0,0,0,0]]}]}]}]})",
+                {"'Gate'", "Animation", "opne", "'open'"}},
         BadFile{"required link a prefab leaves empty",
                 R"({"objects":[{"id":"n","prefab":"needy"}]})",
                 {"prefabs/needy.json", "'Needs'", "field 'partner'"}}),
@@ -236,7 +255,8 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
          {R"({"objects":[{"name":"Box","components":[{"type":"Nope"}]}]})",
           R"({"objects":[{"id":"x","prefab":"nothing"}]})",
           R"({"objects":[{"name":"Box","position":[1,2]}]})",
-          R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})"}) {
+          R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})",
+          R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})"}) {
         std::ofstream(dir / "a.json") << text;
         auto r = runGame({"--scenes", dir.string(), "--frames", "1"});
         EXPECT_EQ(r.status, 2) << text;

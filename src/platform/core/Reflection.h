@@ -84,6 +84,9 @@ struct FieldInfo {
     /// loader refuses a file that leaves such a field empty.
     std::function<bool(const Component&)> requiredButEmpty;
     std::string whatIsRequired;  // "a component reference", "a non-empty array", ...
+    /// Checked once every field of the file is set: "" when the value is fine, else what was
+    /// expected (a mesh name the renderer knows, a clip the component has).
+    std::function<std::string(const Component&)> check;
 };
 
 struct TypeInfo {
@@ -130,6 +133,16 @@ class TypeBuilder {
         return *this;
     }
     const std::string& typeName() const { return info_.name; }
+
+    /// Adds a load-time check to the field registered last: `problem(component)` returns "" when
+    /// the value is fine, else what was expected.
+    template <class F>
+    TypeBuilder& check(F problem) {
+        info_.fields.back().check = [problem](const Component& c) -> std::string {
+            return problem(static_cast<const T&>(c));
+        };
+        return *this;
+    }
 
     /// Marks the field registered last as one the component cannot work without (a link it
     /// uses unchecked, a table it indexes): `PF_REQUIRED(t, FrontLeftWheel)`.

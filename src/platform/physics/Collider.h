@@ -70,7 +70,7 @@ class CylinderCollider : public Collider {
     float height = 2;     // m
 };
 
-/// Triangle mesh for ground, roads and ramps: a named primitive ("plane", "cube", "ramp") or
+/// Triangle mesh for ground, roads and ramps: a named primitive ("plane", "quad", "box") or
 /// explicit triangles (vertices, local, three indices per triangle).
 class MeshCollider : public Collider {
   public:

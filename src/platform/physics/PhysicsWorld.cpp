@@ -32,16 +32,17 @@ void eraseHandle(std::vector<std::unique_ptr<T>>& v, const T* h) {
         }
 }
 
-/// Standard primitive sizes for mesh colliders: a 10 x 10 plane, a unit quad facing -z, a unit
-/// cube.
-bool primitiveMesh(const std::string& name, std::vector<Vec3>& v, std::vector<int>& t) {
+}  // namespace
+
+bool PhysicsWorld::primitiveMesh(const std::string& name, std::vector<Vec3>& v,
+                                 std::vector<int>& t) {
     if (name == "plane") {
         v = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
         t = {0, 2, 1, 0, 3, 2};
     } else if (name == "quad") {
         v = {{-.5f, -.5f, 0}, {.5f, -.5f, 0}, {.5f, .5f, 0}, {-.5f, .5f, 0}};
         t = {0, 2, 1, 0, 3, 2};
-    } else if (name == "cube") {
+    } else if (name == "box") {
         v.clear();
         for (int i = 0; i < 8; ++i)
             v.push_back(Vec3(i & 1 ? .5f : -.5f, i & 2 ? .5f : -.5f, i & 4 ? .5f : -.5f));
@@ -52,8 +53,6 @@ bool primitiveMesh(const std::string& name, std::vector<Vec3>& v, std::vector<in
     }
     return true;
 }
-
-}  // namespace
 
 // --- Construction
 // -----------------------------------------------------------------------------------
@@ -177,7 +176,7 @@ void PhysicsWorld::Impl::buildShape(Collider::Handle& h) {
         std::vector<int> tris = mc->triangles;
         if (verts.empty() && !primitiveMesh(mc->mesh, verts, tris)) {
             Log::info("MeshCollider on '" + c.object().path() + "': unknown mesh '" + mc->mesh +
-                      "' (expected plane, quad, cube or vertices with triangles)");
+                      "' (expected plane, quad, box or vertices with triangles)");
             return;
         }
         if (h.owner) {

@@ -215,6 +215,15 @@ public:
         std::set<const Component*> seen;
         for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
             if (!seen.insert(it->component).second) continue;  // the last entry names it
+            const TypeInfo* type = it->component->type();
+            for (const FieldInfo& f : type->fields) {
+                if (!f.check) continue;
+                const std::string problem = f.check(*it->component);
+                if (!problem.empty())
+                    fail(it->file == rootFile_ ? it->file : rootFile_ + ": " + it->file, it->object,
+                         "component " + quote(type->name) + ": field " + quote(f.name) +
+                             ": expected " + problem);
+            }
             // Left disabled (a prefab's hitch on a truck without a trailer): it cannot run
             // until something enables it, and a link still empty then reads as empty.
             if (!it->component->enabled()) continue;
