@@ -92,6 +92,19 @@ static std::string caseName(const ::testing::TestParamInfo<BadFile>& info) {
 
 class SceneFileRefusals : public ::testing::TestWithParam<BadFile> {};
 
+// 200 objects, each the child of the one before.
+const std::string& deepNesting() {
+    static const std::string s = [] {
+        std::string open, close;
+        for (int i = 0; i < 200; ++i) {
+            open += R"({"name":"N)" + std::to_string(i) + R"(","children":[)";
+            close += "]}";
+        }
+        return R"({"objects":[)" + open + "{\"name\":\"Leaf\"}" + close + "]}";
+    }();
+    return s;
+}
+
 TEST_P(SceneFileRefusals, OneLineNamingFileObjectAndField) {
     registerProbe();
     static const bool game = (registerGameComponents(), true);  // rows use the game's classes too
@@ -188,6 +201,25 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects":[{"name":"Gate","components":[{"type":"Animation","clip":"opne",
                    "clips":[{"name":"open","position":[[0,0,0,0]]}]}]}]})",
                 {"'Gate'", "Animation", "opne", "'open'"}},
+        BadFile{"nesting past the limit", deepNesting().c_str(), {"nested at most 64 deep", "'N64'"}},
+        BadFile{"fan-out past the object limit", R"({"objects":[{"id":"f","prefab":"fan1"}]})",
+                {"prefabs/fan", "at most 20000 objects"}},
+        BadFile{"layer beyond 32 bits",
+                R"({"objects":[{"name":"Box","layer":4294967296}]})", {"'Box'", "layer", "0 to 31"}},
+        BadFile{"integer beyond its type",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":1099511627836}]}]})",
+                {"'Box'", "count", "2147483647"}},
+        BadFile{"float for an integer beyond its type",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":3e9}]}]})",
+                {"'Box'", "count"}},
+        BadFile{"number beyond a float",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","speed":1e300}]}]})",
+                {"'Box'", "speed", "range of a float"}},
+        BadFile{"position beyond a float",
+                R"({"objects":[{"name":"Box","position":[0,1e39,0]}]})", {"'Box'", "position"}},
+        BadFile{"terrain resolution past the limit",
+                R"({"objects":[{"name":"Hill","components":[{"type":"TerrainCollider","resolution":1000000000}]}]})",
+                {"'Hill'", "resolution", "2 to 1025"}},
         BadFile{"required link a prefab leaves empty",
                 R"({"objects":[{"id":"n","prefab":"needy"}]})",
                 {"prefabs/needy.json", "'Needs'", "field 'partner'"}}),
@@ -256,7 +288,8 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
           R"({"objects":[{"id":"x","prefab":"nothing"}]})",
           R"({"objects":[{"name":"Box","position":[1,2]}]})",
           R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})",
-          R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})"}) {
+          R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
+          R"({"objects":[{"name":"Box","position":[0,1e400,0]}]})"}) {
         std::ofstream(dir / "a.json") << text;
         auto r = runGame({"--scenes", dir.string(), "--frames", "1"});
         EXPECT_EQ(r.status, 2) << text;

@@ -17,8 +17,10 @@
 // rectangles, enums (with EnumNames<E>), object and component references ("#id", "#id:Type"),
 // std::vector of those, and resources (their codecs live beside the resource types).
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -134,6 +136,16 @@ class TypeBuilder {
     }
     const std::string& typeName() const { return info_.name; }
 
+    /// Limits the numeric field registered last to lo .. hi (sizes that would exhaust memory).
+    template <class V>
+    TypeBuilder& range(V T::*member, V lo, V hi) {
+        const std::string what = "a value from " + std::to_string(lo) + " to " + std::to_string(hi);
+        return check([member, lo, hi, what](const T& c) -> std::string {
+            const V v = c.*member;
+            return v >= lo && v <= hi ? "" : what + ", not " + std::to_string(v);
+        });
+    }
+
     /// Adds a load-time check to the field registered last: `problem(component)` returns "" when
     /// the value is fine, else what was expected.
     template <class F>
@@ -169,6 +181,10 @@ class TypeBuilder {
 #define PF_REQUIRED(builder, member) \
     PF_FIELD(builder, member)        \
         .required(&std::remove_reference_t<decltype(builder)>::Type::member)
+/// PF_RANGE(t, resolution, 2, 1025): PF_FIELD, limited to 2 .. 1025.
+#define PF_RANGE(builder, member, lo, hi)                                       \
+    PF_FIELD(builder, member)                                                   \
+        .range(&std::remove_reference_t<decltype(builder)>::Type::member, lo, hi)
 /// PF_STATIC(t, gameEnded) registers the static member `gameEnded` as "Type.gameEnded".
 #define PF_STATIC(builder, member) \
     (builder).staticValue(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
@@ -217,27 +233,62 @@ void TypeBuilder<T>::addStatic(const std::string& name, std::function<Json()> du
 // --- Codecs
 // ---------------------------------------------------------------------------------------
 
+/// The value of a JSON number as a T, or false when it is not a number T can hold exactly (an
+/// integer out of T's range, a fraction for an integer, a float beyond the float range).
+template <class T>
+bool numberFits(const Json& j, T& out) {
+    if (!j.is_number()) return false;
+    if constexpr (std::is_integral_v<T>) {
+        using L = std::numeric_limits<T>;
+        if (j.is_number_unsigned()) {
+            const auto u = j.get<unsigned long long>();
+            if (u > static_cast<unsigned long long>(L::max())) return false;
+            out = static_cast<T>(u);
+            return true;
+        }
+        if (j.is_number_integer()) {
+            const auto i = j.get<long long>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (i < 0 || static_cast<unsigned long long>(i) > L::max()) return false;
+            } else {
+                if (i < static_cast<long long>(L::min()) || i > static_cast<long long>(L::max()))
+                    return false;
+            }
+            out = static_cast<T>(i);
+            return true;
+        }
+        // 3.0 is accepted for an integer; 3.5 is not, nor 3e9 for a 32-bit one.
+        const double d = j.get<double>();
+        if (!(d >= static_cast<double>(L::min()) && d <= static_cast<double>(L::max())) ||
+            d != std::trunc(d))
+            return false;
+        out = static_cast<T>(d);
+        return true;
+    } else {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(d);
+        return true;
+    }
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kExpected = std::is_integral_v<T> ? "an integer" : "a number";
     static void read(T& v, const Json& j, RefResolver&) {
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) {
-                // 3.0 is accepted for an integer; 3.5 is not.
-                if (j.is_number_float() &&
-                    j.get<double>() ==
-                        static_cast<double>(static_cast<long long>(j.get<double>()))) {
-                    v = static_cast<T>(j.get<double>());
-                    return;
-                }
-                throw FieldError(kExpected);
-            }
-        } else if (!j.is_number()) {
-            throw FieldError(kExpected);
-        }
-        v = j.get<T>();
+        T out{};
+        if (!numberFits(j, out)) throw FieldError(expected());
+        v = out;
     }
     static Json write(const T& v, const RefResolver&) { return v; }
+    static std::string expected() {
+        if constexpr (std::is_integral_v<T>)
+            return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(std::numeric_limits<T>::max());
+        else
+            return "a number within the range of a float";
+    }
 };
 
 template <>

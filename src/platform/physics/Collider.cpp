@@ -67,7 +67,7 @@ void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
 void TerrainCollider::describe(TypeBuilder<TerrainCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, size);
-    PF_FIELD(t, resolution);
+    PF_RANGE(t, resolution, 2, TerrainCollider::kMaxResolution);
     PF_FIELD(t, heights);
 }
 

@@ -201,7 +201,7 @@ void PhysicsWorld::Impl::buildShape(Collider::Handle& h) {
             h.shape = std::make_unique<btBvhTriangleMeshShape>(h.mesh.get(), true);
         }
     } else if (auto* tc = dynamic_cast<TerrainCollider*>(&c)) {
-        const int res = std::max(2, tc->resolution);
+        const int res = std::clamp(tc->resolution, 2, TerrainCollider::kMaxResolution);
         h.heights.assign(static_cast<size_t>(res) * res, 0.0f);
         for (size_t i = 0; i < h.heights.size() && i < tc->heights.size(); ++i)
             h.heights[i] = tc->heights[i] * tc->size.y;

@@ -9,6 +9,10 @@ namespace pf {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Limits of one file (with its prefabs): deeper trees and larger scenes than any level needs are a
+// mistake (or a prefab that fans out without end), refused before they exhaust stack or memory.
+constexpr int kMaxNesting = 64;          // objects inside objects, prefab roots included
+constexpr size_t kMaxObjects = 20000;    // objects in the scene
 
 std::string quote(const std::string& s) { return "'" + s + "'"; }
 
@@ -37,7 +41,9 @@ public:
 
     [[noreturn]] void fail(const std::string& file, const std::string& object,
                            const std::string& what) {
-        throw SceneError(file + ": object " + quote(object) + ": " + what);
+        // A prefab's line also names the file that placed it: that is the one being loaded.
+        const std::string where = rootFile_.empty() || file == rootFile_ ? file : rootFile_ + ": " + file;
+        throw SceneError(where + ": object " + quote(object) + ": " + what);
     }
 
     /// Builds one object entry (and its subtree) under `parent`.
@@ -47,8 +53,19 @@ public:
                                       ? e["name"].get<std::string>()
                                       : (e.is_object() && e.contains("id") && e["id"].is_string()
                                              ? "#" + e["id"].get<std::string>()
-                                             : "?");
+                                             : (e.is_object() && e.contains("prefab") && e["prefab"].is_string()
+                                                    ? "prefab " + e["prefab"].get<std::string>()
+                                                    : "?"));
         if (!e.is_object()) fail(file, label, "expected an object entry { ... }");
+        struct Nest {
+            int& n;
+            explicit Nest(int& c) : n(++c) {}
+            ~Nest() { --n; }
+        } nest(nesting_);
+        if (nesting_ > kMaxNesting)
+            fail(file, label, "field 'children': expected objects nested at most " + std::to_string(kMaxNesting) + " deep");
+        if (scene_.objects().size() >= kMaxObjects)
+            fail(file, label, "expected at most " + std::to_string(kMaxObjects) + " objects in a scene (a prefab that fans out too far?)");
         static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active",
                                                    "position", "rotation", "scale",
                                                    "components", "children", "prefab", "set"};
@@ -119,9 +136,10 @@ public:
             o.tag = e["tag"].get<std::string>();
         }
         if (e.contains("layer")) {
-            if (!e["layer"].is_number_integer() || e["layer"].get<int>() < 0 || e["layer"].get<int>() > 31)
+            int layer = -1;
+            if (!numberFits(e["layer"], layer) || layer < 0 || layer > 31)
                 fail(file, label, "field 'layer': expected an integer from 0 to 31");
-            o.layer = e["layer"].get<int>();
+            o.layer = layer;
         }
         if (e.contains("active")) {
             if (!e["active"].is_boolean()) fail(file, label, "field 'active': expected true or false");
@@ -220,7 +238,7 @@ public:
                 if (!f.check) continue;
                 const std::string problem = f.check(*it->component);
                 if (!problem.empty())
-                    fail(it->file == rootFile_ ? it->file : rootFile_ + ": " + it->file, it->object,
+                    fail(it->file, it->object,
                          "component " + quote(type->name) + ": field " + quote(f.name) +
                              ": expected " + problem);
             }
@@ -230,9 +248,7 @@ public:
             const TypeInfo* info = it->component->type();
             for (const FieldInfo& f : info->fields) {
                 if (!f.requiredButEmpty || !f.requiredButEmpty(*it->component)) continue;
-                // A prefab's own entry: the file that placed the prefab is the one to mend.
-                const std::string file = it->file == rootFile_ ? it->file : rootFile_ + ": " + it->file;
-                fail(file, it->object, "component " + quote(info->name) + ": field " + quote(f.name) +
+                fail(it->file, it->object, "component " + quote(info->name) + ": field " + quote(f.name) +
                                            ": expected " + f.whatIsRequired + ", none given");
             }
         }
@@ -246,6 +262,7 @@ private:
     std::vector<PendingFields> pending_;
     std::vector<std::string> currentScopes_;
     int anonymous_ = 0;
+    int nesting_ = 0;
 };
 
 }  // namespace
@@ -259,7 +276,8 @@ Json SceneLoader::readJson(const std::filesystem::path& file) {
     ss << in.rdbuf();
     try {
         return Json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Bad syntax, and numbers beyond any double (1e400), alike.
         throw SceneError(file.string() + ": not valid JSON (" + e.what() + ")");
     }
 }

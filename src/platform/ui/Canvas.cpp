@@ -237,7 +237,7 @@ void UIElement::describe(TypeBuilder<UIElement>& t) {
 
 void UIText::describe(TypeBuilder<UIText>& t) {
     PF_FIELD(t, text);
-    PF_FIELD(t, fontSize);
+    PF_RANGE(t, fontSize, 0, 1000);  // pixels: one glyph atlas per size
     PF_FIELD(t, color);
     PF_FIELD(t, alignment);
     PF_FIELD(t, bold);
