@@ -279,6 +279,13 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
                             {{"events", {{{"frame", 0}, {"type", "teleport"}}}}});
     EXPECT_EQ(badInput.status, 2);
     EXPECT_THAT(badInput.err, HasSubstr("teleport"));
+    // A touch at x = 1e39 would be +inf as a float.
+    auto offScreen = runGame({"--scenes", fixtures("core"), "--frames", "1"},
+                             {{"events", {{{"frame", 0}, {"type", "touch"}, {"id", 0},
+                                           {"phase", "ended"}, {"x", 1e39}, {"y", 10}}}}});
+    EXPECT_EQ(offScreen.status, 2);
+    EXPECT_THAT(offScreen.err, HasSubstr("'x'"));
+    EXPECT_EQ(std::count(offScreen.err.begin(), offScreen.err.end(), '\n'), 1) << offScreen.err;
 
     // Broken files that need no test components, through the game binary itself.
     const auto dir = testsupport::tempDir();

@@ -158,8 +158,10 @@ TEST(Levels, TrailerIsTowedOnlyOnceHitched) {
     // 2.2 m ahead of its hitch point, the trailer's 3.5 m behind its kingpin).
     float trailerZ = 0, truckZ = 0;
     for (const auto& o : r.dump["objects"]) {
-        if (o["id"] == "trailer") trailerZ = o["position"][2];
-        if (o["id"] == "truck") truckZ = o["position"][2];
+        // Only objects with a scene-file id have "id" in the dump.
+        const std::string id = o.value("id", "");
+        if (id == "trailer") trailerZ = o["position"][2];
+        if (id == "truck") truckZ = o["position"][2];
     }
     EXPECT_GT(trailerZ, 35.0f);
     EXPECT_NEAR(truckZ - trailerZ, 5.7f, 0.8f);
