@@ -26,7 +26,7 @@ class debe : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<debe>& t);
     // Scene fields (registered in the order of the promotion's description).
-    pf::Object* elemanlar = nullptr;          // the screen's ordinary elements
+    pf::Ref<pf::Object> elemanlar;          // the screen's ordinary elements
     std::shared_ptr<pf::Texture> btnTexture;  // the close button's picture
 
     /// 1 until the promotion has been dealt with in this run, then 2.
@@ -53,5 +53,5 @@ class debe : public pf::Component {
     std::string marketlink;       // opened when the picture is tapped (field 0)
     int ciz = 0;                  // 1: lay the sprite out in the next frame
     int cizbutton = 0;            // 1: the close button may be drawn
-    pf::ScreenSprite* sprite_ = nullptr;
+    pf::Ref<pf::ScreenSprite> sprite_;
 };

@@ -9,7 +9,7 @@
 #include "world/LookAt.h"
 
 void FlyCam::update() {
-    const auto& route = WaypointCam::waypoints;
+    const auto& route = WaypointCam::route();
     if (route.empty()) return;
     // A route that became shorter starts over.
     if (currentWaypoint < 0 || currentWaypoint >= static_cast<int>(route.size()))

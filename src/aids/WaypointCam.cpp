@@ -5,14 +5,14 @@
 #include <algorithm>
 
 namespace {
-void addTree(pf::Object& o, std::vector<pf::Object*>& out) {
+void addTree(pf::Object& o, std::vector<pf::Ref<pf::Object>>& out) {
     out.push_back(&o);
     for (pf::Object* child : o.children()) addTree(*child, out);
 }
 }  // namespace
 
-std::vector<pf::Object*> WaypointCam::collect(pf::Object& holder) {
-    std::vector<pf::Object*> out;
+std::vector<pf::Ref<pf::Object>> WaypointCam::collect(pf::Object& holder) {
+    std::vector<pf::Ref<pf::Object>> out;
     addTree(holder, out);
     return out;
 }
@@ -21,12 +21,17 @@ void WaypointCam::onEnable() {
     waypoints = collect(object());
 }
 
+const std::vector<pf::Ref<pf::Object>>& WaypointCam::route() {
+    std::erase_if(waypoints, [](const pf::Ref<pf::Object>& o) { return !o; });
+    return waypoints;
+}
+
 void WaypointCam::onDestroy() {
-    // The route outlives the scene, its objects do not: a FlyCam must never follow a destroyed
-    // object, so the holder takes its own points out of the route when it goes.
-    const std::vector<pf::Object*> mine = collect(object());
-    std::erase_if(waypoints, [&](pf::Object* o) {
-        return std::find(mine.begin(), mine.end(), o) != mine.end();
+    // The route outlives the scene, its objects do not: the holder takes its own points out of
+    // the route when it goes (a point destroyed on its own reads empty and `route()` drops it).
+    const std::vector<pf::Ref<pf::Object>> mine = collect(object());
+    std::erase_if(waypoints, [&](const pf::Ref<pf::Object>& o) {
+        return !o || std::find(mine.begin(), mine.end(), o) != mine.end();
     });
 }
 
@@ -36,7 +41,7 @@ void WaypointCam::describe(pf::TypeBuilder<WaypointCam>& t) {
     // The shared route, by object path.
     t.staticValue("waypoints", &waypoints, [] {
         pf::Json names = pf::Json::array();
-        for (pf::Object* o : waypoints) names.push_back(o->path());
+        for (const pf::Ref<pf::Object>& o : route()) names.push_back(o->path());
         return names;
     });
 }

@@ -15,12 +15,15 @@ class WaypointCam : public pf::Component {
     pf::Color WaypointsColor{1, 0, 0, 1};
     bool draw = false;
 
-    /// The route shared by every FlyCam (the holder first).
-    static inline std::vector<pf::Object*> waypoints;
+    /// The route shared by every FlyCam (the holder first); points destroyed since read as
+    /// empty until `route()` drops them.
+    static inline std::vector<pf::Ref<pf::Object>> waypoints;
+    /// The route without its destroyed points.
+    static const std::vector<pf::Ref<pf::Object>>& route();
 
     void onEnable() override;
     void onDestroy() override;
 
     /// The holder's object and everything below it, depth first in child order.
-    static std::vector<pf::Object*> collect(pf::Object& holder);
+    static std::vector<pf::Ref<pf::Object>> collect(pf::Object& holder);
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -21,9 +22,9 @@ class GearBox : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<GearBox>& t);
-    car* car1 = nullptr;  // not used
-    pf::Object* pointerSpeed = nullptr;
-    pf::Object* pointerRPM = nullptr;
+    pf::Ref<car> car1;  // not used
+    pf::Ref<pf::Object> pointerSpeed;
+    pf::Ref<pf::Object> pointerRPM;
     float maxPitch = 2.4f;
     std::vector<float> totalSteps;  // ascending gear speeds, km/h
     std::shared_ptr<pf::AudioClip> rollingSound;
@@ -47,9 +48,9 @@ class GearBox : public pf::Component {
     float pitchFactor() const { return currentPitch; }
     float rollingPitch() const { return rollPitch; }
     float kmh() const { return speed; }
-    pf::AudioSource* engineSource() const { return engineAudio; }
-    pf::AudioSource* rollingSource() const { return rollAudio; }
-    pf::AudioSource* skidSource() const { return skidAudio; }
+    pf::AudioSource* engineSource() const { return engineAudio.get(); }
+    pf::AudioSource* rollingSource() const { return rollAudio.get(); }
+    pf::AudioSource* skidSource() const { return skidAudio.get(); }
 
   private:
     /// Entry k of the gear table; past its end the last entry (speeds at or above it stay in the
@@ -58,9 +59,9 @@ class GearBox : public pf::Component {
     float bodySpeed() const;
 
     float highVolume = 1.0f;
-    pf::AudioSource* rollAudio = nullptr;
-    pf::AudioSource* engineAudio = nullptr;
-    pf::AudioSource* skidAudio = nullptr;
+    pf::Ref<pf::AudioSource> rollAudio;
+    pf::Ref<pf::AudioSource> engineAudio;
+    pf::Ref<pf::AudioSource> skidAudio;
     float currentPitch = 1.0f;
     float rollPitch = 1.0f;
     float procentPitch = 0;

@@ -15,10 +15,10 @@ void setCamera(pf::Camera* c, bool on) {
 
 void cameracontrol::switchCamera(int wrapTo) {
     if (cam.empty()) return;
-    setCamera(cam[static_cast<size_t>(ix)], false);
+    setCamera(cam[static_cast<size_t>(ix)].get(), false);
     ix = ix + 1;
     if (ix >= static_cast<int>(cam.size())) ix = wrapTo < static_cast<int>(cam.size()) ? wrapTo : 0;
-    setCamera(cam[static_cast<size_t>(ix)], true);
+    setCamera(cam[static_cast<size_t>(ix)].get(), true);
     if (hands) hands->setActive(ix == 1);
 }
 

@@ -17,10 +17,10 @@ class cameracontrol : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<cameracontrol>& t);
-    std::vector<pf::Camera*> cam;
-    pf::Object* hands = nullptr;
+    std::vector<pf::Ref<pf::Camera>> cam;
+    pf::Ref<pf::Object> hands;
     int forward = 0;  // cleared every frame, not otherwise used
-    pf::ScreenSprite* guitexture_pause = nullptr;
+    pf::Ref<pf::ScreenSprite> guitexture_pause;
 
     void CameraSwitch();
     void update() override;

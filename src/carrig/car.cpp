@@ -64,7 +64,7 @@ void car::fixedUpdate() {
     WheelOffset(wheelFR, WheelFrontRight);
     WheelOffset(wheelRL, WheelRearLeft);
     WheelOffset(wheelRR, WheelRearRight);
-    for (pf::Object* light : backLights)
+    for (const pf::Ref<pf::Object>& light : backLights)
         if (light)
             if (auto* r = light->getComponent<pf::MeshRenderer>())
                 r->material().setColor(kTint, color);
@@ -72,7 +72,7 @@ void car::fixedUpdate() {
 
 void car::HandBrake() {
     braked = frenver && frenver->brake == 1;
-    auto setBrake = [](pf::PhysicsWheel* w, float t) {
+    auto setBrake = [](pf::Ref<pf::PhysicsWheel> w, float t) {
         if (w) w->brakeTorque = t;
     };
     if (braked) {
@@ -96,7 +96,7 @@ void car::HandBrake() {
     }
 }
 
-void car::WheelOffset(pf::Object* model, pf::PhysicsWheel* collider) {
+void car::WheelOffset(pf::Ref<pf::Object> model, pf::Ref<pf::PhysicsWheel> collider) {
     if (!model || !collider) return;
     pf::Vec3 pos;
     pf::Quat q;

@@ -25,16 +25,16 @@ class car : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<car>& t);
-    vites* palancaCambios = nullptr;
-    gaz* gazver = nullptr;
-    fren* frenver = nullptr;
-    steeringwheel* kol = nullptr;
-    pf::Object* centerOfMass = nullptr;
-    pf::Object* steerWheel = nullptr;
+    pf::Ref<vites> palancaCambios;
+    pf::Ref<gaz> gazver;
+    pf::Ref<fren> frenver;
+    pf::Ref<steeringwheel> kol;
+    pf::Ref<pf::Object> centerOfMass;
+    pf::Ref<pf::Object> steerWheel;
     float steerAngle = 0;          // not used
-    std::vector<pf::Camera*> cam;  // not used here
-    std::vector<pf::Object*> backLights;
-    pf::Object* hands = nullptr;
+    std::vector<pf::Ref<pf::Camera>> cam;  // not used here
+    std::vector<pf::Ref<pf::Object>> backLights;
+    pf::Ref<pf::Object> hands;
     pf::Color color;
     float Cdrag = 0.2f;
     float Fdrag = 0;
@@ -48,20 +48,20 @@ class car : public pf::Component {
     float steerWheelAngle = 0;
     float steerWheelRotateFactor = 1;  // per second
     bool braked = false;
-    pf::PhysicsWheel* WheelFrontRight = nullptr;
-    pf::PhysicsWheel* WheelFrontLeft = nullptr;
-    pf::PhysicsWheel* WheelRearRight = nullptr;
-    pf::PhysicsWheel* WheelRearLeft = nullptr;
-    pf::Object* wheelFR = nullptr;
-    pf::Object* wheelFL = nullptr;
-    pf::Object* wheelRR = nullptr;
-    pf::Object* wheelRL = nullptr;
+    pf::Ref<pf::PhysicsWheel> WheelFrontRight;
+    pf::Ref<pf::PhysicsWheel> WheelFrontLeft;
+    pf::Ref<pf::PhysicsWheel> WheelRearRight;
+    pf::Ref<pf::PhysicsWheel> WheelRearLeft;
+    pf::Ref<pf::Object> wheelFR;
+    pf::Ref<pf::Object> wheelFL;
+    pf::Ref<pf::Object> wheelRR;
+    pf::Ref<pf::Object> wheelRL;
     float speed = 0;  // km/h
 
     void control();
     void SteerWheelControl();
     void HandBrake();
-    void WheelOffset(pf::Object* model, pf::PhysicsWheel* collider);
+    void WheelOffset(pf::Ref<pf::Object> model, pf::Ref<pf::PhysicsWheel> collider);
     void CameraSwitch() {}
 
     void start() override;

@@ -17,7 +17,7 @@ class carCamera : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<carCamera>& t);
-    pf::Object* target = nullptr;
+    pf::Ref<pf::Object> target;
     float height = 1.0f;           // m above the target
     float positionDamping = 3.0f;  // not used
     float velocityDamping = 3.0f;  // per second; 0 while the car stands

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Contact.h"
@@ -23,7 +24,7 @@ class collisionSound : public pf::Component {
     std::vector<std::shared_ptr<pf::AudioClip>> greatSound;
     float middleDamage = 20;  // impact speed above which a medium crash sounds
     float greatDamage = 100;  // impact speed above which a heavy crash sounds
-    pf::Object* sparks = nullptr;  // optional: its particle emitter throws sparks on a heavy crash
+    pf::Ref<pf::Object> sparks;  // optional: its particle emitter throws sparks on a heavy crash
 
     void ProcessContact(const pf::Contact& col);
 
@@ -31,14 +32,14 @@ class collisionSound : public pf::Component {
     void update() override;
     void onContactBegin(const pf::Contact& contact) override { ProcessContact(contact); }
 
-    pf::AudioSource* source() const { return colAudio; }
+    pf::AudioSource* source() const { return colAudio.get(); }
     pf::Vec3 summedImpact() const { return sumImpactVelocity; }
     float lastImpactSpeed() const { return impactSpeed; }
 
   private:
     void playRandom(const std::vector<std::shared_ptr<pf::AudioClip>>& clips, float volume);
 
-    pf::AudioSource* colAudio = nullptr;
+    pf::Ref<pf::AudioSource> colAudio;
     float lastTime = 0;
     float interval = 0.1f;
     float intervalRand = 0.4f;

@@ -5,7 +5,7 @@
 
 void fren::update() {
     brake = 0;
-    brake = carrig::heldPedal(guitexture_pause, pf::Action::Brake);
+    brake = carrig::heldPedal(guitexture_pause.get(), pf::Action::Brake);
 }
 
 void fren::describe(pf::TypeBuilder<fren>& t) {

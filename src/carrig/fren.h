@@ -10,7 +10,7 @@ class fren : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<fren>& t);
     int brake = 0;
-    pf::ScreenSprite* guitexture_pause = nullptr;  // the pedal's own sprite
+    pf::Ref<pf::ScreenSprite> guitexture_pause;  // the pedal's own sprite
 
     void update() override;
 };

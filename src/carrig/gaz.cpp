@@ -5,7 +5,7 @@
 
 void gaz::update() {
     forward = 0;
-    forward = carrig::heldPedal(guitexture_pause, pf::Action::Accelerate);
+    forward = carrig::heldPedal(guitexture_pause.get(), pf::Action::Accelerate);
 }
 
 void gaz::describe(pf::TypeBuilder<gaz>& t) {

@@ -15,7 +15,7 @@ pf::Quat euler(float x, float y, float z) {
 }
 
 /// Moves a's world pose toward b's by t (clamped to 0 .. 1).
-void blend(pf::Object* a, const pf::Object* b, float t) {
+void blend(pf::Ref<pf::Object> a, pf::Ref<pf::Object> b, float t) {
     if (!a || !b) return;
     t = std::clamp(t, 0.0f, 1.0f);
     const pf::Vec3 pa = a->position(), pb = b->position();
@@ -25,14 +25,14 @@ void blend(pf::Object* a, const pf::Object* b, float t) {
 }
 
 /// Sets a's world pose to the blend of b toward c by t.
-void between(pf::Object* a, const pf::Object* b, const pf::Object* c, float t) {
+void between(pf::Ref<pf::Object> a, pf::Ref<pf::Object> b, pf::Ref<pf::Object> c, float t) {
     if (!a || !b || !c) return;
     t = std::clamp(t, 0.0f, 1.0f);
     a->setPosition(b->position() + (c->position() - b->position()) * t);
     a->setRotation(glm::slerp(b->rotation(), c->rotation(), t));
 }
 
-void setLocal(pf::Object* o, const pf::Quat& r, const pf::Vec3& p) {
+void setLocal(pf::Ref<pf::Object> o, const pf::Quat& r, const pf::Vec3& p) {
     if (!o) return;
     o->localRotation = r;
     o->localPosition = p;
@@ -41,7 +41,7 @@ void setLocal(pf::Object* o, const pf::Quat& r, const pf::Vec3& p) {
 
 void hands::start() {
     anim = getComponent<pf::Animator>();
-    auto rest = [](const pf::Object* o, pf::Quat& r, pf::Vec3& p) {
+    auto rest = [](pf::Ref<pf::Object> o, pf::Quat& r, pf::Vec3& p) {
         if (!o) return;
         r = o->localRotation;
         p = o->localPosition;

@@ -18,18 +18,18 @@ class hands : public pf::Component, public pf::AnimatorIKHandler {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<hands>& t);
-    pf::Object* leftIkTarget = nullptr;
-    pf::Object* leftIkTarget2 = nullptr;
-    pf::Object* leftIkTarget3 = nullptr;
-    pf::Object* leftIkTarget4 = nullptr;
-    pf::Object* leftIkTarget5 = nullptr;
-    pf::Object* rightIkTarget = nullptr;
-    pf::Object* rightIkTarget2 = nullptr;
-    pf::Object* rightIkTarget3 = nullptr;
-    pf::Object* rightIkTarget4 = nullptr;
-    pf::Object* rightIkTarget5 = nullptr;
-    pf::Object* hintLeft = nullptr;
-    pf::Object* hintRight = nullptr;
+    pf::Ref<pf::Object> leftIkTarget;
+    pf::Ref<pf::Object> leftIkTarget2;
+    pf::Ref<pf::Object> leftIkTarget3;
+    pf::Ref<pf::Object> leftIkTarget4;
+    pf::Ref<pf::Object> leftIkTarget5;
+    pf::Ref<pf::Object> rightIkTarget;
+    pf::Ref<pf::Object> rightIkTarget2;
+    pf::Ref<pf::Object> rightIkTarget3;
+    pf::Ref<pf::Object> rightIkTarget4;
+    pf::Ref<pf::Object> rightIkTarget5;
+    pf::Ref<pf::Object> hintLeft;
+    pf::Ref<pf::Object> hintRight;
 
     void start() override;
     void update() override;
@@ -42,7 +42,7 @@ class hands : public pf::Component, public pf::AnimatorIKHandler {
   private:
     void setOpen(const char* name, bool on);
 
-    pf::Animator* anim = nullptr;
+    pf::Ref<pf::Animator> anim;
     float ikWeightLeft1 = 1.0f;
     float ikWeightRight1 = 1.0f;
     float steerangle = 0;

@@ -15,8 +15,8 @@ class Object;
 class poleCamera : public pf::Component {
   public:
     static void describe(pf::TypeBuilder<poleCamera>& t);
-    pf::Object* target = nullptr;    // the car
-    std::vector<pf::Object*> poles;  // camera points (the tops of the poles)
+    pf::Ref<pf::Object> target;    // the car
+    std::vector<pf::Ref<pf::Object>> poles;  // camera points (the tops of the poles)
     float height = 0.8f;             // m above the target's origin that the camera looks at
 
     void lateUpdate() override;

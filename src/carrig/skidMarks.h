@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicsWheel.h"
@@ -26,13 +27,13 @@ class skidMarks : public pf::Component {
     std::shared_ptr<pf::AudioClip> bumpSound;
     float bumpMinForce = 4000;   // N of load drop from which bumps sound
     float bumpMaxForse = 18000;  // N of load drop for the loudest bump
-    car* car1 = nullptr;         // not used
+    pf::Ref<car> car1;         // not used
     float minToSlip = 150;       // rpm
     bool rear = false;
     float skidAt = 5.5f;     // m/s of sideways slip
     float markWidth = 0.2f;  // m, half width of a mark
     std::shared_ptr<pf::Material> skidMaterial;
-    pf::Object* skidSmoke = nullptr;
+    pf::Ref<pf::Object> skidSmoke;
     float currentfrictionValue = 0;
 
     void SkidMesh();
@@ -41,13 +42,13 @@ class skidMarks : public pf::Component {
     void start() override;
     void fixedUpdate() override;
 
-    pf::AudioSource* skidSource() const { return skidAudio; }
-    pf::AudioSource* bumpSource() const { return bumpAudio; }
+    pf::AudioSource* skidSource() const { return skidAudio.get(); }
+    pf::AudioSource* bumpSource() const { return bumpAudio.get(); }
     bool continuing() const { return skidding != 0; }
 
   private:
-    pf::AudioSource* skidAudio = nullptr;
-    pf::AudioSource* bumpAudio = nullptr;
+    pf::Ref<pf::AudioSource> skidAudio;
+    pf::Ref<pf::AudioSource> bumpAudio;
     float bumpMinVolume = 0.2f;
     float bumpMaxVolume = 0.6f;
     int skidding = 0;

@@ -60,6 +60,8 @@ void steeringwheel::PressEvent(const pf::PointerEvent& eventData) {
 void steeringwheel::DragEvent(const pf::PointerEvent& eventData) {
     const pf::Vec2 p = eventData.position;
     const float a = pointerAngle(p);
+    // A point off any screen (a broken event) turns nothing: a NaN would stay in the car.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(a)) return;
     // On the right half the unsigned angle grows clockwise, on the left half anticlockwise: the
     // sign rule makes clockwise finger motion positive on both.
     if (glm::length(p - centerPoint) > kDeadZone) {

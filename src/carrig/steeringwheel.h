@@ -11,7 +11,7 @@ class steeringwheel : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<steeringwheel>& t);
-    pf::UIImage* UI_Element = nullptr;
+    pf::Ref<pf::UIImage> UI_Element;
     float maximumSteeringAngle = 200;  // degrees
     float wheelReleasedSpeed = 200;    // degrees per second
     float wheelAngle = 0;              // degrees
@@ -36,7 +36,7 @@ class steeringwheel : public pf::Component {
     /// Unsigned angle (0 .. 180) between straight up and the point seen from the centre.
     float pointerAngle(pf::Vec2 p) const;
 
-    pf::UIElement* rectT = nullptr;
+    pf::Ref<pf::UIElement> rectT;
     pf::Vec2 centerPoint{0.0f};
     float wheelPrevAngle = 0;
     bool wheelBeingHeld = false;

@@ -13,7 +13,7 @@ class vites : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<vites>& t);
     std::shared_ptr<pf::Texture> texturaReverse;
-    pf::ScreenSprite* gTexture = nullptr;
+    pf::Ref<pf::ScreenSprite> gTexture;
     std::shared_ptr<pf::Texture> texturaForward;
     bool palancaReversa = false;
 

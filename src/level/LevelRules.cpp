@@ -48,7 +48,7 @@ std::optional<int> levelNumber(const std::string& name) {
     return v;
 }
 
-void setActive(pf::Object* o, bool on) {
+void setActive(pf::Ref<pf::Object> o, bool on) {
     if (o) o->setActive(on);
 }
 

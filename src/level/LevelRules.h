@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Ref.h"
+
 namespace pf {
 class Object;
 }
@@ -23,6 +25,6 @@ std::optional<int> levelNumber(const std::string& name);
 std::string secondPiece(const std::string& name);
 
 /// Sets the object active or inactive; a missing link does nothing.
-void setActive(pf::Object* o, bool on);
+void setActive(pf::Ref<pf::Object> o, bool on);
 
 }  // namespace level

@@ -9,7 +9,7 @@ class finish : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<finish>& t);
-    k_LevelManager* levelManager = nullptr;
+    pf::Ref<k_LevelManager> levelManager;
 
     void onTriggerEnter(pf::Collider& other) override;
 };

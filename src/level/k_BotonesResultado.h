@@ -16,7 +16,7 @@ class k_BotonesResultado : public pf::Component {
     static void describe(pf::TypeBuilder<k_BotonesResultado>& t);
     Boton tipoBoton = Boton::menu;
     /// Activated before a results button leaves the level; meant to carry a_reklamgoster.
-    pf::Object* reklamgosterr = nullptr;
+    pf::Ref<pf::Object> reklamgosterr;
 
     void start() override;
     void update() override;
@@ -26,5 +26,5 @@ class k_BotonesResultado : public pf::Component {
 
   private:
     void act(bool byTouch);
-    pf::ScreenSprite* sprite_ = nullptr;
+    pf::Ref<pf::ScreenSprite> sprite_;
 };

@@ -16,17 +16,17 @@ class k_LevelManager : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_LevelManager>& t);
-    pf::Object* GUIGameControls = nullptr;     // hidden when the level ends
-    pf::Object* GUIResults = nullptr;          // shown when the level ends
-    pf::Object* GUIButtonNextLevel = nullptr;  // hidden on a game over and after the last level
-    pf::ScreenLabel* TimerLabel = nullptr;     // the seconds left
+    pf::Ref<pf::Object> GUIGameControls;     // hidden when the level ends
+    pf::Ref<pf::Object> GUIResults;          // shown when the level ends
+    pf::Ref<pf::Object> GUIButtonNextLevel;  // hidden on a game over and after the last level
+    pf::Ref<pf::ScreenLabel> TimerLabel;     // the seconds left
     int time = 30;                             // seconds left; one tick a second of game time
     int timeFor3Stars = 0;                     // seconds that must be left for three stars
     int timeFor2Stars = 0;                     // ... for two stars
-    pf::ScreenSprite* starsResult = nullptr;   // the star picture of the result
-    pf::ScreenLabel* resultLabel = nullptr;    // the result message
-    pf::Object* tcamera = nullptr;             // camera button; hidden when the level ends
-    pf::Object* tpause = nullptr;              // pause button; hidden when the level ends
+    pf::Ref<pf::ScreenSprite> starsResult;   // the star picture of the result
+    pf::Ref<pf::ScreenLabel> resultLabel;    // the result message
+    pf::Ref<pf::Object> tcamera;             // camera button; hidden when the level ends
+    pf::Ref<pf::Object> tpause;              // pause button; hidden when the level ends
 
     /// The number of the level after the one last won; kept for the whole run.
     static inline int nextLevel = 0;

@@ -12,15 +12,15 @@ class k_LevelManagerGAmeover : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_LevelManagerGAmeover>& t);
-    pf::Object* levelmaneegerr = nullptr;
-    pf::Object* lastik = nullptr;
-    pf::Object* GUIGameControls = nullptr;
-    pf::Object* GUIResults = nullptr;
-    pf::Object* GUIButtonNextLevel = nullptr;
-    pf::Object* arabakolu = nullptr;
-    pf::Object* tcamera = nullptr;
-    pf::Object* tpause = nullptr;
-    pf::ScreenLabel* resultLabel = nullptr;
+    pf::Ref<pf::Object> levelmaneegerr;
+    pf::Ref<pf::Object> lastik;
+    pf::Ref<pf::Object> GUIGameControls;
+    pf::Ref<pf::Object> GUIResults;
+    pf::Ref<pf::Object> GUIButtonNextLevel;
+    pf::Ref<pf::Object> arabakolu;
+    pf::Ref<pf::Object> tcamera;
+    pf::Ref<pf::Object> tpause;
+    pf::Ref<pf::ScreenLabel> resultLabel;
 
     static inline int nextLevel = 0;
     static inline bool gameEnded = false;

@@ -15,19 +15,19 @@ class k_LevelManagerwin : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_LevelManagerwin>& t);
-    pf::Object* arabakolu = nullptr;        // hidden by the win
-    pf::Object* levelmaneegerr2 = nullptr;  // hidden by the win
-    pf::Object* lastik = nullptr;           // hidden by the win
-    pf::Object* GUIGameControls = nullptr;
-    pf::Object* GUIResults = nullptr;
-    pf::Object* GUIButtonNextLevel = nullptr;
-    pf::Object* tcamera = nullptr;
-    pf::Object* tpause = nullptr;
+    pf::Ref<pf::Object> arabakolu;        // hidden by the win
+    pf::Ref<pf::Object> levelmaneegerr2;  // hidden by the win
+    pf::Ref<pf::Object> lastik;           // hidden by the win
+    pf::Ref<pf::Object> GUIGameControls;
+    pf::Ref<pf::Object> GUIResults;
+    pf::Ref<pf::Object> GUIButtonNextLevel;
+    pf::Ref<pf::Object> tcamera;
+    pf::Ref<pf::Object> tpause;
     int time = 30;  // no countdown here: the scene's value fixes the stars
     int timeFor3Stars = 0;
     int timeFor2Stars = 0;
-    pf::ScreenSprite* starsResult = nullptr;
-    pf::ScreenLabel* resultLabel = nullptr;
+    pf::Ref<pf::ScreenSprite> starsResult;
+    pf::Ref<pf::ScreenLabel> resultLabel;
 
     /// Its own, apart from k_LevelManager's.
     static inline int nextLevel = 0;

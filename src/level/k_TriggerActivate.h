@@ -13,9 +13,9 @@ class watchadstime;
 class k_TriggerActivate : public pf::Component {
   public:
     static void describe(pf::TypeBuilder<k_TriggerActivate>& t);
-    pf::Object* target = nullptr;
-    k_LevelManager* levelManager = nullptr;  // optional: its countdown is stopped
-    watchadstime* countdown = nullptr;       // optional: started when the zone acts
+    pf::Ref<pf::Object> target;
+    pf::Ref<k_LevelManager> levelManager;  // optional: its countdown is stopped
+    pf::Ref<watchadstime> countdown;       // optional: started when the zone acts
 
     void onTriggerEnter(pf::Collider& other) override;
 

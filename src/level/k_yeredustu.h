@@ -16,7 +16,7 @@ class k_yeredustu : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_yeredustu>& t);
-    k_LevelManager* levelManager = nullptr;
+    pf::Ref<k_LevelManager> levelManager;
     std::shared_ptr<pf::AudioClip> CrashSound;  // set in the scene; not played here
 
     void onContactBegin(const pf::Contact& contact) override;

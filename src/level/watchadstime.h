@@ -13,7 +13,7 @@ class watchadstime : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<watchadstime>& t);
-    pf::UIText* timer = nullptr;
+    pf::Ref<pf::UIText> timer;
     int time = 5;
 
     /// Starts the countdown; `reason` is not used.

@@ -9,7 +9,7 @@ class yasak : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<yasak>& t);
-    k_LevelManager* levelManager = nullptr;
+    pf::Ref<k_LevelManager> levelManager;
 
     void onContactBegin(const pf::Contact& contact) override;
 };

@@ -14,7 +14,7 @@ class z_cameraakontrol : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<z_cameraakontrol>& t);
     bool pausemi = false;                          // paused: the overlay is drawn
-    pf::ScreenSprite* guitexture_pause = nullptr;  // the pause button
+    pf::Ref<pf::ScreenSprite> guitexture_pause;  // the pause button
 
     void update() override;
     void onGui() override;

@@ -13,7 +13,7 @@ class k_dilsecimi : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_dilsecimi>& t);
     std::shared_ptr<pf::Texture> btnTexture_tr;
-    pf::ScreenLabel* yazi = nullptr;  // gets the loading text after a choice
+    pf::Ref<pf::ScreenLabel> yazi;  // gets the loading text after a choice
     std::shared_ptr<pf::Texture> btnTexture_eng;
 
     void onGui() override;

@@ -15,16 +15,16 @@ void show(pf::ScreenLabel* label, bool on) {
 
 void k_dilsecimiilk::onGui() {
     if (pf::Settings::getString(keys::kLanguageChosen) == "1") {
-        show(yazi, false);
+        show(yazi.get(), false);
         const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
-        show(yazieng, english);
-        show(yazitr, !english);
+        show(yazieng.get(), english);
+        show(yazitr.get(), !english);
         pf::SceneManager::load("girissayfasieng");
         return;
     }
-    show(yazi, true);
-    show(yazieng, false);
-    show(yazitr, false);
+    show(yazi.get(), true);
+    show(yazieng.get(), false);
+    show(yazitr.get(), false);
     const menus::LanguageButtons b = menus::languageButtons();
     // The load takes effect after the frame, so the loading text is seen for this frame.
     if (pf::Gui::button(b.english, btnTexture_eng)) {

@@ -18,5 +18,5 @@ class k_fps_goster : public pf::Component {
     float accum = 0;     // sum of the per-frame rates in this interval
     int frames = 0;      // frames counted in this interval
     float timeleft = 0;  // seconds left in this interval
-    pf::ScreenLabel* label_ = nullptr;
+    pf::Ref<pf::ScreenLabel> label_;
 };

@@ -23,9 +23,9 @@ class k_girissayfasi : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_girissayfasi>& t);
-    pf::Object* kamyon = nullptr;        // the truck shown on the page
-    pf::Object* menu = nullptr;          // the page's menu group
-    pf::ScreenSprite* yuklen = nullptr;  // the loading picture
+    pf::Ref<pf::Object> kamyon;        // the truck shown on the page
+    pf::Ref<pf::Object> menu;          // the page's menu group
+    pf::Ref<pf::ScreenSprite> yuklen;  // the loading picture
     Botonn tipoBotonn = Botonn::oyna;
     bool karar = false;  // while true the exit dialog is drawn
 

@@ -13,9 +13,9 @@ class tanitim : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<tanitim>& t);
     std::shared_ptr<pf::Texture> btnTexture;     // the close button
-    pf::ScreenSprite* tanitimTexture = nullptr;  // the promotion picture
-    pf::ScreenSprite* dokunTexture = nullptr;    // the area that reacts to a tap
-    pf::Object* elemanlar = nullptr;             // the page's own elements, hidden meanwhile
+    pf::Ref<pf::ScreenSprite> tanitimTexture;  // the promotion picture
+    pf::Ref<pf::ScreenSprite> dokunTexture;    // the area that reacts to a tap
+    pf::Ref<pf::Object> elemanlar;             // the page's own elements, hidden meanwhile
     int goster = 1;                              // 1 showing, 2 tapped or closed
 
     void start() override;

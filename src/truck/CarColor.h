@@ -18,7 +18,7 @@ class CarColor : public pf::Component {
     static void describe(pf::TypeBuilder<CarColor>& t);
     pf::Color car_color;
     std::shared_ptr<pf::Material> car_main_color;
-    pf::MeshRenderer* car_renderer = nullptr;  // found at start
+    pf::Ref<pf::MeshRenderer> car_renderer;  // found at start
     int mat_index = 0;
 
     void start() override;

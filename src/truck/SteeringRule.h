@@ -23,7 +23,10 @@ inline float directionFrom(pf::Vec2 centre, pf::Vec2 p) {
 /// One frame of a held wheel with the holding point at `p`: turns `angle`, clamps it to
 /// ±maximum and refreshes the last direction (also inside the 20-pixel dead zone).
 inline void turnWheel(float& angle, float& tempAngle, pf::Vec2 centre, pf::Vec2 p, float maximum) {
+    // A point off any screen (a broken event) turns nothing: a NaN would stay in the truck.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     const float a = directionFrom(centre, p);
+    if (!std::isfinite(a)) return;
     if (glm::distance(p, centre) > 20.0f) {
         const float d = a - tempAngle;
         if (p.x <= centre.x)

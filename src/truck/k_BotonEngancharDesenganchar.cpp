@@ -42,6 +42,6 @@ void k_BotonEngancharDesenganchar::describe(pf::TypeBuilder<k_BotonEngancharDese
     PF_FIELD(t, newCameraPosition);
     PF_FIELD(t, newCameraPivotPosition);
     PF_FIELD(t, smoothFollow);
-    PF_FIELD(t, truckScript);
+    PF_REQUIRED(t, truckScript);
     PF_FIELD(t, engancheAcopladoScript);
 }

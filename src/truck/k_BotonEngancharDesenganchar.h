@@ -17,9 +17,9 @@ class k_BotonEngancharDesenganchar : public pf::Component {
     static void describe(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t);
     float newCameraPosition = 0;               // not used
     float newCameraPivotPosition = 0;          // not used
-    pf::FollowCamera* smoothFollow = nullptr;  // not used
-    k_CamionManejo* truckScript = nullptr;
-    k_EngancheCamion* engancheAcopladoScript = nullptr;
+    pf::Ref<pf::FollowCamera> smoothFollow;  // not used
+    pf::Ref<k_CamionManejo> truckScript;
+    pf::Ref<k_EngancheCamion> engancheAcopladoScript;
 
     void start() override;
     void update() override;

@@ -37,8 +37,8 @@ void k_CameraControlyeni::tap() {
 
 void k_CameraControlyeni::describe(pf::TypeBuilder<k_CameraControlyeni>& t) {
     PF_FIELD(t, tik);
-    PF_FIELD(t, cameramain);
-    PF_FIELD(t, camerayukari);
+    PF_REQUIRED(t, cameramain);
+    PF_REQUIRED(t, camerayukari);
     PF_FIELD(t, guitexture_camera);
     PF_FIELD(t, degertik);
 }

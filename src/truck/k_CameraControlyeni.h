@@ -13,9 +13,9 @@ class k_CameraControlyeni : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_CameraControlyeni>& t);
     int tik = 0;                         // not used
-    pf::Object* cameramain = nullptr;    // chase camera, with FollowCamera
-    pf::Object* camerayukari = nullptr;  // raised camera
-    pf::ScreenSprite* guitexture_camera = nullptr;
+    pf::Ref<pf::Object> cameramain;    // chase camera, with FollowCamera
+    pf::Ref<pf::Object> camerayukari;  // raised camera
+    pf::Ref<pf::ScreenSprite> guitexture_camera;
     int degertik = 0;  // 0 while the chase view is on, 1 while the raised view is on
 
     void update() override;

@@ -124,21 +124,21 @@ void k_CamionManejo::onContactBegin(const pf::Contact& contact) {
 }
 
 void k_CamionManejo::describe(pf::TypeBuilder<k_CamionManejo>& t) {
-    PF_FIELD(t, levelManager);
+    PF_REQUIRED(t, levelManager);
     PF_FIELD(t, CenterOfMass);
     PF_FIELD(t, pano);
-    PF_FIELD(t, FrontLeftWheel);
-    PF_FIELD(t, FrontRightWheel);
-    PF_FIELD(t, backLeftWheel);
-    PF_FIELD(t, backRightWheel);
-    PF_FIELD(t, volante);
-    PF_FIELD(t, pedalAcelerador);
-    PF_FIELD(t, pedalFreno);
-    PF_FIELD(t, palancaCambios);
+    PF_REQUIRED(t, FrontLeftWheel);
+    PF_REQUIRED(t, FrontRightWheel);
+    PF_REQUIRED(t, backLeftWheel);
+    PF_REQUIRED(t, backRightWheel);
+    PF_REQUIRED(t, volante);
+    PF_REQUIRED(t, pedalAcelerador);
+    PF_REQUIRED(t, pedalFreno);
+    PF_REQUIRED(t, palancaCambios);
     PF_FIELD(t, CrashSound);
     PF_FIELD(t, MaxSpeedFwd);
     PF_FIELD(t, MaxSpeedRev);
-    PF_FIELD(t, GearRatio);
+    PF_REQUIRED(t, GearRatio);
     PF_FIELD(t, CurrentGear);
     PF_FIELD(t, EngineTorque);
     PF_FIELD(t, MaxEngineRPM);

@@ -26,17 +26,17 @@ class k_CamionManejo : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_CamionManejo>& t);
-    k_LevelManager* levelManager = nullptr;
-    pf::Object* CenterOfMass = nullptr;  // its local position becomes the body's centre of mass
-    pf::WorldText* pano = nullptr;        // the sign that shows the truck text
-    pf::PhysicsWheel* FrontLeftWheel = nullptr;
-    pf::PhysicsWheel* FrontRightWheel = nullptr;
-    pf::PhysicsWheel* backLeftWheel = nullptr;
-    pf::PhysicsWheel* backRightWheel = nullptr;
-    t_kontrolmobile* volante = nullptr;
-    k_PedalAcelerador* pedalAcelerador = nullptr;
-    k_PedalFreno* pedalFreno = nullptr;
-    k_PalancaCambios* palancaCambios = nullptr;
+    pf::Ref<k_LevelManager> levelManager;
+    pf::Ref<pf::Object> CenterOfMass;  // its local position becomes the body's centre of mass
+    pf::Ref<pf::WorldText> pano;        // the sign that shows the truck text
+    pf::Ref<pf::PhysicsWheel> FrontLeftWheel;
+    pf::Ref<pf::PhysicsWheel> FrontRightWheel;
+    pf::Ref<pf::PhysicsWheel> backLeftWheel;
+    pf::Ref<pf::PhysicsWheel> backRightWheel;
+    pf::Ref<t_kontrolmobile> volante;
+    pf::Ref<k_PedalAcelerador> pedalAcelerador;
+    pf::Ref<k_PedalFreno> pedalFreno;
+    pf::Ref<k_PalancaCambios> palancaCambios;
     std::shared_ptr<pf::AudioClip> CrashSound;
     int MaxSpeedFwd = 6;  // m/s, lever in forward
     int MaxSpeedRev = 3;  // m/s, lever in reverse
@@ -66,7 +66,7 @@ class k_CamionManejo : public pf::Component {
     float pitch() const { return pitch_; }
 
   private:
-    pf::RigidBody* body_ = nullptr;
-    pf::AudioSource* sound_ = nullptr;
+    pf::Ref<pf::RigidBody> body_;
+    pf::Ref<pf::AudioSource> sound_;
     float pitch_ = 1;
 };

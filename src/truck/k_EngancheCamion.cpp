@@ -27,7 +27,7 @@ void k_EngancheCamion::onTriggerExit(pf::Collider& other) {
 
 void k_EngancheCamion::Enganchar() {
     enganchado = true;
-    cfgJoint->setConnectedBody(engancheCamion);
+    cfgJoint->setConnectedBody(engancheCamion.get());
     guiEnganche->texture = texturatDesenganchar;
 }
 
@@ -42,6 +42,6 @@ void k_EngancheCamion::describe(pf::TypeBuilder<k_EngancheCamion>& t) {
     PF_FIELD(t, enganchado);
     PF_FIELD(t, cfgJoint);
     PF_FIELD(t, engancheCamion);
-    PF_FIELD(t, guiEnganche);
+    PF_REQUIRED(t, guiEnganche);
     PF_FIELD(t, texturaEnganchar);
 }

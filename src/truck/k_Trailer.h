@@ -15,7 +15,7 @@ class k_Trailer : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_Trailer>& t);
-    k_LevelManager* levelManager = nullptr;  // found at start by the tag "LevelManager"
+    pf::Ref<k_LevelManager> levelManager;  // found at start by the tag "LevelManager"
     std::shared_ptr<pf::AudioClip> CrashSound;
 
     void start() override;

@@ -69,7 +69,7 @@ void k_WheelAlignment::spinAndSkid(float ownRpm, float rotationRpm, const pf::Wh
 }
 
 void k_WheelAlignment::describe(pf::TypeBuilder<k_WheelAlignment>& t) {
-    PF_FIELD(t, CorrespondingCollider);
+    PF_REQUIRED(t, CorrespondingCollider);
     PF_FIELD(t, CorrespondingColliderRotation);
     PF_FIELD(t, SlipPrefab);
     PF_FIELD(t, cfgJoint);

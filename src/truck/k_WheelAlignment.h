@@ -21,17 +21,17 @@ class k_WheelAlignment : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_WheelAlignment>& t);
-    pf::PhysicsWheel* CorrespondingCollider = nullptr;
+    pf::Ref<pf::PhysicsWheel> CorrespondingCollider;
     /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
-    pf::PhysicsWheel* CorrespondingColliderRotation = nullptr;
-    pf::Object* SlipPrefab = nullptr;           // skid-mark template; may be empty
-    pf::Joint* cfgJoint = nullptr;  // the trailer's joint; empty on the truck
+    pf::Ref<pf::PhysicsWheel> CorrespondingColliderRotation;
+    pf::Ref<pf::Object> SlipPrefab;           // skid-mark template; may be empty
+    pf::Ref<pf::Joint> cfgJoint;  // the trailer's joint; empty on the truck
     bool acoplado = false;                      // a trailer wheel
-    k_EngancheCamion* engancheAcoplado = nullptr;
+    pf::Ref<k_EngancheCamion> engancheAcoplado;
     float RotationValue = 0;  // accumulated spin, degrees
     /// Optional: raises dust while the tyre rolls on ground tagged "Grass" (on an object that
     /// does not spin with the mesh, such as the physics wheel's).
-    pf::ParticleEmitter* dust = nullptr;
+    pf::Ref<pf::ParticleEmitter> dust;
 
     void start() override;
     void update() override;

@@ -16,7 +16,7 @@ class t_kontrol : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<t_kontrol>& t);
-    pf::ScreenLabel* kolguitext = nullptr;  // not used
+    pf::Ref<pf::ScreenLabel> kolguitext;  // not used
     pf::Vec2 deltaPivot{0.0f};
     float wheelFreeSpeed = 200;  // degrees per second; 500 from start on
     std::shared_ptr<pf::Texture> wheelTexture;

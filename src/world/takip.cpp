@@ -15,9 +15,12 @@ void takip::start() {
 
 void takip::update() {
     if (dur) return;
+    // A waypoint destroyed since start leaves the route.
+    std::erase_if(waypoint, [](const pf::Ref<pf::Object>& w) { return !w; });
     if (waypoint.empty()) return;  // nothing to follow
+    if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;
     pf::Object& self = object();
-    pf::Object* w = waypoint[static_cast<size_t>(sayac)];
+    pf::Object* w = waypoint[static_cast<size_t>(sayac)].get();
     const pf::Vec3 target = w->position();
     const pf::Vec3 here = self.position();
     mesafe = glm::distance(here, target);

@@ -12,8 +12,8 @@ class takip : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<takip>& t);
     /// The route: its direct children, in order, are the waypoints.
-    pf::Object* spawnPoints = nullptr;
-    std::vector<pf::Object*> waypoint;  // filled at start
+    pf::Ref<pf::Object> spawnPoints;
+    std::vector<pf::Ref<pf::Object>> waypoint;  // filled at start
     float mesafe = 0;                   // distance to the current waypoint, metres
     int sayac = 0;                      // index of the current waypoint
     /// Speed divisor: 1 / hizii metres per frame (per frame, not per second).

@@ -25,9 +25,9 @@ class Probe : public pf::Component {
     float speed = 0;
     bool flag = false;
     Kind kind = Kind::Small;
-    pf::Object* target = nullptr;
-    Probe* other = nullptr;
-    std::vector<pf::Object*> list;
+    pf::Ref<pf::Object> target;
+    pf::Ref<Probe> other;
+    std::vector<pf::Ref<pf::Object>> list;
 
     void note(const std::string& hook) const {
         journal().push_back(label + ":" + hook + "@" + std::to_string(pf::Time::frameCount()));
@@ -49,6 +49,14 @@ class Probe : public pf::Component {
 /// Does nothing per frame: the loop must not call it.
 class Quiet : public pf::Component {};
 
+/// Cannot work without its link and its table: a file must fill both.
+class Needy : public pf::Component {
+  public:
+    pf::Ref<Probe> partner;
+    std::vector<float> table;
+    pf::Ref<pf::Object> optional;
+};
+
 inline void registerProbe() {
     pf::TypeRegistry::global()
         .add<Probe>("Probe")
@@ -61,6 +69,10 @@ inline void registerProbe() {
         .field("other", &Probe::other)
         .field("list", &Probe::list);
     pf::TypeRegistry::global().add<Quiet>("Quiet");
+    auto needy = pf::TypeRegistry::global().add<Needy>("Needy");
+    PF_REQUIRED(needy, partner);
+    PF_REQUIRED(needy, table);
+    PF_FIELD(needy, optional);
 }
 
 /// An engine on the fixture scenes of tests/fixtures/core, store in memory, log not echoed.

@@ -17,7 +17,7 @@ constexpr float kDt = 1.0f / 60.0f;
 class Actor : public pf::Component {
   public:
     enum class What { Activate, Destroy, Load };
-    pf::Object* target = nullptr;
+    pf::Ref<pf::Object> target;
     What what = What::Activate;
     long long atFrame = 1;
     void update() override {
@@ -27,7 +27,7 @@ class Actor : public pf::Component {
                 target->setActive(true);
                 break;
             case What::Destroy:
-                scene().destroy(target);
+                scene().destroy(target.get());
                 break;
             case What::Load:
                 pf::SceneManager::load("other");
@@ -152,4 +152,47 @@ TEST(Hooks, FrameHooksOnlyForClassesThatOverrideThem) {
     EXPECT_EQ(pf::hookBitsOf<Quiet>(), 0u);
     EXPECT_EQ(pf::hookBitsOf<Probe>(),
               pf::kHookUpdate | pf::kHookFixedUpdate | pf::kHookLateUpdate | pf::kHookGui);
+}
+
+TEST(Handles, ReadEmptyOnceTheTargetIsDestroyedAndTheDumpWritesNull) {
+    auto e = makeEngine("refs");
+    pf::Scene& s = *e->scene();
+    auto* p = s.findById("r")->getComponent<Probe>();
+    pf::Ref<pf::Object> inner = s.findById("tc");
+    s.destroy(s.findById("t"));
+    EXPECT_TRUE(p->target) << "still there until the end of the frame";
+    e->frame(kDt);
+    EXPECT_FALSE(p->target);
+    EXPECT_FALSE(p->other);
+    EXPECT_FALSE(inner) << "children go with their parent";
+    EXPECT_EQ(p->target.get(), nullptr);
+    ASSERT_EQ(p->list.size(), 2u);
+    EXPECT_FALSE(p->list[0]);
+    EXPECT_EQ(p->list[1], s.findById("r"));
+    // New objects may reuse the freed slots; the old handles stay empty.
+    for (int i = 0; i < 8; ++i) s.createObject("New")->addComponent<Quiet>();
+    EXPECT_FALSE(p->target);
+    EXPECT_FALSE(p->other);
+    const pf::Json dump = e->dump();
+    for (const auto& o : dump["objects"]) {
+        if (o["name"] != "Referrer") continue;
+        const auto& f = o["components"][0]["fields"];
+        EXPECT_TRUE(f["target"].is_null());
+        EXPECT_TRUE(f["other"].is_null());
+        EXPECT_EQ(f["list"], (pf::Json{nullptr, "#r"}));
+    }
+}
+
+TEST(Handles, UsingAnEmptyLinkEndsOnlyThatCallWithOneLogLine) {
+    auto e = makeEngine("hooks");
+    pf::Object* gone = e->scene()->createObject("Gone");
+    Actor* a = addActor(*e, Actor::What::Activate, gone, 3);
+    e->scene()->destroy(gone);
+    for (int i = 0; i < 6; ++i) e->frame(kDt);
+    EXPECT_FALSE(a->target);
+    int lines = 0;
+    for (const std::string& l : pf::Log::lines())
+        if (l.find("destroyed") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(entries("a:update@5").empty()) << "the other components go on";
 }

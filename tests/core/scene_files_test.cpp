@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Probe.h"
+#include "game/Registration.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/RunGame.h"
 
@@ -91,8 +92,23 @@ static std::string caseName(const ::testing::TestParamInfo<BadFile>& info) {
 
 class SceneFileRefusals : public ::testing::TestWithParam<BadFile> {};
 
+// 200 objects, each the child of the one before.
+const std::string& deepNesting() {
+    static const std::string s = [] {
+        std::string open, close;
+        for (int i = 0; i < 200; ++i) {
+            open += R"({"name":"N)" + std::to_string(i) + R"(","children":[)";
+            close += "]}";
+        }
+        return R"({"objects":[)" + open + "{\"name\":\"Leaf\"}" + close + "]}";
+    }();
+    return s;
+}
+
 TEST_P(SceneFileRefusals, OneLineNamingFileObjectAndField) {
     registerProbe();
+    static const bool game = (registerGameComponents(), true);  // rows use the game's classes too
+    (void)game;
     pf::SceneLoader loader(std::string(TRUCKGAME_FIXTURES) + "/core");
     pf::Scene scene("bad");
     std::string message;
@@ -141,8 +157,90 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects":[{"name":"Box","colour":"red"}]})",
                 {"'Box'", "colour"}},
         BadFile{
-            "duplicate id", R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", {"a"}}),
+            "duplicate id", R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", {"a"}},
+        BadFile{"missing required link",
+                R"({"objects":[{"name":"Box","components":[{"type":"Needy","table":[1]}]}]})",
+                {"'Box'", "component 'Needy': field 'partner': expected a component reference, none given"}},
+        BadFile{"required link given as null",
+                R"({"objects":[{"id":"b","name":"Box","components":[{"type":"Probe"},
+                   {"type":"Needy","partner":null,"table":[1]}]}]})",
+                {"'Box'", "field 'partner'"}},
+        BadFile{"empty required table",
+                R"({"objects":[{"id":"b","name":"Box","components":[{"type":"Probe"},
+                   {"type":"Needy","partner":"#b","table":[]}]}]})",
+                {"'Box'", "field 'table': expected a non-empty array, none given"}},
+        BadFile{"truck without its wheels and controls",
+                R"({"objects":[{"name":"Truck","components":[{"type":"k_CamionManejo"}]}]})",
+                {"'Truck'", "component 'k_CamionManejo': field 'levelManager': expected a component reference, none given"}},
+        BadFile{"truck with an empty gear table",
+                R"({"objects":[{"id":"lm","name":"LM","components":[{"type":"k_LevelManager"}]},
+                   {"id":"w","name":"Wheel","components":[{"type":"PhysicsWheel"}]},
+                   {"id":"c","name":"Controls","components":[{"type":"t_kontrolmobile"},
+                     {"type":"k_PedalAcelerador"},{"type":"k_PedalFreno"},{"type":"k_PalancaCambios"}]},
+                   {"name":"Truck","components":[{"type":"k_CamionManejo","levelManager":"#lm",
+                     "FrontLeftWheel":"#w","FrontRightWheel":"#w","backLeftWheel":"#w",
+                     "backRightWheel":"#w","volante":"#c","pedalAcelerador":"#c","pedalFreno":"#c",
+                     "palancaCambios":"#c","GearRatio":[]}]}]})",
+                {"'Truck'", "field 'GearRatio': expected a non-empty array, none given"}},
+        BadFile{"unknown mesh",
+                R"({"objects":[{"name":"Box","components":[{"type":"MeshRenderer","mesh":"bxo"}]}]})",
+                {"'Box'", "MeshRenderer", "'mesh'", "bxo", "box"}},
+        BadFile{"unknown collider mesh",
+                R"({"objects":[{"name":"Ground","components":[{"type":"MeshCollider","mesh":"plnae"}]}]})",
+                {"'Ground'", "MeshCollider", "plnae", "plane"}},
+        BadFile{"unknown texture",
+                R"({"objects":[{"name":"Pic","components":[{"type":"ScreenSprite","texture":"Stars_9"}]}]})",
+                {"'Pic'", "texture", "Stars_9"}},
+        BadFile{"unknown sound",
+                R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"hron"}]}]})",
+                {"'Horn'", "clip", "hron"}},
+        BadFile{"sound named by a path",
+                R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
+                {"'Horn'", "clip"}},
+        BadFile{"unknown animation clip",
+                R"({"objects":[{"name":"Gate","components":[{"type":"Animation","clip":"opne",
+                   "clips":[{"name":"open","position":[[0,0,0,0]]}]}]}]})",
+                {"'Gate'", "Animation", "opne", "'open'"}},
+        BadFile{"nesting past the limit", deepNesting().c_str(), {"nested at most 64 deep", "'N64'"}},
+        BadFile{"fan-out past the object limit", R"({"objects":[{"id":"f","prefab":"fan1"}]})",
+                {"prefabs/fan", "at most 20000 objects"}},
+        BadFile{"layer beyond 32 bits",
+                R"({"objects":[{"name":"Box","layer":4294967296}]})", {"'Box'", "layer", "0 to 31"}},
+        BadFile{"integer beyond its type",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":1099511627836}]}]})",
+                {"'Box'", "count", "2147483647"}},
+        BadFile{"float for an integer beyond its type",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":3e9}]}]})",
+                {"'Box'", "count"}},
+        BadFile{"number beyond a float",
+                R"({"objects":[{"name":"Box","components":[{"type":"Probe","speed":1e300}]}]})",
+                {"'Box'", "speed", "range of a float"}},
+        BadFile{"position beyond a float",
+                R"({"objects":[{"name":"Box","position":[0,1e39,0]}]})", {"'Box'", "position"}},
+        BadFile{"terrain resolution past the limit",
+                R"({"objects":[{"name":"Hill","components":[{"type":"TerrainCollider","resolution":1000000000}]}]})",
+                {"'Hill'", "resolution", "2 to 1025"}},
+        BadFile{"required link a prefab leaves empty",
+                R"({"objects":[{"id":"n","prefab":"needy"}]})",
+                {"prefabs/needy.json", "'Needs'", "field 'partner'"}}),
     caseName);
+
+TEST(SceneFiles, RequiredLinksFilledByThePrefabInstanceAreAccepted) {
+    registerProbe();
+    pf::SceneLoader loader(std::string(TRUCKGAME_FIXTURES) + "/core");
+    pf::Scene scene("good");
+    // The prefab leaves the links empty and the instance fills them; an optional link may stay
+    // empty, and so may the links of a component the file leaves disabled.
+    loader.load(scene, pf::Json::parse(R"({"objects":[
+        {"id":"p","name":"Partner","components":[{"type":"Probe"}]},
+        {"id":"n","prefab":"needy","components":[{"type":"Needy","partner":"#p","table":[2,1]}]},
+        {"id":"off","name":"Off","components":[{"type":"Needy","enabled":false}]}]})"),
+                "good.json");
+    auto* needy = scene.findById("n")->getComponent<Needy>();
+    ASSERT_NE(needy, nullptr);
+    EXPECT_EQ(needy->partner.get(), scene.findById("p")->getComponent<Probe>());
+    EXPECT_FALSE(needy->optional);
+}
 
 TEST(SceneFiles, SyntaxErrorNamesFileAndLine) {
     const auto dir = testsupport::tempDir();
@@ -181,6 +279,13 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
                             {{"events", {{{"frame", 0}, {"type", "teleport"}}}}});
     EXPECT_EQ(badInput.status, 2);
     EXPECT_THAT(badInput.err, HasSubstr("teleport"));
+    // A touch at x = 1e39 would be +inf as a float.
+    auto offScreen = runGame({"--scenes", fixtures("core"), "--frames", "1"},
+                             {{"events", {{{"frame", 0}, {"type", "touch"}, {"id", 0},
+                                           {"phase", "ended"}, {"x", 1e39}, {"y", 10}}}}});
+    EXPECT_EQ(offScreen.status, 2);
+    EXPECT_THAT(offScreen.err, HasSubstr("'x'"));
+    EXPECT_EQ(std::count(offScreen.err.begin(), offScreen.err.end(), '\n'), 1) << offScreen.err;
 
     // Broken files that need no test components, through the game binary itself.
     const auto dir = testsupport::tempDir();
@@ -189,7 +294,9 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
          {R"({"objects":[{"name":"Box","components":[{"type":"Nope"}]}]})",
           R"({"objects":[{"id":"x","prefab":"nothing"}]})",
           R"({"objects":[{"name":"Box","position":[1,2]}]})",
-          R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})"}) {
+          R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})",
+          R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
+          R"({"objects":[{"name":"Box","position":[0,1e400,0]}]})"}) {
         std::ofstream(dir / "a.json") << text;
         auto r = runGame({"--scenes", dir.string(), "--frames", "1"});
         EXPECT_EQ(r.status, 2) << text;

@@ -190,3 +190,18 @@ TEST(LevelId, SecondPieceOfTheName) {
     EXPECT_EQ(k_LevelManager::LevelId("level7"), "");
     EXPECT_EQ(k_LevelManager::LevelId("level_"), "");
 }
+
+TEST(GameOver, AResultsPanelDestroyedBeforeTheEndLeavesAnEmptyLink) {
+    LevelGame g("level_gone");
+    g.run();
+    g.runSeconds(0.5);
+    EXPECT_FALSE(g.levelManager()->GUIResults) << "the panel went after 0.1 s";
+    g.runSeconds(1.0);  // the countdown ends: the game over finds no panel to show
+    EXPECT_TRUE(k_LevelManager::gameEnded);
+    const nlohmann::json dump = g.dump();
+    for (const auto& o : dump["objects"]) {
+        if (o["name"] == "LevelManager") {
+            EXPECT_TRUE(o["components"][0]["fields"]["GUIResults"].is_null()) << o.dump();
+        }
+    }
+}

@@ -89,7 +89,7 @@ inline void driveIn(pf::Engine& e, Run& run, const Route& route, float maxSecond
     auto* drive = truck->getComponent<k_CamionManejo>();
     auto* body = truck->getComponent<pf::RigidBody>();
     auto* lm = e.scene()->findWithTag("LevelManager")->getComponent<k_LevelManager>();
-    t_kontrolmobile* wheel = drive->volante;
+    t_kontrolmobile* wheel = drive->volante.get();
     const std::string sceneName = e.scene()->name();
     pf::Object* trailer = e.scene()->findById("trailer");
 

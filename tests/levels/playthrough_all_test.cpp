@@ -86,8 +86,8 @@ TEST(PlayThrough, FreshStoreLevelOneToTwentySixThroughLoadingEndsWithEveryStar) 
         const std::string id = "level" + std::to_string(n);
         std::string picture, stars;
         for (const auto& o : dump["objects"]) {
-            if (o["id"] == id) picture = o["sprite"]["texture"];
-            if (o["id"] == id + "/stars") stars = o["sprite"]["texture"];
+            if (o.value("id", "") == id) picture = o["sprite"]["texture"];
+            if (o.value("id", "") == id + "/stars") stars = o["sprite"]["texture"];
         }
         EXPECT_EQ(picture, "BotonLevel" + std::to_string(n));
         EXPECT_EQ(stars, "Stars_3") << n;

@@ -88,6 +88,23 @@ TEST(FlyCam, LoopsAlongTheRouteFromTheHolder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 1, 2}));
 }
 
+TEST(FlyCam, ADestroyedWaypointLeavesTheRoute) {
+    Game g("fly");
+    g.run(1);
+    pf::Object* p1 = g.find("P1");
+    ASSERT_NE(p1, nullptr);
+    p1->scene().destroy(p1);
+    g.run(1);
+    EXPECT_EQ(g.dump()["statics"]["WaypointCam.waypoints"], (json{"Route", "Route/P2"}));
+    // The camera flies on over the two points left.
+    std::set<int> seen;
+    for (int i = 0; i < 60 * 30; ++i) {
+        g.run(1);
+        seen.insert(fieldsOf(g, "Cam", "FlyCam")["currentWaypoint"].get<int>());
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+}
+
 TEST(FlyCam, WithoutARouteStandsStill) {
     Game g("fly");
     g.run(1);

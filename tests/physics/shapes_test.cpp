@@ -56,3 +56,17 @@ TEST(PhysicsShapes, BrokenFrictionCurveIsRefusedNamingFileObjectAndField) {
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
 }
+
+TEST(PhysicsShapes, TwoCollidersOfOneTypeOnAnObjectBothCollide) {
+    auto e = makeEngine("twoboxes");
+    steps(*e, 1);
+    const auto boxes = e->scene()->find("Boxes")->getComponents<pf::BoxCollider>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->size, pf::Vec3(1));
+    EXPECT_EQ(boxes[1]->size, pf::Vec3(4));
+    for (const auto& [x, top] : {std::pair{0.0f, 0.5f}, std::pair{10.0f, 2.0f}}) {
+        pf::RaycastHit hit;
+        ASSERT_TRUE(pf::Physics::raycast(pf::Vec3(x, 10, 0), pf::Vec3(0, -1, 0), 20, hit)) << x;
+        EXPECT_NEAR(hit.point.y, top, 0.02f) << x;
+    }
+}

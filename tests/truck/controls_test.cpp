@@ -278,3 +278,34 @@ TEST(MouseSteeringWheel, TurnsWithTheMouseStopsAt400AndLetsGoOnRelease) {
     e->frame(kDt);
     EXPECT_NEAR(m.angle, 400 - 500 * kDt, 1e-3f);
 }
+
+TEST(SteeringWheel, ATouchOffAnyScreenChangesNothingInTheSimulation) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto drive = [&](bool broken) {
+        auto e = gameEngine("truck", "drive", pf::Platform::Android);
+        e->frame(kDt);
+        const Vec2 c = comp<t_kontrolmobile>(*e, "wheel").wheelCenter;
+        Input::touchEvent(1, TouchPhase::Began, around(c, 0));
+        e->frame(kDt);
+        Input::touchEvent(1, TouchPhase::Moved, around(c, 30));
+        e->frame(kDt);
+        if (broken) {
+            // 1e39 from a driver becomes +inf as a float; so does a NaN from a broken division.
+            Input::touchEvent(1, TouchPhase::Moved, Vec2(inf, c.y));
+            e->frame(kDt);
+            Input::touchEvent(1, TouchPhase::Ended, Vec2(std::nanf(""), c.y));
+        } else {
+            e->frame(kDt);
+        }
+        for (int i = 0; i < 120; ++i) e->frame(kDt);
+        EXPECT_TRUE(std::isfinite(comp<t_kontrolmobile>(*e, "wheel").angle));
+        nlohmann::json poses = nlohmann::json::array();
+        for (const auto& o : e->dump()["objects"])
+            poses.push_back({o["path"], o["position"], o["rotation"]});
+        return poses;
+    };
+    const nlohmann::json clean = drive(false);
+    const nlohmann::json broken = drive(true);
+    EXPECT_EQ(broken, clean);
+    EXPECT_EQ(broken.dump().find("null"), std::string::npos) << "a NaN is dumped as null";
+}

@@ -34,10 +34,10 @@ struct Rig {
     Rig() : e(gameEngine("truck", "drive")) {
         e->frame(1.0f / 60);  // start
         truck = e->scene()->findById("truck")->getComponent<k_CamionManejo>();
-        fl = truck->FrontLeftWheel;
-        fr = truck->FrontRightWheel;
-        bl = truck->backLeftWheel;
-        br = truck->backRightWheel;
+        fl = truck->FrontLeftWheel.get();
+        fr = truck->FrontRightWheel.get();
+        bl = truck->backLeftWheel.get();
+        br = truck->backRightWheel.get();
         truck->CrashSound = std::make_shared<pf::AudioClip>();
         truck->CrashSound->name = "crash";
         truck->CrashSound->length = 1;

@@ -176,7 +176,16 @@ void Animation::describeInDump(Json& objectEntry) const {
 
 void Animation::describe(TypeBuilder<Animation>& t) {
     PF_FIELD(t, clips);
-    PF_FIELD(t, clip);
+    PF_FIELD(t, clip).check([](const Animation& a) -> std::string {
+        if (a.clip.empty()) return "";
+        std::string names;
+        for (const AnimClip& c : a.clips) {
+            if (c.name == a.clip) return "";
+            names += (names.empty() ? "" : ", ") + ("'" + c.name + "'");
+        }
+        return "the name of one of its clips (" + (names.empty() ? "it has none" : names) +
+               "), not '" + a.clip + "'";
+    });
     PF_FIELD(t, playAutomatically);
 }
 

@@ -49,7 +49,7 @@ void Animator::lateUpdate() {
         if (auto* h = dynamic_cast<AnimatorIKHandler*>(c.get()); h && c->isActiveAndEnabled())
             h->onAnimatorIK(0);
     // A two-bone solve has nothing to bend without a rig; the hand bones go to their goals.
-    Object* bones[2] = {leftHand, rightHand};
+    Object* bones[2] = {leftHand.get(), rightHand.get()};
     for (int i = 0; i < 2; ++i) {
         if (!bones[i]) continue;
         const Goal& g = goals_[i];

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 
 namespace pf {
@@ -16,8 +17,10 @@ namespace {
 }
 
 void needNumber(const nlohmann::json& e, const char* k, const std::string& label, size_t i) {
-    if (!e.contains(k) || !e[k].is_number())
-        bad(label, i, std::string("field '") + k + "': expected a number");
+    // Positions become floats: 1e39 would be +inf there.
+    float v = 0;
+    if (!e.contains(k) || !numberFits(e[k], v))
+        bad(label, i, std::string("field '") + k + "': expected a number within the range of a float");
 }
 
 bool phaseOf(const std::string& s, TouchPhase& p) {
@@ -86,7 +89,8 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
             bad(label, i, "field 'type': expected touch, mouse, key, text or pad");
         const std::string type = e["type"];
         if (type == "touch") {
-            if (!e.contains("id") || !e["id"].is_number_integer())
+            int finger = 0;
+            if (!e.contains("id") || !numberFits(e["id"], finger))
                 bad(label, i, "field 'id': expected an integer finger id");
             TouchPhase p = TouchPhase::Began;
             if (!e.contains("phase") || !e["phase"].is_string() || !phaseOf(e["phase"], p))

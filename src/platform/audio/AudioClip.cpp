@@ -96,6 +96,10 @@ void FieldCodec<std::shared_ptr<AudioClip>>::read(std::shared_ptr<AudioClip>& v,
         return;
     }
     if (!j.is_string()) throw FieldError(kExpected);
+    // Looked up first, so that a refused file says so in its one line and nothing else.
+    if (findAsset("sounds", j.get<std::string>(), {".wav"}).empty())
+        throw FieldError("a sound clip that exists (assets/sounds), not '" + j.get<std::string>() +
+                         "'");
     v = AudioClip::load(j.get<std::string>());
     if (!v)
         throw FieldError("a sound clip that exists (assets/sounds), not '" + j.get<std::string>() +

@@ -1,11 +1,20 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/scene/Scene.h"
 
 namespace pf {
 
-Component::~Component() = default;
+Component::Component() : handle_(HandleTable::acquire(this)) {}
+Component::~Component() { HandleTable::release(handle_); }
+
+void reportMissingReference(Component& c, const char* what) {
+    if (c.missingReported_) return;
+    c.missingReported_ = true;
+    Log::info(c.typeName() + " on '" + (c.object_ ? c.object_->path() : std::string("?")) +
+              "': " + what + "; the call was cut short");
+}
 
 Scene& Component::scene() const { return object_->scene(); }
 

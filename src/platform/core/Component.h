@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace pf {
@@ -31,9 +32,12 @@ enum HookBits : uint32_t {
     kHookAll = 0xffffffffu,
 };
 
+class Component;
+void reportMissingReference(Component& c, const char* what);
+
 class Component {
 public:
-    Component() = default;
+    Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
@@ -74,6 +78,8 @@ public:
     /// Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
     const TypeInfo* type() const { return type_; }
+    /// This component's slot in the handle table (see Ref.h).
+    HandleId handleId() const { return handle_; }
     /// Registered class name ("k_LevelManager"), or "Component" for unregistered classes.
     const std::string& typeName() const;
 
@@ -103,7 +109,10 @@ private:
     friend class Object;
     friend class Scene;
     friend class TypeRegistry;
+    friend void reportMissingReference(Component& c, const char* what);
+    bool missingReported_ = false;
     Object* object_ = nullptr;
+    HandleId handle_;
     const TypeInfo* type_ = nullptr;
     uint32_t hooks_ = kHookAll;
     bool enabled_ = true;
@@ -112,6 +121,17 @@ private:
     bool enabledNotified_ = false;  // onEnable sent without a matching onDisable
     bool destroyPending_ = false;
 };
+
+/// Runs one hook of `c`. A destroyed link used inside ends that call (not the frame, not the
+/// game) with a log line, once per component.
+template <class F>
+void callHook(Component& c, F&& hook) {
+    try {
+        hook();
+    } catch (const MissingReference& e) {
+        reportMissingReference(c, e.what());
+    }
+}
 
 /// Computes which frame hooks a class overrides (an override has a member pointer of its own class).
 template <class T>

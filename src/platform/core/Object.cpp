@@ -7,8 +7,9 @@
 
 namespace pf {
 
-Object::Object(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
-Object::~Object() = default;
+Object::Object(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), handle_(HandleTable::acquire(this)) {}
+Object::~Object() { HandleTable::release(handle_); }
 
 std::string Object::path() const {
     return parent_ ? parent_->path() + "/" + name : name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace pf {
 
@@ -35,6 +36,8 @@ public:
     /// Place in the scene's creation order (what Scene::objects() lists in), for layers that keep
     /// their members in scene order without walking the scene.
     uint64_t creationIndex() const { return creationIndex_; }
+    /// This object's slot in the handle table (see Ref.h).
+    HandleId handleId() const { return handle_; }
 
     // --- Activation ---------------------------------------------------------------------------
     bool selfActive() const { return selfActive_; }
@@ -107,6 +110,7 @@ private:
     void visit(bool includeInactive, F&& f) const;
 
     Scene* scene_;
+    HandleId handle_;
     std::string id_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

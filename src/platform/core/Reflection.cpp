@@ -76,19 +76,15 @@ void Statics::resetAll() {
 
 void readNumbers(const Json& j, float* out, size_t n, const char* expected) {
     if (!j.is_array() || j.size() != n) throw FieldError(expected);
-    for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) throw FieldError(expected);
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (!numberFits(j[i], out[i])) throw FieldError(expected);
 }
 
 void FieldCodec<Color>::read(Color& v, const Json& j, RefResolver&) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) throw FieldError(kExpected);
     float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) throw FieldError(kExpected);
-        c[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!numberFits(j[i], c[i])) throw FieldError(kExpected);
     v = {c[0], c[1], c[2], c[3]};
 }
 

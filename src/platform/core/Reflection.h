@@ -17,8 +17,10 @@
 // rectangles, enums (with EnumNames<E>), object and component references ("#id", "#id:Type"),
 // std::vector of those, and resources (their codecs live beside the resource types).
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -80,6 +82,13 @@ struct FieldInfo {
     std::string expected;  // "a number", "an object reference", ...
     std::function<void(Component&, const Json&, RefResolver&)> read;
     std::function<Json(const Component&, const RefResolver&)> write;
+    /// Set for a field the component cannot work without: true while it holds nothing. The
+    /// loader refuses a file that leaves such a field empty.
+    std::function<bool(const Component&)> requiredButEmpty;
+    std::string whatIsRequired;  // "a component reference", "a non-empty array", ...
+    /// Checked once every field of the file is set: "" when the value is fine, else what was
+    /// expected (a mesh name the renderer knows, a clip the component has).
+    std::function<std::string(const Component&)> check;
 };
 
 struct TypeInfo {
@@ -127,6 +136,38 @@ class TypeBuilder {
     }
     const std::string& typeName() const { return info_.name; }
 
+    /// Limits the numeric field registered last to lo .. hi (sizes that would exhaust memory).
+    template <class V>
+    TypeBuilder& range(V T::*member, V lo, V hi) {
+        const std::string what = "a value from " + std::to_string(lo) + " to " + std::to_string(hi);
+        return check([member, lo, hi, what](const T& c) -> std::string {
+            const V v = c.*member;
+            return v >= lo && v <= hi ? "" : what + ", not " + std::to_string(v);
+        });
+    }
+
+    /// Adds a load-time check to the field registered last: `problem(component)` returns "" when
+    /// the value is fine, else what was expected.
+    template <class F>
+    TypeBuilder& check(F problem) {
+        info_.fields.back().check = [problem](const Component& c) -> std::string {
+            return problem(static_cast<const T&>(c));
+        };
+        return *this;
+    }
+
+    /// Marks the field registered last as one the component cannot work without (a link it
+    /// uses unchecked, a table it indexes): `PF_REQUIRED(t, FrontLeftWheel)`.
+    template <class V>
+    TypeBuilder& required(V T::*member) {
+        FieldInfo& f = info_.fields.back();
+        f.whatIsRequired = FieldCodec<V>::kMissing;
+        f.requiredButEmpty = [member](const Component& c) {
+            return FieldCodec<V>::empty(static_cast<const T&>(c).*member);
+        };
+        return *this;
+    }
+
   private:
     static void addStatic(const std::string& name, std::function<Json()> dump,
                           std::function<void()> reset);
@@ -136,6 +177,14 @@ class TypeBuilder {
 /// PF_FIELD(t, time) registers member `time` under the scene name "time".
 #define PF_FIELD(builder, member) \
     (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
+/// PF_REQUIRED(t, FrontLeftWheel): PF_FIELD, and a file that leaves it empty is refused.
+#define PF_REQUIRED(builder, member) \
+    PF_FIELD(builder, member)        \
+        .required(&std::remove_reference_t<decltype(builder)>::Type::member)
+/// PF_RANGE(t, resolution, 2, 1025): PF_FIELD, limited to 2 .. 1025.
+#define PF_RANGE(builder, member, lo, hi)                                       \
+    PF_FIELD(builder, member)                                                   \
+        .range(&std::remove_reference_t<decltype(builder)>::Type::member, lo, hi)
 /// PF_STATIC(t, gameEnded) registers the static member `gameEnded` as "Type.gameEnded".
 #define PF_STATIC(builder, member) \
     (builder).staticValue(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
@@ -184,27 +233,62 @@ void TypeBuilder<T>::addStatic(const std::string& name, std::function<Json()> du
 // --- Codecs
 // ---------------------------------------------------------------------------------------
 
+/// The value of a JSON number as a T, or false when it is not a number T can hold exactly (an
+/// integer out of T's range, a fraction for an integer, a float beyond the float range).
+template <class T>
+bool numberFits(const Json& j, T& out) {
+    if (!j.is_number()) return false;
+    if constexpr (std::is_integral_v<T>) {
+        using L = std::numeric_limits<T>;
+        if (j.is_number_unsigned()) {
+            const auto u = j.get<unsigned long long>();
+            if (u > static_cast<unsigned long long>(L::max())) return false;
+            out = static_cast<T>(u);
+            return true;
+        }
+        if (j.is_number_integer()) {
+            const auto i = j.get<long long>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (i < 0 || static_cast<unsigned long long>(i) > L::max()) return false;
+            } else {
+                if (i < static_cast<long long>(L::min()) || i > static_cast<long long>(L::max()))
+                    return false;
+            }
+            out = static_cast<T>(i);
+            return true;
+        }
+        // 3.0 is accepted for an integer; 3.5 is not, nor 3e9 for a 32-bit one.
+        const double d = j.get<double>();
+        if (!(d >= static_cast<double>(L::min()) && d <= static_cast<double>(L::max())) ||
+            d != std::trunc(d))
+            return false;
+        out = static_cast<T>(d);
+        return true;
+    } else {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(d);
+        return true;
+    }
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kExpected = std::is_integral_v<T> ? "an integer" : "a number";
     static void read(T& v, const Json& j, RefResolver&) {
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) {
-                // 3.0 is accepted for an integer; 3.5 is not.
-                if (j.is_number_float() &&
-                    j.get<double>() ==
-                        static_cast<double>(static_cast<long long>(j.get<double>()))) {
-                    v = static_cast<T>(j.get<double>());
-                    return;
-                }
-                throw FieldError(kExpected);
-            }
-        } else if (!j.is_number()) {
-            throw FieldError(kExpected);
-        }
-        v = j.get<T>();
+        T out{};
+        if (!numberFits(j, out)) throw FieldError(expected());
+        v = out;
     }
     static Json write(const T& v, const RefResolver&) { return v; }
+    static std::string expected() {
+        if constexpr (std::is_integral_v<T>)
+            return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(std::numeric_limits<T>::max());
+        else
+            return "a number within the range of a float";
+    }
 };
 
 template <>
@@ -295,43 +379,50 @@ struct ParsedRef {
 ParsedRef parseRef(const Json& j, const char* expected);
 Object* resolveObject(const Json& j, RefResolver& r, const char* expected);
 
+/// The first component of type C (or of the named type) on `o`; throws FieldError when none.
+template <class C>
+C* componentOn(Object& o, const ParsedRef& ref) {
+    for (auto& c : o.components()) {
+        auto* t = dynamic_cast<C*>(c.get());
+        if (t && (ref.type.empty() || c->typeName() == ref.type)) return t;
+    }
+    throw FieldError(std::string("a component of the right type on \"#") + ref.id + "\"");
+}
+
+// Links are handles (Ref.h): a destroyed target reads as empty, and the dump writes null for it.
 template <>
-struct FieldCodec<Object*> {
+struct FieldCodec<Ref<Object>> {
     static constexpr const char* kExpected = "an object reference \"#id\" or null";
-    static void read(Object*& v, const Json& j, RefResolver& r) {
+    static constexpr const char* kMissing = "an object reference";
+    static void read(Ref<Object>& v, const Json& j, RefResolver& r) {
         v = j.is_null() ? nullptr : resolveObject(j, r, kExpected);
     }
-    static Json write(Object* const& v, const RefResolver& r) {
-        return v ? Json(r.refTo(v)) : Json(nullptr);
+    static Json write(const Ref<Object>& v, const RefResolver& r) {
+        Object* o = v.get();
+        return o ? Json(r.refTo(o)) : Json(nullptr);
     }
+    static bool empty(const Ref<Object>& v) { return !v; }
 };
 
 template <class C>
-struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static constexpr const char* kExpected =
         "a component reference \"#id\" or \"#id:Type\", or null";
-    static void read(C*& v, const Json& j, RefResolver& r) {
+    static constexpr const char* kMissing = "a component reference";
+    static void read(Ref<C>& v, const Json& j, RefResolver& r) {
         if (j.is_null()) {
             v = nullptr;
             return;
         }
         ParsedRef ref = parseRef(j, kExpected);
-        Object* o = resolveObject(j, r, kExpected);
-        v = nullptr;
-        for (auto& c : o->components()) {
-            auto* t = dynamic_cast<C*>(c.get());
-            if (t && (ref.type.empty() || c->typeName() == ref.type)) {
-                v = t;
-                break;
-            }
-        }
-        if (!v)
-            throw FieldError(std::string("a component of the right type on \"#") + ref.id + "\"");
+        v = componentOn<C>(*resolveObject(j, r, kExpected), ref);
     }
-    static Json write(C* const& v, const RefResolver& r) {
-        if (!v) return nullptr;
-        return r.refTo(&v->object()) + ":" + v->typeName();
+    static Json write(const Ref<C>& v, const RefResolver& r) {
+        C* c = v.get();
+        if (!c) return nullptr;
+        return r.refTo(&c->object()) + ":" + c->typeName();
     }
+    static bool empty(const Ref<C>& v) { return !v; }
 };
 
 template <class V>
@@ -354,6 +445,8 @@ struct FieldCodec<std::vector<V>> {
         for (const auto& x : v) a.push_back(FieldCodec<V>::write(x, r));
         return a;
     }
+    static constexpr const char* kMissing = "a non-empty array";
+    static bool empty(const std::vector<V>& v) { return v.empty(); }
 };
 
 }  // namespace pf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/Time.h"
 
 namespace pf {
@@ -82,9 +83,18 @@ void RoutineScheduler::run(double now, long long frame) {
                          (p.wait == Wait::Frame && frame >= p.wakeFrame) || p.wait == Wait::None;
         if (!due) continue;
         p.wait = Wait::None;
+        Component* owner = steps_[i].owner;
         h.resume();
         // The step may have destroyed its own owner, and with it this routine.
         if (steps_[i].handle && steps_[i].handle.done()) {
+            if (std::exception_ptr error = steps_[i].handle.promise().error; error && owner) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const MissingReference& e) {
+                    reportMissingReference(*owner, e.what());
+                } catch (...) {
+                }
+            }
             steps_[i].handle.destroy();
             steps_[i].handle = {};
         }
@@ -101,7 +111,10 @@ void RoutineScheduler::run(double now, long long frame) {
                 repeats_[i].cancelled = true;
             }
             auto fn = repeats_[i].fn;  // the call may cancel (and so release) this entry
-            fn();
+            if (Component* owner = repeats_[i].owner)
+                callHook(*owner, fn);
+            else
+                fn();
         }
     }
     std::erase_if(repeats_, [](const Repeat& r) { return r.cancelled; });

@@ -303,13 +303,22 @@ PointerSample::Kind sampleKind(TouchPhase p) {
 }
 }  // namespace
 
+namespace {
+// A position that is not a point of any screen (a driver's or a script's fault) is dropped: it
+// would turn every control it reaches, and through them the simulation, into NaN.
+bool onSomeScreen(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+}  // namespace
+
 void Input::touchEvent(int id, TouchPhase phase, Vec2 position) {
+    if (!onSomeScreen(position)) return;
     st().pendingTouches.push_back({id, phase, position});
     st().pendingSamples.push_back({sampleKind(phase), id, position});
 }
 
 void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
-    if (b < 0 || b > 2) return;
+    if (b < 0 || b > 2 || !onSomeScreen(position)) return;
     auto& s = st();
     (down ? s.pendingDown : s.pendingUp)[b] = true;
     s.mousePos = position;
@@ -328,6 +337,7 @@ void Input::mouseButtonEvent(int b, bool down, Vec2 position) {
 }
 
 void Input::mouseMoveEvent(Vec2 position) {
+    if (!onSomeScreen(position)) return;
     auto& s = st();
     s.mousePos = position;
     if (isPhone()) return;

@@ -54,7 +54,12 @@ void CylinderCollider::describe(TypeBuilder<CylinderCollider>& t) {
 
 void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
     describeCommon(t);
-    PF_FIELD(t, mesh);
+    PF_FIELD(t, mesh).check([](const MeshCollider& c) -> std::string {
+        std::vector<Vec3> v;
+        std::vector<int> tris;
+        if (!c.vertices.empty() || PhysicsWorld::primitiveMesh(c.mesh, v, tris)) return "";
+        return "\"plane\", \"quad\", \"box\" or vertices with triangles, not '" + c.mesh + "'";
+    });
     PF_FIELD(t, vertices);
     PF_FIELD(t, triangles);
 }
@@ -62,7 +67,7 @@ void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
 void TerrainCollider::describe(TypeBuilder<TerrainCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, size);
-    PF_FIELD(t, resolution);
+    PF_RANGE(t, resolution, 2, TerrainCollider::kMaxResolution);
     PF_FIELD(t, heights);
 }
 

@@ -70,7 +70,7 @@ class CylinderCollider : public Collider {
     float height = 2;     // m
 };
 
-/// Triangle mesh for ground, roads and ramps: a named primitive ("plane", "cube", "ramp") or
+/// Triangle mesh for ground, roads and ramps: a named primitive ("plane", "quad", "box") or
 /// explicit triangles (vertices, local, three indices per triangle).
 class MeshCollider : public Collider {
   public:
@@ -87,6 +87,7 @@ class TerrainCollider : public Collider {
     static void describe(TypeBuilder<TerrainCollider>& t);
     Vec3 size{100.0f, 10.0f, 100.0f};  // m
     int resolution = 2;
+    static constexpr int kMaxResolution = 1025;  // samples a side (a million in all)
     std::vector<float> heights;  // 0..1; empty: flat
 };
 

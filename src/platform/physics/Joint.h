@@ -16,7 +16,7 @@ class Joint : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(TypeBuilder<Joint>& t);
-    RigidBody* connectedBody = nullptr;
+    Ref<RigidBody> connectedBody;
     Vec3 anchor{0.0f};           // local to this body
     Vec3 connectedAnchor{0.0f};  // local to the connected body (world point when none)
     bool autoConfigureConnectedAnchor = true;

@@ -10,18 +10,15 @@
 
 namespace pf {
 
-namespace {
-
-/// Standard primitive sizes for mesh colliders: a 10 x 10 plane, a unit quad facing -z, a unit
-/// cube.
-bool primitiveMesh(const std::string& name, std::vector<Vec3>& v, std::vector<int>& t) {
+bool PhysicsWorld::primitiveMesh(const std::string& name, std::vector<Vec3>& v,
+                                 std::vector<int>& t) {
     if (name == "plane") {
         v = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
         t = {0, 2, 1, 0, 3, 2};
     } else if (name == "quad") {
         v = {{-.5f, -.5f, 0}, {.5f, -.5f, 0}, {.5f, .5f, 0}, {-.5f, .5f, 0}};
         t = {0, 2, 1, 0, 3, 2};
-    } else if (name == "cube") {
+    } else if (name == "box") {
         v.clear();
         for (int i = 0; i < 8; ++i)
             v.push_back(Vec3(i & 1 ? .5f : -.5f, i & 2 ? .5f : -.5f, i & 4 ? .5f : -.5f));
@@ -32,8 +29,6 @@ bool primitiveMesh(const std::string& name, std::vector<Vec3>& v, std::vector<in
     }
     return true;
 }
-
-}  // namespace
 
 // --- Shapes -------------------------------------------------------------------------------------
 
@@ -70,7 +65,7 @@ void PhysicsWorld::Impl::buildShape(Collider::Handle& h) {
         std::vector<int> tris = mc->triangles;
         if (verts.empty() && !primitiveMesh(mc->mesh, verts, tris)) {
             Log::info("MeshCollider on '" + c.object().path() + "': unknown mesh '" + mc->mesh +
-                      "' (expected plane, quad, cube or vertices with triangles)");
+                      "' (expected plane, quad, box or vertices with triangles)");
             return;
         }
         if (h.owner) {
@@ -95,7 +90,7 @@ void PhysicsWorld::Impl::buildShape(Collider::Handle& h) {
             h.shape = std::make_unique<btBvhTriangleMeshShape>(h.mesh.get(), true);
         }
     } else if (auto* tc = dynamic_cast<TerrainCollider*>(&c)) {
-        const int res = std::max(2, tc->resolution);
+        const int res = std::clamp(tc->resolution, 2, TerrainCollider::kMaxResolution);
         h.heights.assign(static_cast<size_t>(res) * res, 0.0f);
         for (size_t i = 0; i < h.heights.size() && i < tc->heights.size(); ++i)
             h.heights[i] = tc->heights[i] * tc->size.y;

@@ -29,8 +29,7 @@ struct FieldCodec<TyreFriction> {
                           : k == "stiffness"      ? &out.stiffness
                                                   : nullptr;
             if (!slot) throw FieldError(std::string(kExpected) + ", not '" + k + "'");
-            if (!x.is_number()) throw FieldError("a number for '" + k + "'");
-            *slot = x.get<float>();
+            if (!numberFits(x, *slot)) throw FieldError("a number for '" + k + "'");
         }
         v = out;
     }

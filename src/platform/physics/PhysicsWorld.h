@@ -38,6 +38,9 @@ class PhysicsWorld : public SceneSystem {
 
     /// The scene's world, made on first use.
     static PhysicsWorld& of(Scene& scene);
+    /// A mesh collider's named primitive ("plane" 10 x 10 m, "quad" 1 x 1 m facing -z, "box" the
+    /// unit cube, as the renderer names them): its points and triangles; false for other names.
+    static bool primitiveMesh(const std::string& name, std::vector<Vec3>& v, std::vector<int>& t);
     /// The world of the engine's current scene, or nullptr.
     static PhysicsWorld* current();
 

@@ -11,7 +11,7 @@ class FollowCamera : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(TypeBuilder<FollowCamera>& t);
-    Object* target = nullptr;
+    Ref<Object> target;
     float distance = 10;        // metres behind the target, measured on the ground plane
     float height = 5;           // metres above the target
     float heightDamping = 2;    // per second; larger follows height changes faster

@@ -217,8 +217,16 @@ std::shared_ptr<Mesh> MeshFilter::resolved() const {
     return meshName.empty() ? nullptr : Mesh::find(meshName);
 }
 
+std::string Mesh::expectedName(const std::string& given) {
+    std::string s = "a mesh name (";
+    for (auto& [k, v] : named()) s += (s.back() == '(' ? "" : ", ") + k;
+    return s + "), not '" + given + "'";
+}
+
 void MeshFilter::describe(TypeBuilder<MeshFilter>& t) {
-    t.field("mesh", &MeshFilter::meshName);
+    t.field("mesh", &MeshFilter::meshName).check([](const MeshFilter& f) -> std::string {
+        return f.meshName.empty() || Mesh::find(f.meshName) ? "" : Mesh::expectedName(f.meshName);
+    });
 }
 
 }  // namespace pf

@@ -32,6 +32,8 @@ class Mesh {
     /// A primitive or generated mesh by name; nullptr when unknown. Primitives: "box", "cylinder",
     /// "sphere", "plane", "capsule", "quad".
     static std::shared_ptr<Mesh> find(const std::string& name);
+    /// What a scene file should have named instead of `given` (for load errors).
+    static std::string expectedName(const std::string& given);
     /// Makes a mesh findable by name (generated ground, roads).
     static void add(const std::string& name, std::shared_ptr<Mesh> mesh);
 

@@ -53,7 +53,9 @@ std::shared_ptr<Mesh> MeshRenderer::resolvedMesh() const {
 }
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
-    PF_FIELD(t, mesh);
+    PF_FIELD(t, mesh).check([](const MeshRenderer& r) -> std::string {
+        return Mesh::find(r.mesh) ? "" : Mesh::expectedName(r.mesh);
+    });
     t.field("material", &MeshRenderer::materialField);
     t.field("materials", &MeshRenderer::materialsField);
     PF_FIELD(t, castShadows);

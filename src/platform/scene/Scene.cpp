@@ -16,7 +16,7 @@ Scene::~Scene() {
     for (Component* c : components_)
         if (c) deactivate(*c);
     for (Component* c : components_)
-        if (c && c->createdCalled_) c->onDestroy();
+        if (c && c->createdCalled_) callHook(*c, [&] { c->onDestroy(); });
     for (Component* c : components_)
         if (c)
             for (SceneSystem* s : systemOrder_) s->componentRemoved(*c);
@@ -100,18 +100,18 @@ void Scene::activate(Component& c) {
     if (!c.object_->activeInHierarchy_) return;
     if (!c.createdCalled_) {
         c.createdCalled_ = true;
-        c.created();
+        callHook(c, [&] { c.created(); });
     }
     if (c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledNotified_) {
         c.enabledNotified_ = true;
-        c.onEnable();
+        callHook(c, [&] { c.onEnable(); });
     }
 }
 
 void Scene::deactivate(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
-    c.onDisable();
+    callHook(c, [&] { c.onDisable(); });
 }
 
 void Scene::onComponentAdded(Component& c) {
@@ -184,7 +184,7 @@ void Scene::abortBatch(size_t firstObject) {
 bool Scene::ensureStarted(Component& c) {
     if (!c.startCalled_) {
         c.startCalled_ = true;
-        c.start();
+        callHook(c, [&] { c.start(); });
     }
     return live(c);
 }
@@ -195,7 +195,7 @@ void Scene::runStarts() {
         Component* c = unstarted_[i];
         if (c && !c->startCalled_ && live(*c)) {
             c->startCalled_ = true;
-            c->start();
+            callHook(*c, [&] { c->start(); });
         }
     }
     std::erase_if(unstarted_, [](Component* c) { return !c || c->startCalled_; });
@@ -209,7 +209,7 @@ void Scene::runPass(F&& call) {
         Component* c = components_[i];
         if (!c || !(c->hooks_ & Bit) || !live(*c)) continue;
         if (!ensureStarted(*c)) continue;
-        call(*c);
+        callHook(*c, [&] { call(*c); });
     }
 }
 
@@ -229,7 +229,7 @@ void Scene::runGui() {
 void Scene::forEachLive(Object& o, const std::function<void(Component&)>& fn) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (live(c) && ensureStarted(c)) fn(c);
+        if (live(c) && ensureStarted(c)) callHook(c, [&] { fn(c); });
     }
 }
 
@@ -255,7 +255,7 @@ void Scene::destroy(Component* c) {
 
 void Scene::removeComponent(Component& c) {
     deactivate(c);
-    if (c.createdCalled_) c.onDestroy();
+    if (c.createdCalled_) callHook(c, [&] { c.onDestroy(); });
     for (SceneSystem* s : systemOrder_) s->componentRemoved(c);
     routines_.forget(&c);
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));

@@ -9,6 +9,10 @@ namespace pf {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Limits of one file (with its prefabs): deeper trees and larger scenes than any level needs are a
+// mistake (or a prefab that fans out without end), refused before they exhaust stack or memory.
+constexpr int kMaxNesting = 64;          // objects inside objects, prefab roots included
+constexpr size_t kMaxObjects = 20000;    // objects in the scene
 
 std::string quote(const std::string& s) { return "'" + s + "'"; }
 
@@ -37,7 +41,9 @@ public:
 
     [[noreturn]] void fail(const std::string& file, const std::string& object,
                            const std::string& what) {
-        throw SceneError(file + ": object " + quote(object) + ": " + what);
+        // A prefab's line also names the file that placed it: that is the one being loaded.
+        const std::string where = rootFile_.empty() || file == rootFile_ ? file : rootFile_ + ": " + file;
+        throw SceneError(where + ": object " + quote(object) + ": " + what);
     }
 
     /// Builds one object entry (and its subtree) under `parent`.
@@ -47,8 +53,19 @@ public:
                                       ? e["name"].get<std::string>()
                                       : (e.is_object() && e.contains("id") && e["id"].is_string()
                                              ? "#" + e["id"].get<std::string>()
-                                             : "?");
+                                             : (e.is_object() && e.contains("prefab") && e["prefab"].is_string()
+                                                    ? "prefab " + e["prefab"].get<std::string>()
+                                                    : "?"));
         if (!e.is_object()) fail(file, label, "expected an object entry { ... }");
+        struct Nest {
+            int& n;
+            explicit Nest(int& c) : n(++c) {}
+            ~Nest() { --n; }
+        } nest(nesting_);
+        if (nesting_ > kMaxNesting)
+            fail(file, label, "field 'children': expected objects nested at most " + std::to_string(kMaxNesting) + " deep");
+        if (scene_.objects().size() >= kMaxObjects)
+            fail(file, label, "expected at most " + std::to_string(kMaxObjects) + " objects in a scene (a prefab that fans out too far?)");
         static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active",
                                                    "position", "rotation", "scale",
                                                    "components", "children", "prefab", "set"};
@@ -86,7 +103,10 @@ public:
             if (!id.empty()) scene_.setId(*o, scopes.front() + id);
         }
         applyObjectFields(*o, e, file, label);
-        if (e.contains("components")) addComponents(*o, e["components"], file, label, scopes);
+        // On a prefab instance the entries patch the prefab's components; elsewhere each entry
+        // is a component of its own (two colliders on one object are normal).
+        if (e.contains("components"))
+            addComponents(*o, e["components"], file, label, scopes, e.contains("prefab"));
         if (e.contains("set")) applySet(*o, e["set"], file, label, innerScopes);
         if (e.contains("children")) {
             if (!e["children"].is_array()) fail(file, label, "field 'children': expected an array of objects");
@@ -116,9 +136,10 @@ public:
             o.tag = e["tag"].get<std::string>();
         }
         if (e.contains("layer")) {
-            if (!e["layer"].is_number_integer() || e["layer"].get<int>() < 0 || e["layer"].get<int>() > 31)
+            int layer = -1;
+            if (!numberFits(e["layer"], layer) || layer < 0 || layer > 31)
                 fail(file, label, "field 'layer': expected an integer from 0 to 31");
-            o.layer = e["layer"].get<int>();
+            o.layer = layer;
         }
         if (e.contains("active")) {
             if (!e["active"].is_boolean()) fail(file, label, "field 'active': expected true or false");
@@ -131,8 +152,16 @@ public:
     }
 
     void addComponents(Object& o, const Json& list, const std::string& file,
-                       const std::string& label, const std::vector<std::string>& scopes) {
+                       const std::string& label, const std::vector<std::string>& scopes,
+                       bool patch) {
         if (!list.is_array()) fail(file, label, "field 'components': expected an array of components");
+        // The k-th entry of a type patches the k-th component of that type the object had.
+        const std::vector<Component*> before = [&] {
+            std::vector<Component*> v;
+            for (auto& c : o.components()) v.push_back(c.get());
+            return v;
+        }();
+        std::map<std::string, size_t> patched;
         for (auto& ce : list) {
             if (!ce.is_object() || !ce.contains("type") || !ce["type"].is_string())
                 fail(file, label, "field 'components': expected { \"type\": NAME, ... } for each component");
@@ -146,8 +175,15 @@ public:
             }
             if (ce.contains("enabled") && !ce["enabled"].is_boolean())
                 fail(file, label, "component " + quote(type) + ": field 'enabled': expected true or false");
-            // A component entry on a prefab object patches the first component of that type.
-            Component* c = o.getComponent(type);
+            Component* c = nullptr;
+            if (patch) {
+                size_t k = patched[type]++;
+                for (Component* b : before)
+                    if (b->typeName() == type && k-- == 0) {
+                        c = b;
+                        break;
+                    }
+            }
             if (!c) c = o.addComponent(*info);
             if (ce.contains("enabled")) c->setEnabled(ce["enabled"].get<bool>());
             pending_.push_back({c, &ce, file, label, scopes});
@@ -166,7 +202,8 @@ public:
                 if (!keys.count(k)) fail(file, label, "field 'set': " + quote(localId) + ": field " + quote(k) + ": unknown field");
             applyObjectFields(*target, patch, file, label + "/" + localId);
             if (patch.contains("components"))
-                addComponents(*target, patch["components"], file, label + "/" + localId, innerScopes);
+                addComponents(*target, patch["components"], file, label + "/" + localId, innerScopes,
+                              true);
         }
     }
 
@@ -186,8 +223,38 @@ public:
                 }
             }
         }
+        checkRequired();
         pending_.clear();
     }
+
+    /// Once every entry (prefab, then the instance's patches) has been read: a field the
+    /// component cannot work without must hold something.
+    void checkRequired() {
+        std::set<const Component*> seen;
+        for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+            if (!seen.insert(it->component).second) continue;  // the last entry names it
+            const TypeInfo* type = it->component->type();
+            for (const FieldInfo& f : type->fields) {
+                if (!f.check) continue;
+                const std::string problem = f.check(*it->component);
+                if (!problem.empty())
+                    fail(it->file, it->object,
+                         "component " + quote(type->name) + ": field " + quote(f.name) +
+                             ": expected " + problem);
+            }
+            // Left disabled (a prefab's hitch on a truck without a trailer): it cannot run
+            // until something enables it, and a link still empty then reads as empty.
+            if (!it->component->enabled()) continue;
+            const TypeInfo* info = it->component->type();
+            for (const FieldInfo& f : info->fields) {
+                if (!f.requiredButEmpty || !f.requiredButEmpty(*it->component)) continue;
+                fail(it->file, it->object, "component " + quote(info->name) + ": field " + quote(f.name) +
+                                           ": expected " + f.whatIsRequired + ", none given");
+            }
+        }
+    }
+
+    std::string rootFile_;
 
 private:
     Scene& scene_;
@@ -195,6 +262,7 @@ private:
     std::vector<PendingFields> pending_;
     std::vector<std::string> currentScopes_;
     int anonymous_ = 0;
+    int nesting_ = 0;
 };
 
 }  // namespace
@@ -208,7 +276,8 @@ Json SceneLoader::readJson(const std::filesystem::path& file) {
     ss << in.rdbuf();
     try {
         return Json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Bad syntax, and numbers beyond any double (1e400), alike.
         throw SceneError(file.string() + ": not valid JSON (" + e.what() + ")");
     }
 }
@@ -239,6 +308,7 @@ void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLab
     Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
         return prefab(n, f, o);
     });
+    b.rootFile_ = fileLabel;
     const size_t first = scene.objects().size();
     scene.beginBatch();
     try {
@@ -257,6 +327,7 @@ Object* SceneLoader::instantiatePrefab(Scene& scene, const std::string& name, co
     Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
         return prefab(n, f, o);
     });
+    b.rootFile_ = "instantiate";
     const size_t first = scene.objects().size();
     scene.beginBatch();
     Object* o = nullptr;

@@ -8,10 +8,12 @@
 //                   "components": [ { "type": "k_LevelManager", "enabled": true, FIELD: VALUE } ],
 //                   "children": [ OBJECT, ... ] }
 // A prefab instance: { "id": "truck", "prefab": "truck", "position": ..., (name, tag, active,
-//                   rotation, scale override the prefab's root), "components": [...] (patch or add
-//                   components on the root), "children": [...] (added under the root),
+//                   rotation, scale override the prefab's root), "components": [...] (the k-th
+//                   entry of a type patches the root's k-th component of that type, or adds one),
+//                   "children": [...] (added under the root),
 //                   "set": { "LOCAL_ID": { "name", "active", "position", "rotation", "scale",
 //                   "components": [...] } } }
+// On a plain object every component entry is a component of its own (two box colliders stay two).
 // A prefab file (scenes/prefabs/NAME.json) is a scene file whose first object is the root.
 // Ids inside an instance become "INSTANCE/LOCAL"; a reference "#x" looks in the innermost prefab
 // first, then outwards to the scene.

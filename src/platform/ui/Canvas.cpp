@@ -141,6 +141,15 @@ std::vector<PointerHandler*> handlersOf(Object& o) {
     return out;
 }
 
+// A handler is a component too: a destroyed link used in it ends that call with a log line.
+template <class F>
+void guardedPointer(PointerHandler* ph, F&& f) {
+    if (auto* c = dynamic_cast<Component*>(ph))
+        callHook(*c, f);
+    else
+        f();
+}
+
 Object* pressTarget(Scene& scene, Vec2 p) {
     std::vector<Canvas*> canvases;
     for (auto& o : scene.objects())
@@ -186,7 +195,7 @@ void dispatch(Scene& scene) {
             if (!target) continue;
             h[s.pointerId] = {&scene, target, s.position};
             const PointerEvent e{s.position, Vec2(0.0f), s.pointerId};
-            for (PointerHandler* ph : handlersOf(*target)) ph->onPointerDown(e);
+            for (PointerHandler* ph : handlersOf(*target)) guardedPointer(ph, [&] { ph->onPointerDown(e); });
             continue;
         }
         auto it = h.find(s.pointerId);
@@ -200,11 +209,11 @@ void dispatch(Scene& scene) {
         hd.last = s.position;
         if (s.kind == PointerSample::Kind::Move) {
             if (e.delta != Vec2(0.0f))
-                for (PointerHandler* ph : handlersOf(*hd.target)) ph->onDrag(e);
+                for (PointerHandler* ph : handlersOf(*hd.target)) guardedPointer(ph, [&] { ph->onDrag(e); });
         } else {
             Object* target = hd.target;
             h.erase(it);
-            for (PointerHandler* ph : handlersOf(*target)) ph->onPointerUp(e);
+            for (PointerHandler* ph : handlersOf(*target)) guardedPointer(ph, [&] { ph->onPointerUp(e); });
         }
     }
 }
@@ -237,7 +246,7 @@ void UIElement::describe(TypeBuilder<UIElement>& t) {
 
 void UIText::describe(TypeBuilder<UIText>& t) {
     PF_FIELD(t, text);
-    PF_FIELD(t, fontSize);
+    PF_RANGE(t, fontSize, 0, 1000);  // pixels: one glyph atlas per size
     PF_FIELD(t, color);
     PF_FIELD(t, alignment);
     PF_FIELD(t, bold);

@@ -43,7 +43,7 @@ void ScreenLabel::onDisable() {
 
 void ScreenLabel::describe(TypeBuilder<ScreenLabel>& t) {
     PF_FIELD(t, text);
-    PF_FIELD(t, fontSize);
+    PF_RANGE(t, fontSize, 0, 1000);  // pixels: one glyph atlas per size
     PF_FIELD(t, color);
     PF_FIELD(t, anchor);
     PF_FIELD(t, alignment);
