@@ -68,4 +68,11 @@ void facegit::onGui() {
 
 void facegit::describe(pf::TypeBuilder<facegit>& t) {
     PF_FIELD(t, kararver);
+    // The screen's buttons call these through scene events.
+    PF_METHOD(t, ClickFace);
+    PF_METHOD(t, ClickMore);
+    PF_METHOD(t, ClickPolicy);
+    PF_METHOD(t, Clickrate);
+    PF_METHOD(t, ClickStart);
+    PF_METHOD(t, ClickvideoAds);
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
 
 #include <imgui.h>
 
@@ -413,7 +414,8 @@ bool drawButton(const char* kind, const Rect& r, const std::string& text, const 
     if (!s.inPass) return false;
     GuiRecord& rec = record(kind, r, text, st);
     rec.texture = imageName;
-    const PointerResult pr = pointers(index, r, false);
+    PointerResult pr = pointers(index, r, false);
+    if (Modal::blocksDrawing()) pr.clicked = pr.held = false;  // a dialog of another is open
     const int v0 = drawList()->VtxBuffer.Size;
     const Color bgTint = mul(s.background, s.color);
     const Color fill = pr.held ? kButtonPressed : (hovered(r) ? kButtonHover : kButtonFill);
