@@ -10,6 +10,7 @@
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
 
 void facegit::start() {
     pf::VideoAdSdk::initialize(adconfig::videoAdGameId());
@@ -17,6 +18,11 @@ void facegit::start() {
 
 void facegit::update() {
     if (pf::Input::backKeyDown()) kararver = true;
+    // While the quit dialog is open nothing beneath it takes a tap.
+    if (kararver)
+        pf::Modal::hold(this);
+    else
+        pf::Modal::release(this);
 }
 
 void facegit::ClickFace() {

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
 #include "progress/SettingsKeys.h"
 
 void k_cikis::start() {
@@ -34,6 +35,11 @@ void k_cikis::update() {
         }
     }
     if (pf::Input::platform() == pf::Platform::Android && menus::backKeyHeld()) karar = true;
+    // The confirmation sits over the page's buttons: while it is open they take no tap.
+    if (karar)
+        pf::Modal::hold(this);
+    else
+        pf::Modal::release(this);
 }
 
 void k_cikis::onGui() {

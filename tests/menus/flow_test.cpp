@@ -53,10 +53,11 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
 
 TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
     auto data = dataWith({{"dildurum", "1"}, {"dil", "tr"}});
-    const json input = script({clickAt(2, 1280 * 0.4f, kEntryY),  // language page
-                               clickAt(5, kEnglish.first, kEnglish.second),
-                               clickAt(9, kHomePlay.first, kHomePlay.second)});
-    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    // The entry page's buttons come back once the remote promotion's text has failed to come.
+    const json input = script({clickAt(4, 1280 * 0.4f, kEntryY),  // language page
+                               clickAt(7, kEnglish.first, kEnglish.second),
+                               clickAt(11, kHomePlay.first, kHomePlay.second)});
+    auto r = run("baslangic", 16, input, {"--data-dir", data.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
                                                             "dilsectr", "anasayfa", "main_menu"}));
@@ -65,11 +66,11 @@ TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
 
 TEST(Flow, TruckTextEditorAndBack) {
     auto data = dataWith({{"dildurum", "1"}, {"dil", "eng"}});
-    const json input = script({clickAt(2, 1280 * 0.8f, kEntryY),  // truck text
-                               clickAt(5, kField.first, kField.second),
-                               {text(8, "X")},
-                               clickAt(10, kSave.first, kSave.second)});
-    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    const json input = script({clickAt(4, 1280 * 0.8f, kEntryY),  // truck text
+                               clickAt(7, kField.first, kField.second),
+                               {text(10, "X")},
+                               clickAt(12, kSave.first, kSave.second)});
+    auto r = run("baslangic", 16, input, {"--data-dir", data.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
                                                             "yaziyaz", "girissayfasieng"}));

@@ -149,7 +149,7 @@ TEST(EntryPage, EachTouchActs) {
 }
 
 // The game's own entry page: the store button opens the developer's page, the truck-text button
-// the editor.
+// the editor (once the remote promotion has given the page's buttons back, a frame after start).
 TEST(EntryPage, StoreAndTruckTextButtons) {
     auto page = run("girissayfasieng", 1);
     ASSERT_EQ(page.status, 0) << page.err;
@@ -160,13 +160,13 @@ TEST(EntryPage, StoreAndTruckTextButtons) {
     };
     const auto [mx, my] = centre("Market");
     auto market =
-        run("girissayfasieng", 4, events({mouse(1, "down", mx, my), mouse(2, "up", mx, my)}));
+        run("girissayfasieng", 6, events({mouse(3, "down", mx, my), mouse(4, "up", mx, my)}));
     EXPECT_EQ(market.dump["urls"],
               json::array({"https://play.google.com/store/apps/developer?id=Example+Developer"}));
     EXPECT_EQ(sceneNames(market.dump), std::vector<std::string>{"girissayfasieng"});
     const auto [ax, ay] = centre("Arka");
     auto arka =
-        run("girissayfasieng", 4, events({touch(1, "began", ax, ay)}), {"--platform", "android"});
+        run("girissayfasieng", 6, events({touch(3, "began", ax, ay)}), {"--platform", "android"});
     EXPECT_EQ(sceneNames(arka.dump), (std::vector<std::string>{"girissayfasieng", "yaziyaz"}));
 }
 

@@ -414,8 +414,8 @@ bool drawButton(const char* kind, const Rect& r, const std::string& text, const 
     if (!s.inPass) return false;
     GuiRecord& rec = record(kind, r, text, st);
     rec.texture = imageName;
-    PointerResult pr = pointers(index, r, false);
-    if (Modal::blocksDrawing()) pr.clicked = pr.held = false;  // a dialog of another is open
+    // Under another component's open dialog a button neither takes nor claims a press.
+    const PointerResult pr = Modal::blocksDrawing() ? PointerResult{} : pointers(index, r, false);
     const int v0 = drawList()->VtxBuffer.Size;
     const Color bgTint = mul(s.background, s.color);
     const Color fill = pr.held ? kButtonPressed : (hovered(r) ? kButtonHover : kButtonFill);

@@ -1,0 +1,102 @@
+// The entry page as a new player meets it on a phone: from a fresh store, by touches only, the
+// language choice leads to the entry page, whose link buttons open their addresses, whose back
+// key opens the quit dialog and whose "Yes" quits; the remote promotion covers the page and
+// gives it back when closed.
+
+#include <gtest/gtest.h>
+
+#include "support/RunGame.h"
+
+using nlohmann::json;
+using testsupport::runGame;
+
+namespace {
+
+json tap(int frame, int id, int x, int y) {
+    return json::array({{{"frame", frame}, {"type", "touch"}, {"id", id}, {"phase", "began"},
+                         {"x", x}, {"y", y}},
+                        {{"frame", frame + 1}, {"type", "touch"}, {"id", id}, {"phase", "ended"},
+                         {"x", x}, {"y", y}}});
+}
+
+json script(std::initializer_list<json> taps, const json& web = json::object()) {
+    json events = json::array();
+    for (auto& t : taps)
+        for (auto& e : t) events.push_back(e);
+    std::sort(events.begin(), events.end(),
+              [](const json& a, const json& b) { return a["frame"] < b["frame"]; });
+    json s = {{"events", events}};
+    if (!web.empty()) s["web"] = web;
+    return s;
+}
+
+json key(int frame, const char* name) {
+    return json::array({{{"frame", frame}, {"type", "key"}, {"key", name}, {"action", "down"}},
+                        {{"frame", frame + 1}, {"type", "key"}, {"key", name}, {"action", "up"}}});
+}
+
+// On 1280 x 720: the first start's English button, then the entry page's buttons.
+const json kEnglish = tap(2, 0, 358, 276);
+
+TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
+    const auto r = runGame({"--platform", "android", "--frames", "40"},
+                           script({kEnglish, tap(12, 1, 77, 634) /* social */,
+                                   tap(16, 2, 77, 518) /* rating */,
+                                   tap(20, 3, 77, 403) /* privacy */,
+                                   tap(24, 4, 768, 158) /* the maker's games */,
+                                   key(28, "Escape") /* the back key */,
+                                   tap(32, 5, 678, 330) /* "Yes" */}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json& d = r.dump;
+    EXPECT_EQ(d["scene"], "girissayfasieng");
+    EXPECT_EQ(d["urls"], json::array({"https://www.facebook.com/example",
+                                      "https://play.google.com/store/apps/details?id=com.example.truckgame",
+                                      "http://www.example.com/privacy-policy.html",
+                                      "https://play.google.com/store/apps/developer?id=Example+Developer"}));
+    ASSERT_FALSE(d["ads"].empty());
+    EXPECT_EQ(d["ads"][0]["call"], "video.initialize");
+    EXPECT_EQ(d["quit"], true);
+    EXPECT_LT(d["frame"].get<int>(), 40);
+}
+
+TEST(EntryPage, TheQuitDialogTakesTheTapsOfTheButtonsBeneathIt) {
+    // The dialog's box lies over the language button: with the dialog open a tap there opens
+    // nothing beneath; "No" closes the dialog.
+    const auto r = runGame({"--platform", "android", "--frames", "30"},
+                           script({kEnglish, key(10, "Escape"), tap(14, 1, 512, 158) /* the language button */,
+                                   tap(18, 2, 678, 213) /* "No" */}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "girissayfasieng");
+    EXPECT_EQ(r.dump["quit"], false);
+    EXPECT_EQ(testsupport::fields(r.dump, "Links", "facegit")["kararver"], false);
+}
+
+TEST(HomePage, YesOfTheExitConfirmationQuitsAndOpensNothingBeneath) {
+    // "YES" of the back key's confirmation overlaps the promoted game's button of the page.
+    const auto r = runGame({"--platform", "android", "--scene", "anasayfa", "--frames", "20"},
+                           script({key(4, "Escape"), tap(8, 1, 830, 380)}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["quit"], true);
+    EXPECT_TRUE(r.dump["urls"].empty()) << r.dump["urls"];
+}
+
+TEST(EntryPage, ThePromotionCoversThePageAndGivesItBackWhenClosed) {
+    const json web = {
+        {"http://promo.example.invalid/promotion.txt",
+         "https://market.example.invalid/app,http://img.example.invalid/p.png,com.example.promoted,hayir"},
+        {"http://img.example.invalid/p.png", {{"texture", "promo_2"}}}};
+    const auto shown = runGame({"--platform", "android", "--frames", "14"}, script({kEnglish}, web));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(testsupport::object(shown.dump, "Promotion")["active"], true);
+    EXPECT_EQ(testsupport::object(shown.dump, "Menu")["active"], false);
+
+    // The close button near the picture's top-right corner.
+    const auto closed = runGame({"--platform", "android", "--frames", "20"},
+                                script({kEnglish, tap(14, 1, 1211, 642)}, web));
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_EQ(testsupport::object(closed.dump, "Promotion")["active"], false);
+    EXPECT_EQ(testsupport::object(closed.dump, "Menu")["active"], true);
+    EXPECT_TRUE(closed.dump["urls"].empty());
+}
+
+}  // namespace
