@@ -43,7 +43,7 @@ TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
                            script({kEnglish, tap(12, 1, 77, 634) /* social */,
                                    tap(16, 2, 77, 518) /* rating */,
                                    tap(20, 3, 77, 403) /* privacy */,
-                                   tap(24, 4, 768, 158) /* the maker's games */,
+                                   tap(24, 4, 768, 216) /* the maker's games */,
                                    key(28, "Escape") /* the back key */,
                                    tap(32, 5, 678, 330) /* "Yes" */}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -53,8 +53,9 @@ TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
                                       "https://play.google.com/store/apps/details?id=com.example.truckgame",
                                       "http://www.example.com/privacy-policy.html",
                                       "https://play.google.com/store/apps/developer?id=Example+Developer"}));
-    ASSERT_FALSE(d["ads"].empty());
-    EXPECT_EQ(d["ads"][0]["call"], "video.initialize");
+    int videoInits = 0;
+    for (auto& a : d["ads"]) videoInits += a["call"] == "video.initialize";
+    EXPECT_EQ(videoInits, 1);
     EXPECT_EQ(d["quit"], true);
     EXPECT_LT(d["frame"].get<int>(), 40);
 }
@@ -63,7 +64,7 @@ TEST(EntryPage, TheQuitDialogTakesTheTapsOfTheButtonsBeneathIt) {
     // The dialog's box lies over the language button: with the dialog open a tap there opens
     // nothing beneath; "No" closes the dialog.
     const auto r = runGame({"--platform", "android", "--frames", "30"},
-                           script({kEnglish, key(10, "Escape"), tap(14, 1, 512, 158) /* the language button */,
+                           script({kEnglish, key(10, "Escape"), tap(14, 1, 512, 216) /* the language button */,
                                    tap(18, 2, 678, 213) /* "No" */}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["scene"], "girissayfasieng");
@@ -97,6 +98,33 @@ TEST(EntryPage, ThePromotionCoversThePageAndGivesItBackWhenClosed) {
     EXPECT_EQ(testsupport::object(closed.dump, "Promotion")["active"], false);
     EXPECT_EQ(testsupport::object(closed.dump, "Menu")["active"], true);
     EXPECT_TRUE(closed.dump["urls"].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu screen sets the banner up (with config/game.json's publisher id) and turns it on;
+// the full-screen promotion, the loading screen, the levels and free drive turn it off.
+TEST(Banners, MenuScreensShowItOtherScreensTurnItOff) {
+    for (const char* scene : {"baslangic", "girissayfasieng", "dilseceng", "dilsectr", "anasayfa",
+                              "yaziyaz", "main_menu", "main_menu2", "tanitim", "loading",
+                              "level_1", "carrig"}) {
+        SCOPED_TRACE(scene);
+        const auto r = runGame({"--scene", scene, "--frames", "1"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> calls;
+        for (auto& a : r.dump["ads"])
+            if (a["call"].get<std::string>().rfind("banner.", 0) == 0) calls.push_back(a["call"]);
+        const std::string s = scene;
+        const bool menu = s != "tanitim" && s != "loading" && s != "level_1" && s != "carrig";
+        if (menu) {
+            ASSERT_EQ(calls, (std::vector<std::string>{"banner.setup", "banner.enable"}));
+            EXPECT_EQ(r.dump["ads"][0]["args"]["publisherId"], "ca-app-pub-0000000000000000");
+        } else {
+            EXPECT_EQ(calls, std::vector<std::string>{"banner.disable"});
+        }
+    }
 }
 
 }  // namespace
