@@ -128,3 +128,44 @@ TEST(Banners, MenuScreensShowItOtherScreensTurnItOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Free drive: the entry page's steering-wheel button opens the car rig; its back button, or the
+// back key, leads back to the entry page.
+TEST(FreeDrive, ReachedFromTheEntryPageAndLeftAgainByTaps) {
+    const auto r = runGame({"--platform", "android", "--frames", "30"},
+                           script({kEnglish, tap(10, 1, 1178, 634) /* free drive */,
+                                   tap(20, 2, 1101, 662) /* back */}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> names;
+    for (auto& s : r.dump["scenes"]) names.push_back(s["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"baslangic", "girissayfasieng", "carrig",
+                                               "girissayfasieng"}));
+}
+
+TEST(FreeDrive, EscapeLeavesItOnADesktop) {
+    const auto r = runGame({"--scene", "carrig", "--frames", "10"}, script({key(4, "Escape")}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "girissayfasieng");
+}
+
+// Photo mode: P freezes the car (the accelerator held all along) and flies the free camera.
+TEST(FreeDrive, PhotoModeFreezesTheCarAndFliesTheFreeCamera) {
+    json events = json::array({{{"frame", 2}, {"type", "key"}, {"key", "W"}, {"action", "down"}}});
+    for (auto& e : key(60, "P")) events.push_back(e);
+    const auto at = [&](int frames) {
+        return runGame({"--scene", "carrig", "--frames", std::to_string(frames)},
+                       json{{"events", events}});
+    };
+    const auto before = at(62), after = at(120);
+    ASSERT_EQ(before.status, 0) << before.err;
+    const json carBefore = testsupport::object(before.dump, "Car")["position"];
+    const json carAfter = testsupport::object(after.dump, "Car")["position"];
+    EXPECT_EQ(carBefore, carAfter);
+    EXPECT_EQ(testsupport::object(after.dump, "FreeCamera")["active"], true);
+    EXPECT_NE(testsupport::object(before.dump, "FreeCamera")["position"],
+              testsupport::object(after.dump, "FreeCamera")["position"]);
+}
+
+}  // namespace
