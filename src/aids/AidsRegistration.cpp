@@ -17,4 +17,5 @@ void registerAidsComponents(pf::TypeRegistry& r) {
     r.add<FPSCounter>("FPSCounter");
     r.add<ScrollUV>("ScrollUV");
     r.add<FotoModu>("FotoModu");
+    FPSCounter::installF3Toggle();
 }

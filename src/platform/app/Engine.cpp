@@ -1,4 +1,5 @@
 #include "platform/app/Engine.h"
+#include "platform/scene/FrameHooks.h"
 
 #include "platform/core/DumpRecords.h"
 #include "platform/core/Log.h"
@@ -122,6 +123,7 @@ void Engine::frame(float realSeconds) {
 
     if (scene_) {
         Scene& s = *scene_;
+        FrameHooks::run(s);
         s.runStarts();
         accumulator_ += gameDt;
         // A hair of tolerance so that 0.02 s frames step exactly once each despite rounding.
