@@ -12,7 +12,7 @@
 #include "progress/SettingsKeys.h"
 
 void k_cikis::start() {
-    pf::Settings::setString(keys::kLanguage, "eng");
+    // The player's stored language is left as chosen (an absent one reads as English here).
     durum = true;
     genislik = static_cast<float>(menus::screenW()) / 5.0f;  // not recomputed on a resize
 }

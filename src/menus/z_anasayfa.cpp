@@ -10,7 +10,7 @@
 #include "progress/SettingsKeys.h"
 
 void z_anasayfa::start() {
-    pf::Settings::setString(keys::kLanguage, "eng");
+    // The page's texts are English; the player's stored language is left as chosen.
     hangidil = pf::Settings::getString(keys::kLanguage, "eng");
     oyna = "PLAY";
     dil = pf::Config::get("promo_a_title", "OTHER GAME");

@@ -77,8 +77,18 @@ TEST(Flow, TruckTextEditorAndBack) {
     EXPECT_EQ(setting(r.dump, "yazi"), "Baba YorgunX");
 }
 
-// A text saved in the editor is on the truck's sign in a level (for a Turkish player; the truck
-// carries no text in English).
+// Turkish chosen on the language page stays chosen once the home page has started.
+TEST(Flow, TurkishChosenOnTheLanguagePageSurvivesTheHomePage) {
+    auto data = dataWith({{"dildurum", "1"}, {"dil", "eng"}});
+    const json input = script({clickAt(4, 1280 * 0.4f, kEntryY),  // language page
+                               clickAt(7, kTurkish.first, kTurkish.second)});
+    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "anasayfa");
+    EXPECT_EQ(setting(r.dump, "dil"), "tr");
+}
+
+// A text saved in the editor is on the truck's sign in a level (in either language).
 TEST(Flow, SavedTextOnTheTruckInALevel) {
     auto data = dataWith({{"dil", "tr"}});
     const json input = script({clickAt(1, kField.first, kField.second),
