@@ -96,6 +96,9 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name) {
 
 void Engine::switchScene(std::unique_ptr<Scene> next) {
     scene_.reset();  // the old scene unloads first: its routines end, its components go
+    // Whatever way a scene is left (a paused level left by the back key included), the next one
+    // starts with time running.
+    Time::setTimeScale(1);
     scene_ = std::move(next);
     accumulator_ = 0;
     history_.push_back({{"frame", Time::frameCount() + 1}, {"name", scene_->name()}});
