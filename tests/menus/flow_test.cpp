@@ -36,10 +36,10 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
     const auto back = centre(page2.dump, "BackButton");
     const auto level1 = centre(page1.dump, "Level1");
     const json input = script(
-        {clickAt(2, kTurkish.first, kTurkish.second), clickAt(6, 1280 * 0.2f, kEntryY),  // play
-         clickAt(9, next.first, next.second), clickAt(12, back.first, back.second),
-         clickAt(15, level1.first, level1.second)});
-    auto r = run("baslangic", 22, input);
+        {clickAt(2, kTurkish.first, kTurkish.second), clickAt(8, 1280 * 0.2f, kEntryY),  // play
+         clickAt(11, next.first, next.second), clickAt(14, back.first, back.second),
+         clickAt(17, level1.first, level1.second)});
+    auto r = run("baslangic", 24, input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump),
               (std::vector<std::string>{"baslangic", "girissayfasieng", "main_menu", "main_menu2",
@@ -100,4 +100,24 @@ TEST(Flow, SavedTextOnTheTruckInALevel) {
     auto level = run("level_1", 2, nullptr, {"--data-dir", data.string()});
     ASSERT_EQ(level.status, 0) << level.err;
     EXPECT_EQ(testsupport::fields(level.dump, "Pano", "WorldText")["text"], "Baba Yorgu!");
+}
+
+// The loading texts reach the screen: the frame after the click is drawn with them before the
+// next scene comes (the first start's language buttons and the home page's play button).
+TEST(Flow, LoadingTextsAreShownForAFrame) {
+    // Released in frame 2: at the end of frame 2 the page is still there, with its text.
+    auto first = run("baslangic", 3, script({clickAt(1, kEnglish.first, kEnglish.second)}));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.dump["scene"], "baslangic");
+    EXPECT_EQ(label(first.dump, "Yazi")["text"], "LOADING...");
+    EXPECT_EQ(label(first.dump, "Yazi")["enabled"], true);
+
+    auto home = run("anasayfa", 3, script({clickAt(1, kHomePlay.first, kHomePlay.second)}));
+    ASSERT_EQ(home.status, 0) << home.err;
+    EXPECT_EQ(home.dump["scene"], "anasayfa");
+    // Frame 3 draws the button with "LOADING.." (the last GUI pass of the run), then the level
+    // menu comes.
+    auto later = run("anasayfa", 4, script({clickAt(1, kHomePlay.first, kHomePlay.second)}));
+    EXPECT_EQ(later.dump["scene"], "main_menu");
+    EXPECT_EQ(gui(later.dump, "button").at(0)["text"], "LOADING..");
 }

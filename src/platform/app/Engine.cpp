@@ -112,6 +112,10 @@ void Engine::loadSceneNow(const std::string& name) {
 void Engine::requestLoad(const std::string& name) {
     pendingLoad_ = name;
 }
+void Engine::requestLoadAfterNextFrame(const std::string& name) {
+    pendingLoad_ = name;
+    holdLoadOneFrame_ = true;
+}
 void Engine::requestReload() {
     if (scene_) pendingLoad_ = scene_->name();
 }
@@ -148,7 +152,9 @@ void Engine::frame(float realSeconds) {
         s.flushDestroys();
     }
 
-    if (!pendingLoad_.empty()) {
+    if (std::exchange(holdLoadOneFrame_, false)) {
+        // the next frame is drawn first (requestLoadAfterNextFrame)
+    } else if (!pendingLoad_.empty()) {
         const std::string name = std::exchange(pendingLoad_, std::string());
         try {
             switchScene(buildScene(name));

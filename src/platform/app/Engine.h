@@ -83,6 +83,7 @@ public:
     // SceneHost
     void requestLoad(const std::string& name) override;
     void requestReload() override;
+    void requestLoadAfterNextFrame(const std::string& name) override;
     void requestQuit() override;
     Scene* currentScene() override { return scene_.get(); }
     bool hasScene(const std::string& name) const override;
@@ -99,6 +100,7 @@ private:
     std::vector<std::string> sceneNames_;
     std::string opening_;
     std::string pendingLoad_;
+    bool holdLoadOneFrame_ = false;  // the pending load waits for one more frame to be drawn
     bool quit_ = false;
     double accumulator_ = 0;
     nlohmann::json history_ = nlohmann::json::array();
