@@ -1,4 +1,5 @@
 #include "platform/app/Engine.h"
+#include "platform/ads/InterstitialSdk.h"
 #include "platform/scene/FrameHooks.h"
 
 #include "platform/core/DumpRecords.h"
@@ -124,6 +125,13 @@ void Engine::requestQuit() {
 }
 
 void Engine::frame(float realSeconds) {
+    // A shown interstitial covers the window as the advertiser's own screen covers a phone's
+    // app: the game stands still beneath it (no game time, no updates), and the clicks go only to
+    // the interstitial's close button.
+    if (!options_.headless && InterstitialSdk::showing()) {
+        coveredFrame(realSeconds);
+        return;
+    }
     const float gameDt = Time::beginFrame(realSeconds);
     Input::beginFrame(realSeconds);
     for (auto& m : modules_) m->beginFrame();
@@ -162,6 +170,16 @@ void Engine::frame(float realSeconds) {
             Log::info(std::string("scene load refused, staying in '") +
                       (scene_ ? scene_->name() : std::string()) + "': " + e.what());
         }
+    }
+    for (auto& m : modules_) m->endFrame();
+}
+
+void Engine::coveredFrame(float realSeconds) {
+    Input::beginFrame(realSeconds);
+    if (scene_) {
+        for (auto& m : modules_) m->render(*scene_);
+        for (auto& m : modules_) m->guiBegin();
+        for (auto& m : modules_) m->guiEnd();
     }
     for (auto& m : modules_) m->endFrame();
 }

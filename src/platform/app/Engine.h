@@ -91,6 +91,8 @@ public:
 private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
     void switchScene(std::unique_ptr<Scene> next);
+    /// A frame under a shown interstitial: only its picture and close button.
+    void coveredFrame(float realSeconds);
 
     EngineOptions options_;
     std::unique_ptr<SettingsStore> settings_;
