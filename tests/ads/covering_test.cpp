@@ -20,7 +20,9 @@ json windowed(int frames, const json& events) {
                                         "ASAN_OPTIONS=detect_leaks=0 '") +
                             TRUCKGAME_BINARY + "' --scene level_1 --size 1280x720 --frames " +
                             std::to_string(frames) + " --data-dir '" + (dir / "data").string() +
-                            "' --input '" + (dir / "input.json").string() + "' --dump '" +
+                            "' --input '" + (dir / "input.json").string() +
+                            // a screenshot run steps every frame by --dt: repeatable timing
+                            "' --screenshot '" + (dir / "shot.png").string() + "' --dump '" +
                             (dir / "dump.json").string() + "' 2>/dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(dir / "dump.json");
