@@ -11,6 +11,7 @@
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
 
 void facegit::start() {
     pf::VideoAdSdk::initialize(adconfig::videoAdGameId());
@@ -18,6 +19,11 @@ void facegit::start() {
 
 void facegit::update() {
     if (pf::Input::backKeyDown()) kararver = true;
+    // While the quit dialog is open nothing beneath it takes a tap.
+    if (kararver)
+        pf::Modal::hold(this);
+    else
+        pf::Modal::release(this);
 }
 
 void facegit::ClickFace() {
@@ -69,4 +75,11 @@ void facegit::onGui() {
 
 void facegit::describe(pf::TypeBuilder<facegit>& t) {
     PF_FIELD(t, kararver);
+    // The screen's buttons call these through scene events.
+    PF_METHOD(t, ClickFace);
+    PF_METHOD(t, ClickMore);
+    PF_METHOD(t, ClickPolicy);
+    PF_METHOD(t, Clickrate);
+    PF_METHOD(t, ClickStart);
+    PF_METHOD(t, ClickvideoAds);
 }

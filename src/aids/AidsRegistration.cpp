@@ -1,4 +1,5 @@
 #include "aids/FPSCounter.h"
+#include "aids/FotoModu.h"
 #include "aids/FlyCam.h"
 #include "aids/FreeflightCamera.h"
 #include "aids/ScrollUV.h"
@@ -15,4 +16,6 @@ void registerAidsComponents(pf::TypeRegistry& r) {
     r.add<fps>("fps").field<float>("updateInterval", &fps::updateInterval);
     r.add<FPSCounter>("FPSCounter");
     r.add<ScrollUV>("ScrollUV");
+    r.add<FotoModu>("FotoModu");
+    FPSCounter::installF3Toggle();
 }

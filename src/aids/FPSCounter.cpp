@@ -6,7 +6,36 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/scene/FrameHooks.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
+
+namespace {
+bool f3Shown = false;  // the player's choice, for the rest of the run
+}  // namespace
+
+void FPSCounter::installF3Toggle() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    pf::Statics::add("FPSCounter.f3Shown", [] { return pf::Json(f3Shown); },
+                     [] { f3Shown = false; });
+    pf::FrameHooks::add([](pf::Scene& scene) {
+        if (!pf::Input::isPhone() && pf::Input::keyDown("F3")) f3Shown = !f3Shown;
+        pf::Object* o = scene.find("F3FrameRate");
+        if (!o && f3Shown) {
+            o = scene.createObject("F3FrameRate");
+            if (const pf::TypeInfo* t = pf::TypeRegistry::global().find("FPSCounter")) {
+                auto* c = static_cast<FPSCounter*>(o->addComponent(*t));
+                // Under the countdown at the top centre, clear of every control.
+                const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
+                c->x_location = W / 2 + 50;
+                c->y_location = H - H / 5;
+            }
+        }
+        if (o && o->selfActive() != f3Shown) o->setActive(f3Shown);
+    });
+}
 
 // The GUI here has no automatic layout pass, so the fixed-position label needs nothing switched
 // off.
@@ -31,8 +60,13 @@ void FPSCounter::onGui() {
     std::snprintf(text, sizeof text, "FPS: %.2f", static_cast<double>(fps));
     const float W = static_cast<float>(pf::Input::screenWidth());
     const float H = static_cast<float>(pf::Input::screenHeight());
+    // The label is 100 x 30 pixels: a small type fits the reading in it on every screen.
+    pf::GuiStyle style = pf::Gui::skin().label;
+    style.fontSize = 18;
+    style.wordWrap = false;
     pf::Gui::label(
-        {W - static_cast<float>(x_location), H - static_cast<float>(y_location), 100, 30}, text);
+        {W - static_cast<float>(x_location), H - static_cast<float>(y_location), 100, 30}, text,
+        style);
 }
 
 void FPSCounter::describe(pf::TypeBuilder<FPSCounter>& t) {

@@ -12,6 +12,10 @@ class FPSCounter : public pf::Component {
     int x_location = 5;           // label's x is W - x_location (pixels)
     int y_location = 5;           // label's y is H - y_location (pixels, GUI origin top-left)
 
+    /// F3 on a desktop shows or hides a frame-rate display in every scene (the choice holds
+    /// across scenes). Installed once, at registration.
+    static void installF3Toggle();
+
     void start() override;
     void update() override;
     void onGui() override;

@@ -1,3 +1,4 @@
+#include "level/k_sayacyerlesim.h"
 #include "level/finish.h"
 #include "level/k_BotonesResultado.h"
 #include "level/k_LevelManager.h"
@@ -40,4 +41,5 @@ void registerLevelComponents(pf::TypeRegistry& r) {
 
     r.add<watchadstime>("watchadstime");
     r.add<k_TriggerActivate>("k_TriggerActivate");
+    r.add<k_sayacyerlesim>("k_sayacyerlesim");
 }

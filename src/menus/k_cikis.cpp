@@ -8,10 +8,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
 #include "progress/SettingsKeys.h"
 
 void k_cikis::start() {
-    pf::Settings::setString(keys::kLanguage, "eng");
+    // The player's stored language is left as chosen (an absent one reads as English here).
     durum = true;
     genislik = static_cast<float>(menus::screenW()) / 5.0f;  // not recomputed on a resize
 }
@@ -34,6 +35,11 @@ void k_cikis::update() {
         }
     }
     if (pf::Input::platform() == pf::Platform::Android && menus::backKeyHeld()) karar = true;
+    // The confirmation sits over the page's buttons: while it is open they take no tap.
+    if (karar)
+        pf::Modal::hold(this);
+    else
+        pf::Modal::release(this);
 }
 
 void k_cikis::onGui() {

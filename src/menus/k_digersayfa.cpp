@@ -4,11 +4,12 @@
 #include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/ScreenSprite.h"
 
 void k_digersayfa::update() {
     auto* sprite = getComponent<pf::ScreenSprite>();
-    if (!sprite) return;
+    if (!sprite || pf::Modal::blocks(this)) return;  // an open dialog takes the taps
     if (pf::Input::isPhone()) {
         menus::forEachTouchBegan([&](pf::Vec2 p) { return sprite->hitTest(p); },
                                  [&] { pf::SceneManager::load(hangisi); });

@@ -11,12 +11,12 @@ void k_dilsecimi::onGui() {
     const menus::LanguageButtons b = menus::languageButtons();
     if (pf::Gui::button(b.english, btnTexture_eng)) {
         pf::Settings::setString(keys::kLanguage, "eng");
-        pf::SceneManager::load("anasayfa");
+        pf::SceneManager::loadAfterItIsShown("anasayfa");
         if (yazi) yazi->text = "LOADING...";
     }
     if (pf::Gui::button(b.turkish, btnTexture_tr)) {
         pf::Settings::setString(keys::kLanguage, "tr");
-        pf::SceneManager::load("anasayfa");
+        pf::SceneManager::loadAfterItIsShown("anasayfa");
         if (yazi) yazi->text = "YUKLENIYOR...";
     }
 }

@@ -30,13 +30,13 @@ void k_dilsecimiilk::onGui() {
     if (pf::Gui::button(b.english, btnTexture_eng)) {
         pf::Settings::setString(keys::kLanguage, "eng");
         pf::Settings::setString(keys::kLanguageChosen, "1");
-        pf::SceneManager::load("girissayfasieng");
+        pf::SceneManager::loadAfterItIsShown("girissayfasieng");
         if (yazi) yazi->text = "LOADING...";
     }
     if (pf::Gui::button(b.turkish, btnTexture_tr)) {
         pf::Settings::setString(keys::kLanguage, "tr");
         pf::Settings::setString(keys::kLanguageChosen, "1");
-        pf::SceneManager::load("girissayfasieng");
+        pf::SceneManager::loadAfterItIsShown("girissayfasieng");
         if (yazi) yazi->text = "YUKLENIYOR...";
     }
 }

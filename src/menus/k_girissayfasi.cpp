@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/net/Url.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Modal.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
 #include "progress/SettingsKeys.h"
@@ -32,7 +33,7 @@ void k_girissayfasi::act() {
 
 void k_girissayfasi::update() {
     auto* sprite = getComponent<pf::ScreenSprite>();
-    if (!sprite) return;
+    if (!sprite || pf::Modal::blocks(this)) return;  // an open dialog takes the taps
     if (pf::Input::isPhone()) {
         menus::forEachTouchBegan([&](pf::Vec2 p) { return sprite->hitTest(p); }, [&] { act(); });
     } else if (pf::Input::mouseButtonDown(0) && sprite->hitTest(pf::Input::mousePosition())) {

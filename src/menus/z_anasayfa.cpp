@@ -10,7 +10,7 @@
 #include "progress/SettingsKeys.h"
 
 void z_anasayfa::start() {
-    pf::Settings::setString(keys::kLanguage, "eng");
+    // The page's texts are English; the player's stored language is left as chosen.
     hangidil = pf::Settings::getString(keys::kLanguage, "eng");
     oyna = "PLAY";
     dil = pf::Config::get("promo_a_title", "OTHER GAME");
@@ -47,7 +47,7 @@ void z_anasayfa::onGui() {
     const float x = fW / 1.6f, w = fH / 1.9f, h = fH * 0.125f;
     if (pf::Gui::button({x, fH / 5.0f, w, h}, oyna)) {
         oyna = "LOADING..";
-        pf::SceneManager::load("main_menu");
+        pf::SceneManager::loadAfterItIsShown("main_menu");
     }
     if (pf::Gui::button({x, fH / 2.6f, w, h}, dil))
         pf::Url::open(menus::storePage("promo_a_package"));

@@ -36,12 +36,13 @@ void k_CamionManejo::start() {
     body_ = getComponent<pf::RigidBody>();
     sound_ = getComponent<pf::AudioSource>();
     if (pano) {
-        if (pf::Settings::getString(keys::kLanguage) == "eng") {
-            pano->text = "";
-        } else {
-            const std::string yazi = pf::Settings::getString(keys::kTruckText, "");
-            pano->text = yazi.empty() ? "Baba Yorgun" : yazi;
-        }
+        // The player's own text in every language; without one, the Turkish default (English
+        // players get a blank sign).
+        const std::string yazi = pf::Settings::getString(keys::kTruckText, "");
+        if (!yazi.empty())
+            pano->text = yazi;
+        else
+            pano->text = pf::Settings::getString(keys::kLanguage) == "eng" ? "" : "Baba Yorgun";
     }
     if (body_ && CenterOfMass) body_->setCenterOfMass(CenterOfMass->localPosition);
 }

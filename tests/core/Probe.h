@@ -9,6 +9,8 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 
+void registerPlatformComponents(pf::TypeRegistry& r);
+
 namespace coretest {
 
 inline std::vector<std::string>& journal() {
@@ -29,6 +31,8 @@ class Probe : public pf::Component {
     pf::Ref<Probe> other;
     std::vector<pf::Ref<pf::Object>> list;
 
+    int pokes = 0;  // calls from scene events
+    void poke(int n, bool twice) { pokes += twice ? 2 * n : n; }
     void note(const std::string& hook) const {
         journal().push_back(label + ":" + hook + "@" + std::to_string(pf::Time::frameCount()));
     }
@@ -58,6 +62,7 @@ class Needy : public pf::Component {
 };
 
 inline void registerProbe() {
+    registerPlatformComponents(pf::TypeRegistry::global());  // sprites, buttons, zones
     pf::TypeRegistry::global()
         .add<Probe>("Probe")
         .field("label", &Probe::label)
@@ -67,7 +72,9 @@ inline void registerProbe() {
         .field("kind", &Probe::kind)
         .field("target", &Probe::target)
         .field("other", &Probe::other)
-        .field("list", &Probe::list);
+        .field("list", &Probe::list)
+        .field("pokes", &Probe::pokes)
+        .method("poke", &Probe::poke);
     pf::TypeRegistry::global().add<Quiet>("Quiet");
     auto needy = pf::TypeRegistry::global().add<Needy>("Needy");
     PF_REQUIRED(needy, partner);

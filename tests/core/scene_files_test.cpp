@@ -222,7 +222,34 @@ INSTANTIATE_TEST_SUITE_P(
                 {"'Hill'", "resolution", "2 to 1025"}},
         BadFile{"required link a prefab leaves empty",
                 R"({"objects":[{"id":"n","prefab":"needy"}]})",
-                {"prefabs/needy.json", "'Needs'", "field 'partner'"}}),
+                {"prefabs/needy.json", "'Needs'", "field 'partner'"}},
+        BadFile{"event calls an unknown method",
+                R"({"objects":[{"id":"p","name":"P","components":[{"type":"Probe"}]},
+                    {"name":"Btn","components":[{"type":"TapButton","onClick":[
+                    {"target":"#p","call":"Probe.pokee"}]}]}]})",
+                {"'Btn'", "onClick", "pokee", "poke"}},
+        BadFile{"event argument of the wrong type",
+                R"({"objects":[{"id":"p","name":"P","components":[{"type":"Probe"}]},
+                    {"name":"Btn","components":[{"type":"TapButton","onClick":[
+                    {"target":"#p","call":"Probe.poke","args":[1,"yes"]}]}]}]})",
+                {"'Btn'", "onClick", "argument 2", "true or false"}},
+        BadFile{"event with too few arguments",
+                R"({"objects":[{"id":"p","name":"P","components":[{"type":"Probe"}]},
+                    {"name":"Btn","components":[{"type":"TapButton","onClick":[
+                    {"target":"#p","call":"Probe.poke","args":[1]}]}]}]})",
+                {"'Btn'", "onClick", "2 values"}},
+        BadFile{"event with a dangling target",
+                R"({"objects":[{"name":"Btn","components":[{"type":"TapButton","onClick":[
+                    {"target":"#gone","call":"setActive","args":[true]}]}]}]})",
+                {"'Btn'", "onClick", "#gone"}},
+        BadFile{"event target without the component",
+                R"({"objects":[{"id":"q","name":"Q"},{"name":"Zone","components":[{"type":"TriggerZone",
+                    "onEnter":[{"target":"#q","call":"Probe.poke","args":[1,true]}]}]}]})",
+                {"'Zone'", "onEnter", "#q", "Probe"}},
+        BadFile{"setActive without a bool",
+                R"({"objects":[{"id":"q","name":"Q"},{"name":"Btn","components":[{"type":"TapButton",
+                    "onClick":[{"target":"#q","call":"setActive","args":["on"]}]}]}]})",
+                {"'Btn'", "onClick", "setActive"}}),
     caseName);
 
 TEST(SceneFiles, RequiredLinksFilledByThePrefabInstanceAreAccepted) {

@@ -15,7 +15,7 @@ std::vector<json> clickAt(long long frame, float x, float y) {
 }
 
 // Screen points (origin bottom-left) of the buttons at 1280x720.
-constexpr float kEntryY = 720 * 0.22f;  // the entry page's button row
+constexpr float kEntryY = 720 * 0.3f;   // the entry page's button row
 const auto kTurkish = centreOnScreen({778, 300, 288, 288});
 const auto kEnglish = centreOnScreen({214, 300, 288, 288});
 const auto kHomePlay = centreOnScreen({800, 144, 378.95f, 90});
@@ -36,10 +36,10 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
     const auto back = centre(page2.dump, "BackButton");
     const auto level1 = centre(page1.dump, "Level1");
     const json input = script(
-        {clickAt(2, kTurkish.first, kTurkish.second), clickAt(6, 1280 * 0.2f, kEntryY),  // play
-         clickAt(9, next.first, next.second), clickAt(12, back.first, back.second),
-         clickAt(15, level1.first, level1.second)});
-    auto r = run("baslangic", 22, input);
+        {clickAt(2, kTurkish.first, kTurkish.second), clickAt(8, 1280 * 0.2f, kEntryY),  // play
+         clickAt(11, next.first, next.second), clickAt(14, back.first, back.second),
+         clickAt(17, level1.first, level1.second)});
+    auto r = run("baslangic", 24, input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump),
               (std::vector<std::string>{"baslangic", "girissayfasieng", "main_menu", "main_menu2",
@@ -53,10 +53,11 @@ TEST(Flow, FirstStartToALevelThroughBothPages) {
 
 TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
     auto data = dataWith({{"dildurum", "1"}, {"dil", "tr"}});
-    const json input = script({clickAt(2, 1280 * 0.4f, kEntryY),  // language page
-                               clickAt(5, kEnglish.first, kEnglish.second),
-                               clickAt(9, kHomePlay.first, kHomePlay.second)});
-    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    // The entry page's buttons come back once the remote promotion's text has failed to come.
+    const json input = script({clickAt(4, 1280 * 0.4f, kEntryY),  // language page
+                               clickAt(7, kEnglish.first, kEnglish.second),
+                               clickAt(11, kHomePlay.first, kHomePlay.second)});
+    auto r = run("baslangic", 16, input, {"--data-dir", data.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
                                                             "dilsectr", "anasayfa", "main_menu"}));
@@ -65,19 +66,29 @@ TEST(Flow, LanguagePageToTheHomePageAndTheLevels) {
 
 TEST(Flow, TruckTextEditorAndBack) {
     auto data = dataWith({{"dildurum", "1"}, {"dil", "eng"}});
-    const json input = script({clickAt(2, 1280 * 0.8f, kEntryY),  // truck text
-                               clickAt(5, kField.first, kField.second),
-                               {text(8, "X")},
-                               clickAt(10, kSave.first, kSave.second)});
-    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    const json input = script({clickAt(4, 1280 * 0.8f, kEntryY),  // truck text
+                               clickAt(7, kField.first, kField.second),
+                               {text(10, "X")},
+                               clickAt(12, kSave.first, kSave.second)});
+    auto r = run("baslangic", 16, input, {"--data-dir", data.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{"baslangic", "girissayfasieng",
                                                             "yaziyaz", "girissayfasieng"}));
     EXPECT_EQ(setting(r.dump, "yazi"), "Baba YorgunX");
 }
 
-// A text saved in the editor is on the truck's sign in a level (for a Turkish player; the truck
-// carries no text in English).
+// Turkish chosen on the language page stays chosen once the home page has started.
+TEST(Flow, TurkishChosenOnTheLanguagePageSurvivesTheHomePage) {
+    auto data = dataWith({{"dildurum", "1"}, {"dil", "eng"}});
+    const json input = script({clickAt(4, 1280 * 0.4f, kEntryY),  // language page
+                               clickAt(7, kTurkish.first, kTurkish.second)});
+    auto r = run("baslangic", 14, input, {"--data-dir", data.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "anasayfa");
+    EXPECT_EQ(setting(r.dump, "dil"), "tr");
+}
+
+// A text saved in the editor is on the truck's sign in a level (in either language).
 TEST(Flow, SavedTextOnTheTruckInALevel) {
     auto data = dataWith({{"dil", "tr"}});
     const json input = script({clickAt(1, kField.first, kField.second),
@@ -89,4 +100,24 @@ TEST(Flow, SavedTextOnTheTruckInALevel) {
     auto level = run("level_1", 2, nullptr, {"--data-dir", data.string()});
     ASSERT_EQ(level.status, 0) << level.err;
     EXPECT_EQ(testsupport::fields(level.dump, "Pano", "WorldText")["text"], "Baba Yorgu!");
+}
+
+// The loading texts reach the screen: the frame after the click is drawn with them before the
+// next scene comes (the first start's language buttons and the home page's play button).
+TEST(Flow, LoadingTextsAreShownForAFrame) {
+    // Released in frame 2: at the end of frame 2 the page is still there, with its text.
+    auto first = run("baslangic", 3, script({clickAt(1, kEnglish.first, kEnglish.second)}));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.dump["scene"], "baslangic");
+    EXPECT_EQ(label(first.dump, "Yazi")["text"], "LOADING...");
+    EXPECT_EQ(label(first.dump, "Yazi")["enabled"], true);
+
+    auto home = run("anasayfa", 3, script({clickAt(1, kHomePlay.first, kHomePlay.second)}));
+    ASSERT_EQ(home.status, 0) << home.err;
+    EXPECT_EQ(home.dump["scene"], "anasayfa");
+    // Frame 3 draws the button with "LOADING.." (the last GUI pass of the run), then the level
+    // menu comes.
+    auto later = run("anasayfa", 4, script({clickAt(1, kHomePlay.first, kHomePlay.second)}));
+    EXPECT_EQ(later.dump["scene"], "main_menu");
+    EXPECT_EQ(gui(later.dump, "button").at(0)["text"], "LOADING..");
 }

@@ -8,12 +8,14 @@
 using namespace menutest;
 
 TEST(HomePage, StartsInEnglishWithItsButtonsAt1280x720) {
+    // The page's texts are English, but a Turkish player's stored choice is kept.
     auto data = dataWith({{"dil", "tr"}});
     auto r = run("anasayfa", 2, nullptr, {"--data-dir", data.string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(setting(r.dump, "dil"), "eng");
+    EXPECT_EQ(setting(r.dump, "dil"), "tr");
     const auto f = testsupport::fields(r.dump, "AnaSayfa", "z_anasayfa");
-    EXPECT_EQ(f["hangidil"], "eng");
+    EXPECT_EQ(f["hangidil"], "tr");
+    EXPECT_EQ(gui(r.dump, "button").at(0)["text"], "PLAY");
     EXPECT_EQ(f["kararver"], false);
 
     const auto buttons = gui(r.dump, "button");
@@ -57,22 +59,27 @@ TEST(HomePage, ExitDialogReplacesTheButtons) {
 }
 
 TEST(ExitConfirmation, RectanglesAndLanguageAt1280x720) {
-    // k_cikis stores "eng" at start, so even a Turkish player sees the English question.
+    // A Turkish player keeps the stored choice and sees the Turkish question; with no stored
+    // language the confirmation is English.
+    auto english = run("exit_confirmation", 2, nullptr, {}, true);
+    ASSERT_EQ(english.status, 0) << english.err;
+    EXPECT_EQ(gui(english.dump, "box").at(3)["text"], "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?");
+    EXPECT_EQ(gui(english.dump, "button").at(0)["text"], "YES");
     auto data = dataWith({{"dil", "tr"}});
     auto r = run("exit_confirmation", 2, nullptr, {"--data-dir", data.string()}, true);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(setting(r.dump, "dil"), "eng");
+    EXPECT_EQ(setting(r.dump, "dil"), "tr");
     const auto boxes = gui(r.dump, "box");
     ASSERT_EQ(boxes.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(rectNear(boxes[i]["rect"], {462.22f, 196.36f, 426.67f, 313.04f}));
-        EXPECT_EQ(boxes[i]["text"], i < 3 ? "" : "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?");
+        EXPECT_EQ(boxes[i]["text"], i < 3 ? "" : "\nOYUNDAN CIKMAK\nISTIYOR MUSUNUZ ?");
     }
     const auto buttons = gui(r.dump, "button");
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_EQ(buttons[0]["text"], "YES");
+    EXPECT_EQ(buttons[0]["text"], "EVET");
     EXPECT_TRUE(rectNear(buttons[0]["rect"], {498, 300, 360.56f, 91.14f}));
-    EXPECT_EQ(buttons[1]["text"], "NO");
+    EXPECT_EQ(buttons[1]["text"], "HAYIR");
     EXPECT_TRUE(rectNear(buttons[1]["rect"], {498, 402, 360.56f, 91.14f}));
     for (auto& b : buttons) EXPECT_EQ(b["fontSize"], 40);
     const auto images = gui(r.dump, "imageButton");

@@ -149,7 +149,7 @@ TEST(EntryPage, EachTouchActs) {
 }
 
 // The game's own entry page: the store button opens the developer's page, the truck-text button
-// the editor.
+// the editor (once the remote promotion has given the page's buttons back, a frame after start).
 TEST(EntryPage, StoreAndTruckTextButtons) {
     auto page = run("girissayfasieng", 1);
     ASSERT_EQ(page.status, 0) << page.err;
@@ -160,13 +160,13 @@ TEST(EntryPage, StoreAndTruckTextButtons) {
     };
     const auto [mx, my] = centre("Market");
     auto market =
-        run("girissayfasieng", 4, events({mouse(1, "down", mx, my), mouse(2, "up", mx, my)}));
+        run("girissayfasieng", 6, events({mouse(3, "down", mx, my), mouse(4, "up", mx, my)}));
     EXPECT_EQ(market.dump["urls"],
               json::array({"https://play.google.com/store/apps/developer?id=Example+Developer"}));
     EXPECT_EQ(sceneNames(market.dump), std::vector<std::string>{"girissayfasieng"});
     const auto [ax, ay] = centre("Arka");
     auto arka =
-        run("girissayfasieng", 4, events({touch(1, "began", ax, ay)}), {"--platform", "android"});
+        run("girissayfasieng", 6, events({touch(3, "began", ax, ay)}), {"--platform", "android"});
     EXPECT_EQ(sceneNames(arka.dump), (std::vector<std::string>{"girissayfasieng", "yaziyaz"}));
 }
 
@@ -179,7 +179,8 @@ TEST(FirstStart, TurkishChoiceIsStoredAndNotAskedAgain) {
     EXPECT_EQ(setting(first.dump, "dil"), "tr");
     EXPECT_EQ(setting(first.dump, "dildurum"), "1");
     EXPECT_EQ(sceneNames(first.dump), (std::vector<std::string>{"baslangic", "girissayfasieng"}));
-    EXPECT_EQ(first.dump["scenes"][1]["frame"], 4);  // after the frame of the release
+    // The frame after the release still shows "YUKLENIYOR..."; the entry page follows it.
+    EXPECT_EQ(first.dump["scenes"][1]["frame"], 5);
 
     auto again = run("baslangic", 3, nullptr, {"--data-dir", first.dataDir.string()});
     ASSERT_EQ(again.status, 0) << again.err;
@@ -211,11 +212,11 @@ TEST(FirstStart, ChoiceWritesTheLoadingText) {
     }
 }
 
-// The language page stores the choice, leaves "dildurum" alone and goes to the home page, which
-// then writes "eng" again.
+// The language page stores the choice, leaves "dildurum" alone and goes to the home page (after
+// one frame that shows the loading text), which keeps the choice.
 TEST(LanguagePage, ChoiceLeadsToTheHomePage) {
     for (const char* page : {"dilseceng", "dilsectr"}) {
-        auto r = run(page, 3, script({click(1, {778, 300, 288, 288})}));
+        auto r = run(page, 4, script({click(1, {778, 300, 288, 288})}));
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(sceneNames(r.dump), (std::vector<std::string>{page, "anasayfa"})) << page;
         EXPECT_EQ(setting(r.dump, "dildurum"), "<absent>") << page;

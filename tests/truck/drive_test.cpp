@@ -204,8 +204,9 @@ TEST(TruckStart, SignTextByLanguageAndSavedTextAndCentreOfMass) {
         const char *dil, *yazi, *sign;  // nullptr: key absent
     };
     const Case cases[] = {
-        {"eng", "Hello", ""},      {"tr", "Merhaba", "Merhaba"}, {nullptr, nullptr, "Baba Yorgun"},
-        {"tr", "", "Baba Yorgun"}, {"Eng", "Yol", "Yol"},
+        // An English player's saved text is shown too; only without one is the sign blank.
+        {"eng", "Hello", "Hello"}, {"eng", nullptr, ""}, {"tr", "Merhaba", "Merhaba"},
+        {nullptr, nullptr, "Baba Yorgun"}, {"tr", "", "Baba Yorgun"}, {"Eng", "Yol", "Yol"},
     };
     for (const Case& c : cases) {
         auto e = gameEngine("truck", "drive");

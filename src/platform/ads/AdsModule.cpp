@@ -41,6 +41,10 @@ class AdsModule : public EngineModule {
     void guiEnd() override {
         if (headless_) return;
         const int W = Input::screenWidth(), H = Input::screenHeight();
+        // The placeholders are the SDK's own pictures: opaque whatever colours the game left set.
+        const Color tint = Gui::color(), background = Gui::backgroundColor();
+        Gui::color() = Color{1, 1, 1, 1};
+        Gui::backgroundColor() = Color{0.35f, 0.35f, 0.4f, 1};
         if (BannerPlugin::visible()) Gui::box(bannerRect(W, H), "Ad");
         if (InterstitialSdk::showing()) {
             Gui::box(Rect{0, 0, static_cast<float>(W), static_cast<float>(H)}, "Advertisement");
@@ -48,6 +52,8 @@ class AdsModule : public EngineModule {
             if (Gui::button(Rect{static_cast<float>(W) - side - 10.0f, 10.0f, side, side}, "X"))
                 InterstitialSdk::close();
         }
+        Gui::color() = tint;
+        Gui::backgroundColor() = background;
     }
     void dump(nlohmann::json& out) override {
         Interstitial* on = InterstitialSdk::showing();

@@ -1,4 +1,6 @@
 #include "platform/app/Engine.h"
+#include "platform/ads/InterstitialSdk.h"
+#include "platform/scene/FrameHooks.h"
 
 #include "platform/core/DumpRecords.h"
 #include "platform/core/Log.h"
@@ -95,6 +97,9 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name) {
 
 void Engine::switchScene(std::unique_ptr<Scene> next) {
     scene_.reset();  // the old scene unloads first: its routines end, its components go
+    // Whatever way a scene is left (a paused level left by the back key included), the next one
+    // starts with time running.
+    Time::setTimeScale(1);
     scene_ = std::move(next);
     accumulator_ = 0;
     history_.push_back({{"frame", Time::frameCount() + 1}, {"name", scene_->name()}});
@@ -120,6 +125,10 @@ std::string Engine::reloadFromDisk() {
 void Engine::requestLoad(const std::string& name) {
     pendingLoad_ = name;
 }
+void Engine::requestLoadAfterNextFrame(const std::string& name) {
+    pendingLoad_ = name;
+    holdLoadOneFrame_ = true;
+}
 void Engine::requestReload() {
     if (scene_) pendingLoad_ = scene_->name();
 }
@@ -128,12 +137,20 @@ void Engine::requestQuit() {
 }
 
 void Engine::frame(float realSeconds) {
+    // A shown interstitial covers the window as the advertiser's own screen covers a phone's
+    // app: the game stands still beneath it (no game time, no updates), and the clicks go only to
+    // the interstitial's close button.
+    if (!options_.headless && InterstitialSdk::showing()) {
+        coveredFrame(realSeconds);
+        return;
+    }
     const float gameDt = Time::beginFrame(realSeconds);
     Input::beginFrame(realSeconds);
     for (auto& m : modules_) m->beginFrame();
 
     if (scene_) {
         Scene& s = *scene_;
+        FrameHooks::run(s);
         s.runStarts();
         accumulator_ += gameDt;
         // A hair of tolerance so that 0.02 s frames step exactly once each despite rounding.
@@ -155,7 +172,9 @@ void Engine::frame(float realSeconds) {
         s.flushDestroys();
     }
 
-    if (!pendingLoad_.empty()) {
+    if (std::exchange(holdLoadOneFrame_, false)) {
+        // the next frame is drawn first (requestLoadAfterNextFrame)
+    } else if (!pendingLoad_.empty()) {
         const std::string name = std::exchange(pendingLoad_, std::string());
         try {
             switchScene(buildScene(name));
@@ -177,6 +196,16 @@ void Engine::frame(float realSeconds) {
                 }
             }
         }
+    }
+    for (auto& m : modules_) m->endFrame();
+}
+
+void Engine::coveredFrame(float realSeconds) {
+    Input::beginFrame(realSeconds);
+    if (scene_) {
+        for (auto& m : modules_) m->render(*scene_);
+        for (auto& m : modules_) m->guiBegin();
+        for (auto& m : modules_) m->guiEnd();
     }
     for (auto& m : modules_) m->endFrame();
 }

@@ -87,6 +87,7 @@ public:
     // SceneHost
     void requestLoad(const std::string& name) override;
     void requestReload() override;
+    void requestLoadAfterNextFrame(const std::string& name) override;
     void requestQuit() override;
     Scene* currentScene() override { return scene_.get(); }
     bool hasScene(const std::string& name) const override;
@@ -94,6 +95,8 @@ public:
 private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
     void switchScene(std::unique_ptr<Scene> next);
+    /// A frame under a shown interstitial: only its picture and close button.
+    void coveredFrame(float realSeconds);
 
     EngineOptions options_;
     std::unique_ptr<SettingsStore> settings_;
@@ -103,6 +106,7 @@ private:
     std::vector<std::string> sceneNames_;
     std::string opening_;
     std::string pendingLoad_;
+    bool holdLoadOneFrame_ = false;  // the pending load waits for one more frame to be drawn
     bool quit_ = false;
     double accumulator_ = 0;
     nlohmann::json history_ = nlohmann::json::array();

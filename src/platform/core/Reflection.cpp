@@ -15,6 +15,12 @@ const FieldInfo* TypeInfo::findField(const std::string& field) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::findMethod(const std::string& method) const {
+    for (auto& m : methods)
+        if (m.name == method) return &m;
+    return nullptr;
+}
+
 TypeRegistry& TypeRegistry::global() {
     static TypeRegistry r;
     return r;

@@ -26,7 +26,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,13 +93,23 @@ struct FieldInfo {
     std::function<std::string(const Component&)> check;
 };
 
+/// A method that scene events may call (see SceneEvent.h). `bind` checks the arguments written
+/// in the scene file and returns the call, ready to run on a component of the class.
+struct MethodInfo {
+    std::string name;
+    std::vector<std::string> params;  // what each argument must be ("true or false", ...)
+    std::function<std::function<void(Component&)>(const Json& args, RefResolver&)> bind;
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type{typeid(void)};
     std::function<std::unique_ptr<Component>()> create;
     uint32_t hooks = kHookAll;
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
     const FieldInfo* findField(const std::string& field) const;
+    const MethodInfo* findMethod(const std::string& method) const;
 };
 
 template <class T>
@@ -132,6 +144,13 @@ class TypeBuilder {
     TypeBuilder& staticValue(const std::string& name, V* value, std::function<Json()> dump) {
         addStatic(info_.name + "." + name, std::move(dump),
                   [value, initial = *value] { *value = initial; });
+        return *this;
+    }
+    /// A method that a scene event may call; its arguments are plain values (numbers, bools,
+    /// strings, enums), checked against the scene file at load.
+    template <class... A>
+    TypeBuilder& method(const std::string& name, void (T::*fn)(A...)) {
+        addMethod(name, fn, std::index_sequence_for<A...>{});
         return *this;
     }
     const std::string& typeName() const { return info_.name; }
@@ -169,6 +188,8 @@ class TypeBuilder {
     }
 
   private:
+    template <class... A, size_t... I>
+    void addMethod(const std::string& name, void (T::*fn)(A...), std::index_sequence<I...>);
     static void addStatic(const std::string& name, std::function<Json()> dump,
                           std::function<void()> reset);
     TypeInfo& info_;
@@ -185,6 +206,9 @@ class TypeBuilder {
 #define PF_RANGE(builder, member, lo, hi)                                       \
     PF_FIELD(builder, member)                                                   \
         .range(&std::remove_reference_t<decltype(builder)>::Type::member, lo, hi)
+/// PF_METHOD(t, ClickFace) lets scene events call the member function `ClickFace`.
+#define PF_METHOD(builder, member) \
+    (builder).method(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
 /// PF_STATIC(t, gameEnded) registers the static member `gameEnded` as "Type.gameEnded".
 #define PF_STATIC(builder, member) \
     (builder).staticValue(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
@@ -200,6 +224,7 @@ class TypeRegistry {
         info.create = [] { return std::unique_ptr<Component>(new T()); };
         info.hooks = hookBitsOf<T>();
         info.fields.clear();  // registering a class again describes it afresh
+        info.methods.clear();
         TypeBuilder<T> b(info);
         if constexpr (requires(TypeBuilder<T> & t) { T::describe(t); }) T::describe(b);
         return b;
@@ -228,6 +253,40 @@ template <class T>
 void TypeBuilder<T>::addStatic(const std::string& name, std::function<Json()> dump,
                                std::function<void()> reset) {
     Statics::add(name, std::move(dump), std::move(reset));
+}
+
+template <class T>
+template <class... A, size_t... I>
+void TypeBuilder<T>::addMethod(const std::string& name, void (T::*fn)(A...),
+                               std::index_sequence<I...>) {
+    static_assert(((!std::is_pointer_v<std::decay_t<A>>) && ...),
+                  "scene events pass plain values, never pointers that could dangle");
+    for (auto& m : info_.methods)
+        if (m.name == name)
+            throw RegistrationError(info_.name + ": method '" + name + "' registered twice");
+    MethodInfo m;
+    m.name = name;
+    m.params = {FieldCodec<std::decay_t<A>>::kExpected...};
+    m.bind = [fn, count = sizeof...(A)](const Json& args,
+                                        RefResolver& r) -> std::function<void(Component&)> {
+        if (!args.is_array() || args.size() != count)
+            throw FieldError("'args' with " + std::to_string(count) + " value" +
+                             (count == 1 ? "" : "s"));
+        std::tuple<std::decay_t<A>...> values;
+        auto readOne = [&](auto& v, size_t i) {
+            try {
+                FieldCodec<std::decay_t<decltype(v)>>::read(v, args[i], r);
+            } catch (const FieldError& e) {
+                throw FieldError("argument " + std::to_string(i + 1) + " as " + e.what());
+            }
+        };
+        (readOne(std::get<I>(values), I), ...);
+        (void)readOne;
+        return [fn, values](Component& c) {
+            std::apply([&](const auto&... v) { (static_cast<T&>(c).*fn)(v...); }, values);
+        };
+    };
+    info_.methods.push_back(std::move(m));
 }
 
 // --- Codecs

@@ -4,6 +4,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/TriggerZone.h"
 #include "platform/physics/PhysicsWheel.h"
 
 // The physics subsystem's hooks into the frame loop and its components.
@@ -24,6 +25,7 @@ void registerPhysicsComponents(TypeRegistry& r) {
     r.add<TerrainCollider>("TerrainCollider");
     r.add<PhysicsWheel>("PhysicsWheel");
     r.add<Joint>("Joint");
+    r.add<TriggerZone>("TriggerZone");
 }
 
 }  // namespace pf

@@ -117,6 +117,25 @@ FontAtlas::Baked& FontAtlas::size(int pixelSize) {
     return b;
 }
 
+// A character the font lacks (an emoji, say) is drawn as a hollow box as wide as most letters,
+// never as a "?" the player did not type.
+float FontAtlas::missingAdvance(const Baked& b) {
+    return static_cast<float>(b.pixelSize) * 0.6f;
+}
+
+void FontAtlas::addMissingBox(const Baked& b, float k, float penX, float baseline,
+                              std::vector<Quad>& quads) {
+    const float px = static_cast<float>(b.pixelSize);
+    const float x0 = penX + px * 0.08f * k, x1 = penX + px * 0.52f * k;
+    const float y0 = baseline - px * 0.7f * k, y1 = baseline;
+    const float t = std::max(1.0f, px * 0.06f) * k;
+    const float u = b.whiteU, v = b.whiteV;  // the solid block: plain white
+    quads.push_back({x0, y0, x1, y0 + t, u, v, u, v});
+    quads.push_back({x0, y1 - t, x1, y1, u, v, u, v});
+    quads.push_back({x0, y0, x0 + t, y1, u, v, u, v});
+    quads.push_back({x1 - t, y0, x1, y1, u, v, u, v});
+}
+
 std::vector<uint32_t> FontAtlas::decodeUtf8(const std::string& s) {
     std::vector<uint32_t> out;
     for (size_t i = 0; i < s.size();) {
@@ -162,8 +181,10 @@ std::vector<float> FontAtlas::lineWidths(const std::string& utf8, int pixelSize)
             continue;
         }
         auto it = b.glyphs.find(cp);
-        if (it == b.glyphs.end()) it = b.glyphs.find('?');
-        if (it != b.glyphs.end()) widths.back() += it->second.advance * k;
+        if (it != b.glyphs.end())
+            widths.back() += it->second.advance * k;
+        else
+            widths.back() += missingAdvance(b) * k;
     }
     return widths;
 }
@@ -186,8 +207,11 @@ std::vector<FontAtlas::Quad> FontAtlas::layout(const std::string& utf8, int pixe
             continue;
         }
         auto it = b.glyphs.find(cp);
-        if (it == b.glyphs.end()) it = b.glyphs.find('?');
-        if (it == b.glyphs.end()) continue;
+        if (it == b.glyphs.end()) {
+            addMissingBox(b, k, penX, baseline, quads);
+            penX += missingAdvance(b) * k;
+            continue;
+        }
         const Baked::Glyph& g = it->second;
         if (g.x1 > g.x0)
             quads.push_back({penX + g.x0 * k, baseline + g.y0 * k, penX + g.x1 * k,

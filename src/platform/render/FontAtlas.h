@@ -54,6 +54,9 @@ class FontAtlas {
     static std::vector<uint32_t> decodeUtf8(const std::string& s);
 
   private:
+    static float missingAdvance(const Baked& b);
+    static void addMissingBox(const Baked& b, float k, float penX, float baseline,
+                              std::vector<Quad>& quads);
     std::vector<uint8_t> data_;
     std::map<int, std::unique_ptr<Baked>> baked_;
 };

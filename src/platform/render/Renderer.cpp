@@ -825,13 +825,10 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
         for (const auto& c : o->components()) {
             auto* t = dynamic_cast<WorldText*>(c.get());
             if (!t || !t->enabled() || t->text.empty()) continue;
-            // A line is characterSize * fontSize / 10 metres high (fontSize 0 counts as 10).
-            const float lineMetres =
-                t->characterSize * static_cast<float>(t->fontSize > 0 ? t->fontSize : 10) / 10.0f;
-            const float k = lineMetres / baked.lineHeight;
             const float ax = anchorX(t->anchor);
             const auto widths = font_.lineWidths(t->text, kWorldTextBake);
             const float w = *std::max_element(widths.begin(), widths.end());
+            const float k = t->metresPerPixel(baked.lineHeight, w);
             const float h = baked.lineHeight * static_cast<float>(widths.size());
             const float ox = ax * w, oy = anchorYFromTop(t->anchor) * h;
             const Mat4 model = o->localToWorld();

@@ -1,4 +1,5 @@
 #include "platform/scene/Scene.h"
+#include "platform/ui/Modal.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -223,7 +224,11 @@ void Scene::runLateUpdate() {
     runPass<kHookLateUpdate>([](Component& c) { c.lateUpdate(); });
 }
 void Scene::runGui() {
-    runPass<kHookGui>([](Component& c) { c.onGui(); });
+    runPass<kHookGui>([](Component& c) {
+        Modal::setDrawing(&c);
+        c.onGui();
+    });
+    Modal::setDrawing(nullptr);
 }
 
 void Scene::forEachLive(Object& o, const std::function<void(Component&)>& fn) {

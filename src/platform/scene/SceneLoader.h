@@ -18,6 +18,17 @@
 // Ids inside an instance become "INSTANCE/LOCAL"; a reference "#x" looks in the innermost prefab
 // first, then outwards to the scene.
 //
+// Scene events: a component field of event type (a button's "onClick", a zone's "onEnter" and
+// "onExit") holds a list of calls, run in order when the component fires it:
+//                 "onClick": [ { "target": "#links", "call": "facegit.ClickFace" },
+//                              { "target": "#links:facegit", "call": "facegit.ClickStart" },
+//                              { "target": "#winObject", "call": "setActive", "args": [true] } ]
+// "call" is "Type.Method", a method the class lets scenes call (PF_METHOD beside its fields),
+// run on the target's first component of that type, or the object-level "setActive" (one bool).
+// "args" (default []) must match the method's parameters in number and type. See SceneEvent.h;
+// the engine's TapButton (a sprite or canvas element tapped or clicked) and TriggerZone (enter,
+// exit, filtered by object name or tag) fire them.
+//
 // Anything unknown, a value of the wrong type, or a reference that resolves to nothing throws
 // SceneError with one line naming file, object, field and what was expected.
 

@@ -11,6 +11,12 @@ SceneHost* g_host = nullptr;
 
 void SceneManager::setHost(SceneHost* host) { g_host = host; }
 
+void SceneManager::loadAfterItIsShown(const std::string& name) {
+    if (!g_host) return;
+    if (!g_host->hasScene(name)) return load(name);  // logs the unknown name
+    g_host->requestLoadAfterNextFrame(name);
+}
+
 void SceneManager::load(const std::string& name) {
     if (!g_host) return;
     if (!g_host->hasScene(name)) {

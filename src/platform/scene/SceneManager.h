@@ -14,6 +14,8 @@ public:
     virtual ~SceneHost() = default;
     virtual void requestLoad(const std::string& name) = 0;
     virtual void requestReload() = 0;
+    /// As requestLoad, one frame later: the frame that follows the request is drawn first.
+    virtual void requestLoadAfterNextFrame(const std::string& name) { requestLoad(name); }
     virtual void requestQuit() = 0;
     virtual Scene* currentScene() = 0;
     virtual bool hasScene(const std::string& name) const = 0;
@@ -27,6 +29,9 @@ public:
     /// kFallbackScene instead (or changes nothing when that is missing too, or was the name).
     static void load(const std::string& name);
     static void reload();
+    /// As load, but the frame after this one is still drawn before the scene goes: a text set
+    /// with the request ("LOADING...") is then seen on the screen.
+    static void loadAfterItIsShown(const std::string& name);
     static std::string currentName();
     static Scene* current();
     /// Quits the application at the end of this frame.

@@ -1,4 +1,5 @@
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
 
 #include <imgui.h>
 
@@ -135,7 +136,8 @@ bool drawButton(const char* kind, const Rect& r, const std::string& text, const 
     if (!s.inPass) return false;
     GuiRecord& rec = record(kind, r, text, st);
     rec.texture = imageName;
-    const PointerResult pr = pointers(index, r, false);
+    // Under another component's open dialog a button neither takes nor claims a press.
+    const PointerResult pr = Modal::blocksDrawing() ? PointerResult{} : pointers(index, r, false);
     const int v0 = drawList()->VtxBuffer.Size;
     const Color bgTint = mul(s.background, s.color);
     const Color fill = pr.held ? kButtonPressed : (hovered(r) ? kButtonHover : kButtonFill);

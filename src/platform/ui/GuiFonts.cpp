@@ -26,7 +26,20 @@ constexpr int kMinBaked = 6, kMaxBaked = 128;
 constexpr size_t kMaxFonts = 32;
 
 // Latin, Latin-1 and Latin Extended-A (Turkish letters), general punctuation.
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0};
+// U+25A1 (white square) stands in for every character the font lacks (see useBoxForMissing).
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x25A1, 0x25A1, 0};
+
+// A character the font lacks (an emoji, say) shows as a box, never as a "?" the player did not
+// type.
+void useBoxForMissing(ImFontAtlas& atlas) {
+    for (ImFont* f : atlas.Fonts) {
+        const ImFontGlyph* box = f->FindGlyphNoFallback(0x25A1);
+        if (!box) continue;
+        f->FallbackChar = 0x25A1;
+        f->FallbackGlyph = box;
+        f->FallbackAdvanceX = box->AdvanceX;
+    }
+}
 
 using FontKey = std::pair<int, bool>;  // pixel size, bold
 
@@ -94,6 +107,7 @@ void bakeFonts() {
     unsigned char* px = nullptr;
     int w = 0, hgt = 0;
     atlas->GetTexDataAsRGBA32(&px, &w, &hgt);
+    useBoxForMissing(*atlas);
     // Without a renderer the atlas gets an id of its own, apart from the pictures' ids.
     if (!atlas->TexID) atlas->SetTexID(kHeadlessFontTexture);
     ++h.generation;

@@ -3,6 +3,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TapButton.h"
 #include "platform/ui/GuiPass.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
@@ -26,6 +28,7 @@ class UiModule : public EngineModule {
     void sceneCreated(Scene&) override {
         Gui::sceneChanged();
         CanvasInput::reset();
+        Modal::reset();
     }
     // Canvas pointer events reach their handlers before the frame's updates.
     void beginFrame() override {
@@ -56,6 +59,7 @@ void registerUiComponents(TypeRegistry& r) {
     r.add<UIText>("UIText");
     r.add<UIImage>("UIImage");
     r.add<PointerEvents>("PointerEvents");
+    r.add<TapButton>("TapButton");
 }
 
 }  // namespace pf

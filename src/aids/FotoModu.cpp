@@ -1,0 +1,33 @@
+#include "aids/FotoModu.h"
+
+#include "platform/core/Reflection.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+
+void FotoModu::update() {
+    if (!pf::Input::isPhone() && pf::Input::keyDown(key)) Toggle();
+}
+
+void FotoModu::Toggle() {
+    on = !on;
+    if (freeCamera) {
+        if (on) {
+            // Start from the view the player had.
+            if (pf::Camera* view = pf::Camera::main()) {
+                freeCamera->setPosition(view->object().position());
+                freeCamera->setRotation(view->object().rotation());
+            }
+        }
+        freeCamera->setActive(on);
+    }
+    if (car) car->setEnabled(!on);
+}
+
+void FotoModu::describe(pf::TypeBuilder<FotoModu>& t) {
+    PF_FIELD(t, freeCamera);
+    PF_FIELD(t, car);
+    PF_FIELD(t, key);
+    PF_FIELD(t, on);
+    PF_METHOD(t, Toggle);
+}

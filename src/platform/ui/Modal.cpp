@@ -1,0 +1,39 @@
+#include "platform/ui/Modal.h"
+
+#include "platform/core/Time.h"
+
+namespace pf::Modal {
+
+namespace {
+const Component* owner_ = nullptr;
+long long heldFrame_ = -10;
+const Component* drawing_ = nullptr;
+}  // namespace
+
+void hold(const Component* owner) {
+    owner_ = owner;
+    heldFrame_ = Time::frameCount();
+}
+
+void release(const Component* owner) {
+    if (owner_ == owner) owner_ = nullptr;
+}
+
+bool blocks(const Component* asker) {
+    return owner_ && owner_ != asker && Time::frameCount() - heldFrame_ <= 1;
+}
+
+void setDrawing(const Component* c) {
+    drawing_ = c;
+}
+
+bool blocksDrawing() {
+    return blocks(drawing_);
+}
+
+void reset() {
+    owner_ = nullptr;
+    drawing_ = nullptr;
+}
+
+}  // namespace pf::Modal

@@ -1,0 +1,63 @@
+// A shown interstitial in a window covers the game as the advertiser's screen covers a phone's
+// app: the level stands still beneath it (the countdown keeps its seconds), and the click on its
+// close button reaches nothing beneath (the camera button lies under it).
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "support/RunGame.h"
+
+using nlohmann::json;
+
+namespace {
+
+json windowed(int frames, const json& events) {
+    const auto dir = testsupport::tempDir();
+    std::ofstream(dir / "input.json") << json{{"events", events}}.dump();
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
+                                        "ASAN_OPTIONS=detect_leaks=0 '") +
+                            TRUCKGAME_BINARY + "' --scene level_1 --size 1280x720 --frames " +
+                            std::to_string(frames) + " --data-dir '" + (dir / "data").string() +
+                            "' --input '" + (dir / "input.json").string() +
+                            // a screenshot run steps every frame by --dt: repeatable timing
+                            "' --screenshot '" + (dir / "shot.png").string() + "' --dump '" +
+                            (dir / "dump.json").string() + "' 2>/dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(dir / "dump.json");
+    return json::parse(in, nullptr, false);
+}
+
+json click(int frame, int x, int y) {
+    return json::array({{{"frame", frame}, {"type", "mouse"}, {"action", "down"}, {"button", 0},
+                         {"x", x}, {"y", y}},
+                        {{"frame", frame + 1}, {"type", "mouse"}, {"action", "up"}, {"button", 0},
+                         {"x", x}, {"y", y}}});
+}
+
+json cameraFields(const json& dump) {
+    for (auto& o : dump["objects"])
+        for (auto& c : o["components"])
+            if (c["type"] == "k_CameraControlyeni") return c["fields"];
+    return nullptr;
+}
+
+TEST(CoveringInterstitial, TheLevelStandsStillAndTheCloseClickGoesNowhereElse) {
+    // After the interstitial has loaded (1 s), pause and "Restart Game": the restart shows it
+    // (attempt 0 of "carpmazxt") over the level started afresh.
+    json events = json::array();
+    for (auto& e : click(90, 53, 664)) events.push_back(e);    // pause
+    for (auto& e : click(95, 640, 360)) events.push_back(e);   // "Restart Game"
+    const json covered = windowed(300, events);
+    ASSERT_FALSE(covered["adsState"]["interstitialShowing"].is_null());
+    EXPECT_LT(covered["time"].get<double>(), 2.0) << "game time ran on beneath the interstitial";
+
+    // Its close button (top right) lies over the level's camera button.
+    for (auto& e : click(150, 1225, 665)) events.push_back(e);
+    const json closed = windowed(170, events);
+    EXPECT_TRUE(closed["adsState"]["interstitialShowing"].is_null());
+    EXPECT_EQ(cameraFields(closed), cameraFields(covered)) << "the close click reached the camera";
+}
+
+}  // namespace

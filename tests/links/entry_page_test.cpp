@@ -1,0 +1,205 @@
+// The entry page as a new player meets it on a phone: from a fresh store, by touches only, the
+// language choice leads to the entry page, whose link buttons open their addresses, whose back
+// key opens the quit dialog and whose "Yes" quits; the remote promotion covers the page and
+// gives it back when closed.
+
+#include <gtest/gtest.h>
+
+#include "support/RunGame.h"
+
+using nlohmann::json;
+using testsupport::runGame;
+
+namespace {
+
+json tap(int frame, int id, int x, int y) {
+    return json::array({{{"frame", frame}, {"type", "touch"}, {"id", id}, {"phase", "began"},
+                         {"x", x}, {"y", y}},
+                        {{"frame", frame + 1}, {"type", "touch"}, {"id", id}, {"phase", "ended"},
+                         {"x", x}, {"y", y}}});
+}
+
+json script(std::initializer_list<json> taps, const json& web = json::object()) {
+    json events = json::array();
+    for (auto& t : taps)
+        for (auto& e : t) events.push_back(e);
+    std::sort(events.begin(), events.end(),
+              [](const json& a, const json& b) { return a["frame"] < b["frame"]; });
+    json s = {{"events", events}};
+    if (!web.empty()) s["web"] = web;
+    return s;
+}
+
+json key(int frame, const char* name) {
+    return json::array({{{"frame", frame}, {"type", "key"}, {"key", name}, {"action", "down"}},
+                        {{"frame", frame + 1}, {"type", "key"}, {"key", name}, {"action", "up"}}});
+}
+
+// On 1280 x 720: the first start's English button, then the entry page's buttons.
+const json kEnglish = tap(2, 0, 358, 276);
+
+TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
+    const auto r = runGame({"--platform", "android", "--frames", "40"},
+                           script({kEnglish, tap(12, 1, 77, 634) /* social */,
+                                   tap(16, 2, 77, 518) /* rating */,
+                                   tap(20, 3, 77, 403) /* privacy */,
+                                   tap(24, 4, 768, 216) /* the maker's games */,
+                                   key(28, "Escape") /* the back key */,
+                                   tap(32, 5, 678, 330) /* "Yes" */}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json& d = r.dump;
+    EXPECT_EQ(d["scene"], "girissayfasieng");
+    EXPECT_EQ(d["urls"], json::array({"https://www.facebook.com/example",
+                                      "https://play.google.com/store/apps/details?id=com.example.truckgame",
+                                      "http://www.example.com/privacy-policy.html",
+                                      "https://play.google.com/store/apps/developer?id=Example+Developer"}));
+    int videoInits = 0;
+    for (auto& a : d["ads"]) videoInits += a["call"] == "video.initialize";
+    EXPECT_EQ(videoInits, 1);
+    EXPECT_EQ(d["quit"], true);
+    EXPECT_LT(d["frame"].get<int>(), 40);
+}
+
+TEST(EntryPage, TheQuitDialogTakesTheTapsOfTheButtonsBeneathIt) {
+    // The dialog's box lies over the language button: with the dialog open a tap there opens
+    // nothing beneath; "No" closes the dialog.
+    const auto r = runGame({"--platform", "android", "--frames", "30"},
+                           script({kEnglish, key(10, "Escape"), tap(14, 1, 512, 216) /* the language button */,
+                                   tap(18, 2, 678, 213) /* "No" */}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "girissayfasieng");
+    EXPECT_EQ(r.dump["quit"], false);
+    EXPECT_EQ(testsupport::fields(r.dump, "Links", "facegit")["kararver"], false);
+}
+
+TEST(HomePage, YesOfTheExitConfirmationQuitsAndOpensNothingBeneath) {
+    // "YES" of the back key's confirmation overlaps the promoted game's button of the page.
+    const auto r = runGame({"--platform", "android", "--scene", "anasayfa", "--frames", "20"},
+                           script({key(4, "Escape"), tap(8, 1, 830, 380)}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["quit"], true);
+    EXPECT_TRUE(r.dump["urls"].empty()) << r.dump["urls"];
+}
+
+TEST(EntryPage, ThePromotionCoversThePageAndGivesItBackWhenClosed) {
+    const json web = {
+        {"http://promo.example.invalid/promotion.txt",
+         "https://market.example.invalid/app,http://img.example.invalid/p.png,com.example.promoted,hayir"},
+        {"http://img.example.invalid/p.png", {{"texture", "promo_2"}}}};
+    const auto shown = runGame({"--platform", "android", "--frames", "14"}, script({kEnglish}, web));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(testsupport::object(shown.dump, "Promotion")["active"], true);
+    EXPECT_EQ(testsupport::object(shown.dump, "Menu")["active"], false);
+
+    // The close button near the picture's top-right corner.
+    const auto closed = runGame({"--platform", "android", "--frames", "20"},
+                                script({kEnglish, tap(14, 1, 1211, 642)}, web));
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_EQ(testsupport::object(closed.dump, "Promotion")["active"], false);
+    EXPECT_EQ(testsupport::object(closed.dump, "Menu")["active"], true);
+    EXPECT_TRUE(closed.dump["urls"].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every menu screen sets the banner up (with config/game.json's publisher id) and turns it on;
+// the full-screen promotion, the loading screen, the levels and free drive turn it off.
+TEST(Banners, MenuScreensShowItOtherScreensTurnItOff) {
+    for (const char* scene : {"baslangic", "girissayfasieng", "dilseceng", "dilsectr", "anasayfa",
+                              "yaziyaz", "main_menu", "main_menu2", "tanitim", "loading",
+                              "level_1", "carrig"}) {
+        SCOPED_TRACE(scene);
+        const auto r = runGame({"--scene", scene, "--frames", "1"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> calls;
+        for (auto& a : r.dump["ads"])
+            if (a["call"].get<std::string>().rfind("banner.", 0) == 0) calls.push_back(a["call"]);
+        const std::string s = scene;
+        const bool menu = s != "tanitim" && s != "loading" && s != "level_1" && s != "carrig";
+        if (menu) {
+            ASSERT_EQ(calls, (std::vector<std::string>{"banner.setup", "banner.enable"}));
+            EXPECT_EQ(r.dump["ads"][0]["args"]["publisherId"], "ca-app-pub-0000000000000000");
+        } else {
+            EXPECT_EQ(calls, std::vector<std::string>{"banner.disable"});
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Free drive: the entry page's steering-wheel button opens the car rig; its back button, or the
+// back key, leads back to the entry page.
+TEST(FreeDrive, ReachedFromTheEntryPageAndLeftAgainByTaps) {
+    const auto r = runGame({"--platform", "android", "--frames", "30"},
+                           script({kEnglish, tap(10, 1, 1178, 634) /* free drive */,
+                                   tap(20, 2, 1101, 662) /* back */}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> names;
+    for (auto& s : r.dump["scenes"]) names.push_back(s["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"baslangic", "girissayfasieng", "carrig",
+                                               "girissayfasieng"}));
+}
+
+TEST(FreeDrive, EscapeLeavesItOnADesktop) {
+    const auto r = runGame({"--scene", "carrig", "--frames", "10"}, script({key(4, "Escape")}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "girissayfasieng");
+}
+
+// Photo mode: P freezes the car (the accelerator held all along) and flies the free camera.
+TEST(FreeDrive, PhotoModeFreezesTheCarAndFliesTheFreeCamera) {
+    json events = json::array({{{"frame", 2}, {"type", "key"}, {"key", "W"}, {"action", "down"}}});
+    for (auto& e : key(60, "P")) events.push_back(e);
+    const auto at = [&](int frames) {
+        return runGame({"--scene", "carrig", "--frames", std::to_string(frames)},
+                       json{{"events", events}});
+    };
+    const auto before = at(62), after = at(120);
+    ASSERT_EQ(before.status, 0) << before.err;
+    const json carBefore = testsupport::object(before.dump, "Car")["position"];
+    const json carAfter = testsupport::object(after.dump, "Car")["position"];
+    EXPECT_EQ(carBefore, carAfter);
+    EXPECT_EQ(testsupport::object(after.dump, "FreeCamera")["active"], true);
+    EXPECT_NE(testsupport::object(before.dump, "FreeCamera")["position"],
+              testsupport::object(after.dump, "FreeCamera")["position"]);
+}
+
+}  // namespace
+
+namespace {
+
+json mouseClick(int frame, int x, int y) {
+    return json::array({{{"frame", frame}, {"type", "mouse"}, {"action", "down"}, {"button", 0},
+                         {"x", x}, {"y", y}},
+                        {{"frame", frame + 1}, {"type", "mouse"}, {"action", "up"}, {"button", 0},
+                         {"x", x}, {"y", y}}});
+}
+
+bool fpsShown(const json& dump) {
+    for (auto& g : dump["gui"])
+        if (g["kind"] == "label" && g["text"].get<std::string>().rfind("FPS: ", 0) == 0)
+            return true;
+    return false;
+}
+
+// F3 shows the frame rate in any scene on a desktop, and the choice holds in the next scene;
+// F3 again hides it. A phone has no F3.
+TEST(FrameRateKey, F3ShowsItInEveryScene) {
+    const auto shown = runGame({"--scene", "girissayfasieng", "--frames", "12"},
+                               script({key(3, "F3"), mouseClick(6, 256, 216) /* play */}));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.dump["scene"], "main_menu");
+    EXPECT_TRUE(fpsShown(shown.dump));
+    const auto hidden =
+        runGame({"--scene", "level_1", "--frames", "10"}, script({key(3, "F3"), key(6, "F3")}));
+    EXPECT_FALSE(fpsShown(hidden.dump));
+    const auto phone = runGame({"--scene", "level_1", "--frames", "6", "--platform", "android"},
+                               script({key(3, "F3")}));
+    EXPECT_FALSE(fpsShown(phone.dump));
+}
+
+}  // namespace
