@@ -51,27 +51,29 @@ case "$cmd" in
     test)
         install_missing
         build build
-        # Engine tests once more under address and undefined-behaviour sanitizers (one per line so
-        # that branches adding theirs merge cleanly).
-        asan_tests=(
-            test_core
-            test_store
-            test_ui
-            test_physics
-            test_menus
-            test_net
-            test_carrig
-            test_links
-            test_desktop
-        )
+        # Every test executable once more under address and undefined-behaviour sanitizers: one
+        # per folder of tests/, as CMake makes them.
+        asan_tests=()
+        for dir in tests/*/; do
+            compgen -G "${dir}*.cpp" >/dev/null && asan_tests+=("test_$(basename "$dir")")
+        done
         if [ ! -f build-asan/build.ninja ]; then
             # Light optimisation and line tables only: a quick build that still names the line.
             cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
                 -DTRUCKGAME_SANITIZE=ON -DTRUCKGAME_WERROR=ON -DTRUCKGAME_BENCH=OFF >/dev/null
         fi
         cmake --build build-asan --parallel "$(nproc)" --target "${asan_tests[@]}" truckgame
+        # Mesa's GL driver keeps a few allocations to the end of the process; those, and only
+        # those, are named in the suppression file. The game binaries the tests start inherit it.
+        export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-gl-driver.supp:print_suppressions=0"
         for t in "${asan_tests[@]}"; do
-            ./build-asan/$t --gtest_brief=1 | tail -n 3
+            # The whole report when one fails, its last lines otherwise.
+            if ! ./build-asan/$t --gtest_brief=1 >"build-asan/$t.log" 2>&1; then
+                cat "build-asan/$t.log"
+                echo "$t failed under the sanitizers" >&2
+                exit 1
+            fi
+            tail -n 3 "build-asan/$t.log"
         done
         ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
         ;;

@@ -284,10 +284,13 @@ inline std::function<bool()> clearOf(pf::Engine& e, float x0, float z0, float x1
     };
 }
 
-/// Holds W (no wheel, no lever) for `seconds` or until the level ends.
-inline Run holdW(const std::string& scene, float seconds) {
+/// Holds W (no wheel, no lever) for `seconds` or until the level ends. `setup` runs once the
+/// level is loaded (the engine resets the game's statics when it starts).
+inline Run holdW(const std::string& scene, float seconds,
+                 const std::function<void(pf::Engine&)>& setup = {}) {
     Run run;
     run.e = start(scene);
+    if (setup) setup(*run.e);
     auto* lm = run.e->scene()->findWithTag("LevelManager")->getComponent<k_LevelManager>();
     run.e->frame(kDt);
     pf::Input::keyEvent("W", true);

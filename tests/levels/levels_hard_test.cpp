@@ -59,9 +59,12 @@ bool active(pf::Engine& e, const char* id) {
 }  // namespace
 
 TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
-    k_LevelManager::nextLevel = 7;  // as if level 6 had been the last won by the level manager
-    auto run =
-        hardroute::drive("level_20", [](pf::Engine& e) { return hardroute::routeOf(20, e); });
+    // The engine resets the game's statics when it starts; then, as if level 6 had been the last
+    // won by the level manager:
+    auto run = hardroute::drive("level_20", [](pf::Engine& e) {
+        k_LevelManager::nextLevel = 7;
+        return hardroute::routeOf(20, e);
+    });
     pf::Engine& e = *run.e;
     ASSERT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(pf::Settings::getString("level20star", ""), "3");
@@ -96,8 +99,7 @@ TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
 }
 
 TEST(VariantLevel, WetSlabLosesThroughTheCrashManagerAndCountsFiveSecondsDown) {
-    k_LevelManager::nextLevel = 7;
-    auto run = hardroute::holdW("level_20", 20);
+    auto run = hardroute::holdW("level_20", 20, [](pf::Engine&) { k_LevelManager::nextLevel = 7; });
     pf::Engine& e = *run.e;
     ASSERT_TRUE(active(e, "gameOverManager"));
     EXPECT_EQ(labelText(e, "hud/resultLabel"), "Crashed !");

@@ -300,7 +300,8 @@ TEST(SteeringWheel, ATouchOffAnyScreenChangesNothingInTheSimulation) {
         for (int i = 0; i < 120; ++i) e->frame(kDt);
         EXPECT_TRUE(std::isfinite(comp<t_kontrolmobile>(*e, "wheel").angle));
         nlohmann::json poses = nlohmann::json::array();
-        for (const auto& o : e->dump()["objects"])
+        const nlohmann::json dump = e->dump();
+        for (const auto& o : dump["objects"])
             poses.push_back({o["path"], o["position"], o["rotation"]});
         return poses;
     };

@@ -6,6 +6,10 @@
 #include <iostream>
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -27,6 +31,24 @@
 namespace pf {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
+// Sanitizer builds only: Mesa unloads its DRI driver when the context goes, before the leak
+// checker runs at exit, and the allocations the driver keeps for the process's life then come
+// from an unnamed module that no suppression can name. Pinning the loaded drivers keeps their
+// name on those allocations (scripts/lsan-gl-driver.supp suppresses them, and nothing else).
+void pinGlDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void pinGlDrivers() {}
+#endif
 
 std::string keyName(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
@@ -135,6 +157,7 @@ bool Window::open(const Options& o, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    pinGlDrivers();
 #ifndef __EMSCRIPTEN__  // the browser paces frames itself
     if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
