@@ -191,6 +191,25 @@ test("a phone in Turkish reaches free drive and back, opens a link in a new tab,
   await ctx.close();
 });
 
+test("with a mouse and no touch the page plays as a desktop: F3 shows the frame rate, W drives", async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: H } });
+  const g = await open(ctx, "?arg=--scene&arg=level_1");
+  await g.waitScene("level_1");
+  assert.equal((await g.state()).platform, "desktop");
+  await g.page.keyboard.press("F3");
+  await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+      .gui.some(c => c.kind === "label" && /^FPS: [0-9]/.test(c.text)), null, { timeout: 10000 });
+  const truck = async () => (await g.state()).objects.find(o => o.name === "Truck").position;
+  const start = await truck();
+  await g.page.keyboard.down("w");
+  await g.page.waitForTimeout(2500);
+  await g.page.keyboard.up("w");
+  const end = await truck();
+  assert.ok(Math.hypot(end[0] - start[0], end[2] - start[2]) > 3, "W did not drive the truck");
+  assert.deepEqual(g.errors, []);
+  await ctx.close();
+});
+
 test("level 5's frame time in the browser", async () => {
   const ctx = await phone();
   const g = await open(ctx, "?arg=--scene&arg=level_5");
