@@ -21,7 +21,8 @@ foreach(d nlohmann glm stb)
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/web/coroutine ${WEB_HEADERS}/coroutine COPYONLY)
 
-set(WEB_COMPILE -fexceptions -Wall -Wextra -Wno-unused-parameter)
+# The <coroutine> shim below names std::experimental's traits, which clang 14 marks deprecated.
+set(WEB_COMPILE -fexceptions -Wall -Wextra -Wno-unused-parameter -Wno-deprecated-experimental-coroutine)
 set(WEB_INCLUDES SYSTEM PRIVATE ${WEB_HEADERS} ${WEB_HEADERS}/stb ${DEPS}/include ${DEPS}/include/SDL2
     ${DEPS}/src/bullet ${DEPS}/src/imgui ${DEPS}/src/sqlite)
 
@@ -38,8 +39,6 @@ target_include_directories(web_stb SYSTEM PRIVATE ${WEB_HEADERS}/stb)
 
 # --- Engine layer -------------------------------------------------------------------------------
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-# The browser fetches through its own fetch(), not curl.
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/net/WebFetchCurl\\.cpp$")
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC src)
 target_include_directories(platform ${WEB_INCLUDES})
@@ -49,6 +48,9 @@ target_compile_definitions(platform PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERI
 target_link_libraries(platform PUBLIC web_imgui web_sqlite web_stb
     ${DEPS}/lib/libSDL2.a ${DEPS}/lib/libBulletDynamics.a ${DEPS}/lib/libBulletCollision.a
     ${DEPS}/lib/libLinearMath.a)
+include(${CMAKE_CURRENT_LIST_DIR}/shaders.cmake)
+set_source_files_properties(src/platform/app/CommandLine.cpp PROPERTIES
+    COMPILE_DEFINITIONS TRUCKGAME_VERSION="${PROJECT_VERSION}")
 
 # --- The game -----------------------------------------------------------------------------------
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS

@@ -267,6 +267,9 @@ TEST_P(Locked, NothingIsSetAsideOrLost) {
     EXPECT_EQ(s.getInt("carpma"), 2);
     EXPECT_EQ(s.waitingWrites(), 3u);
     EXPECT_FALSE(s.flush());
+    // The browser build copies the file on after each frame whose commits rose: a write still
+    // waiting in memory is not in the file yet.
+    EXPECT_EQ(s.commits(), 0u);
 
     if (*c.release)
         other.exec(c.release);
@@ -275,6 +278,7 @@ TEST_P(Locked, NothingIsSetAsideOrLost) {
     for (int i = 0; i < 300 && !s.flush(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(s.waitingWrites(), 0u);
+    EXPECT_EQ(s.commits(), 3u);
     EXPECT_EQ(s.getString("dil"), "tr");
     EXPECT_EQ(s.getInt("carpma"), 2);
 

@@ -58,10 +58,14 @@ async function open(ctx, query = "") {
       await page.waitForTimeout(ms);
       await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     },
-    // A screen sprite's middle; its rectangle is in pixels from the bottom-left.
+    // A screen sprite's middle; its rectangle is in pixels from the bottom-left. Waits for it to
+    // show (the entry page hides its menu until the remote promotion has answered or failed).
     async sprite(name) {
+      const find = st => st.objects.find(o => o.sprite && o.active && o.name === name);
+      await page.waitForFunction(n => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+          .objects.some(o => o.sprite && o.active && o.name === n), name, { timeout: 10000 }).catch(() => {});
       const st = await game.state();
-      const o = st.objects.find(o => o.sprite && o.active && o.name === name);
+      const o = find(st);
       assert.ok(o, `no sprite '${name}' on ${st.scene}`);
       const [x, y, w, h] = o.sprite.screenRect;
       return [x + w / 2, H - (y + h / 2)];
@@ -114,6 +118,95 @@ test("a phone chooses a language, opens level 1 and drives it with the pedal; th
   const again = await open(ctx);
   await again.waitScene("girissayfasieng");
   assert.equal((await again.state()).settings.dil.value, "eng");
+  await ctx.close();
+});
+
+test("a phone in Turkish reaches free drive and back, opens a link in a new tab, and the quit dialog's Yes ends the game with a new start offered", async () => {
+  const ctx = await phone();
+  const g = await open(ctx);
+  const flags = (await g.state()).gui.filter(c => c.kind === "imageButton");
+  const [x, y, w, h] = flags[1].rect;  // the Turkish flag
+  await g.touch(x + w / 2, y + h / 2);
+  await g.waitScene("girissayfasieng");
+  const label = (await g.state()).objects.find(o => o.name === "LabelFreeDrive");
+  assert.equal(label.label.text, "SERBEST SURUS");
+
+  // Free drive: the car rig, driven with its pedal, and its back button to the entry page.
+  await g.touch(...await g.sprite("FreeDrive"));
+  await g.waitScene("carrig");
+  const car = async () => (await g.state()).objects.find(o => o.name === "Car").position;
+  const start = await car();
+  await g.touch(...await g.sprite("gaz"), 2500);
+  const end = await car();
+  const moved = Math.hypot(end[0] - start[0], end[2] - start[2]);
+  console.log(`free drive: the car moved ${moved.toFixed(1)} m`);
+  assert.ok(moved > 2, `the car moved only ${moved} m`);
+  await g.touch(...await g.sprite("BackToMenu"));
+  await g.waitScene("girissayfasieng");
+
+  // A link opens as a new tab of the browser (the tap is the user's gesture that allows it); the
+  // test answers for the site, so nothing leaves the machine.
+  await ctx.route("http://www.example.com/**", r => r.fulfill({ contentType: "text/html", body: "policy" }));
+  const tab = ctx.waitForEvent("page", { timeout: 10000 });
+  await g.touch(...await g.sprite("LinkPrivacy"));
+  const opened = await tab;
+  await opened.waitForLoadState();
+  assert.equal(opened.url(), "http://www.example.com/privacy-policy.html");
+  assert.deepEqual((await g.state()).urls, ["http://www.example.com/privacy-policy.html"]);
+  await opened.close();
+
+  // The quit dialog (the back key; a phone's keyboard sends it as Escape): No keeps the game.
+  const dialogButton = async text => {
+    const b = (await g.state()).gui.find(c => c.kind === "button" && c.text === text);
+    return b && [b.rect[0] + b.rect[2] / 2, b.rect[1] + b.rect[3] / 2];
+  };
+  await g.page.keyboard.press("Escape");
+  await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+      .gui.some(c => c.text === "No"), null, { timeout: 10000 });
+  await g.touch(...await dialogButton("No"));
+  await g.page.waitForFunction(() => !JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+      .gui.some(c => c.text === "Yes"), null, { timeout: 10000 });
+  assert.equal((await g.state()).scene, "girissayfasieng");
+
+  // Yes: a page cannot close its own tab, so the frames stop and the page offers a new start.
+  await g.page.keyboard.press("Escape");
+  await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+      .gui.some(c => c.text === "Yes"), null, { timeout: 10000 });
+  await g.touch(...await dialogButton("Yes"));
+  await g.page.waitForFunction(() => Module.gameEnded === true, null, { timeout: 10000 });
+  const frame = (await g.state()).frame;
+  await g.page.waitForTimeout(500);
+  assert.equal((await g.state()).frame, frame, "frames still run after the quit");
+  const again = g.page.locator("#again");
+  assert.ok(await again.isVisible());
+  const box = await again.boundingBox();
+  const reloaded = g.page.waitForEvent("load");
+  await g.touch(box.x + box.width / 2, box.y + box.height / 2);
+  await reloaded;
+  await g.page.waitForFunction(() => window.Module && Module.calledRun &&
+      JSON.parse(Module.ccall("truckgame_state", "string", [], [])) !== null, null, { timeout: 60000 });
+  await g.waitScene("girissayfasieng");  // the language chosen before the quit was kept
+  assert.equal((await g.state()).settings.dil.value, "tr");
+  assert.deepEqual(g.errors, []);
+  await ctx.close();
+});
+
+test("with a mouse and no touch the page plays as a desktop: F3 shows the frame rate, W drives", async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: H } });
+  const g = await open(ctx, "?arg=--scene&arg=level_1");
+  await g.waitScene("level_1");
+  assert.equal((await g.state()).platform, "desktop");
+  await g.page.keyboard.press("F3");
+  await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+      .gui.some(c => c.kind === "label" && /^FPS: [0-9]/.test(c.text)), null, { timeout: 10000 });
+  const truck = async () => (await g.state()).objects.find(o => o.name === "Truck").position;
+  const start = await truck();
+  await g.page.keyboard.down("w");
+  await g.page.waitForTimeout(2500);
+  await g.page.keyboard.up("w");
+  const end = await truck();
+  assert.ok(Math.hypot(end[0] - start[0], end[2] - start[2]) > 3, "W did not drive the truck");
+  assert.deepEqual(g.errors, []);
   await ctx.close();
 });
 

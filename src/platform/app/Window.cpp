@@ -420,8 +420,12 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
     emscripten_set_main_loop_arg(
         [](void* p) {
             auto* r = static_cast<WindowedRun*>(p);
-            if (!r->step()) emscripten_cancel_main_loop();
+            const bool more = r->step();
             webAfterFrame(r->engine);
+            if (!more) {
+                emscripten_cancel_main_loop();
+                webEnded();
+            }
         },
         run, 0, true);
     return 0;

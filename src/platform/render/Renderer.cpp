@@ -881,6 +881,10 @@ void Renderer::drawGui() {
 }
 
 void Renderer::endFrame() {
+#ifdef __EMSCRIPTEN__
+    // The browser paces the page's frames itself, and WebGL may not block on a fence (its longest
+    // client wait is 0).
+#else
     // Some drivers never wait at the swap (SDL's offscreen one): their queue of frames, and the
     // buffer memory each of them holds, would grow without bound. Waiting for the frame before
     // keeps one frame in flight, as a swap with vsync does.
@@ -891,6 +895,7 @@ void Renderer::endFrame() {
     }
     frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+#endif
 }
 
 void Renderer::finish() {

@@ -360,6 +360,7 @@ bool SettingsStore::flush() {
         sqlite3_clear_bindings(st);
         if (rc == SQLITE_DONE) {
             waiting_.pop_front();
+            ++commits_;
             continue;
         }
         if (isBusy(rc)) {

@@ -69,6 +69,9 @@ class SettingsStore {
     size_t waitingWrites() const { return waiting_.size(); }
     /// False when this run's changes cannot reach the file (memory store, unreadable file, ...).
     bool saving() const;
+    /// Writes committed to the file in this run: the browser build copies the file on to the
+    /// page's IndexedDB after each frame that raised it.
+    unsigned long long commits() const { return commits_; }
 
     /// The store of the running game (set by the frame loop).
     static SettingsStore& current();
@@ -101,6 +104,7 @@ class SettingsStore {
     std::deque<Write> waiting_;
     bool busyLogged_ = false;
     bool quitting_ = false;
+    unsigned long long commits_ = 0;
     std::chrono::steady_clock::time_point nextReopen_{};
 };
 

@@ -1,29 +1,20 @@
 #include "platform/web/WebPage.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <string>
 
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
 
 namespace pf {
 
 namespace {
 
 Engine* g_engine = nullptr;
-long long g_storeStamp = -1;
-
-// Size and change time of the store's files: a commit changes one of them.
-long long storeStamp() {
-    long long stamp = 0;
-    for (const char* f : {"/data/settings.sqlite", "/data/settings.sqlite-journal"}) {
-        struct stat st {};
-        if (stat(f, &st) == 0) stamp += static_cast<long long>(st.st_mtime) * 1000003 + st.st_size;
-    }
-    return stamp;
-}
+// The store's commit count last copied to IndexedDB. The files' own change times cannot tell:
+// the browser's file system keeps them in whole seconds, and a write in place keeps the size.
+unsigned long long g_savedCommits = 0;
 
 }  // namespace
 
@@ -38,11 +29,9 @@ void webPrepare(EngineOptions& options) {
 
 void webAfterFrame(Engine& engine) {
     g_engine = &engine;
-    const long long stamp = storeStamp();
-    if (stamp == g_storeStamp) return;
-    const bool first = g_storeStamp < 0;
-    g_storeStamp = stamp;
-    if (first) return;
+    const unsigned long long commits = engine.settings().commits();
+    if (commits == g_savedCommits) return;
+    g_savedCommits = commits;
     // Committed to the in-memory file system: copy it to IndexedDB (false = memory to storage).
     EM_ASM({
         if (Module.syncing) { Module.syncAgain = true; return; }
@@ -54,6 +43,13 @@ void webAfterFrame(Engine& engine) {
             else if (Module.onStoreSaved) Module.onStoreSaved();
         };
         FS.syncfs(false, done);
+    });
+}
+
+void webEnded() {
+    EM_ASM({
+        Module.gameEnded = true;
+        if (Module.onGameEnded) Module.onGameEnded();
     });
 }
 

@@ -12,5 +12,9 @@ struct EngineOptions;
 void webPrepare(EngineOptions& options);
 /// After every frame: writes the store's changes back to IndexedDB once they are committed.
 void webAfterFrame(Engine& engine);
+/// The game has quit. A page cannot close its own tab (browsers allow that only for windows a
+/// script opened), so the frames stop and the page says the game has ended, with a way to start
+/// it again.
+void webEnded();
 
 }  // namespace pf
