@@ -145,6 +145,34 @@ TEST(FreeDrive, ReachedFromTheEntryPageAndLeftAgainByTaps) {
                                                "girissayfasieng"}));
 }
 
+TEST(FreeDrive, ItsOnScreenControlsNeverOverlapFrom4By3To20By9) {
+    for (const char* size : {"1024x768", "1440x1080", "1280x720", "2160x1080", "2400x1080"}) {
+        SCOPED_TRACE(size);
+        const auto r = runGame({"--scene", "carrig", "--size", size, "--frames", "2"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const float W = r.dump["screen"][0], H = r.dump["screen"][1];
+        std::vector<std::pair<std::string, json>> rects;
+        for (const auto& o : r.dump["objects"])
+            if (o.contains("sprite") && o["active"].get<bool>())
+                rects.push_back({o["name"], o["sprite"]["screenRect"]});
+        ASSERT_GE(rects.size(), 5u);  // pedals, lever, camera and back buttons
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const json& a = rects[i].second;
+            const float ax = a[0], ay = a[1], aw = a[2], ah = a[3];
+            EXPECT_GE(ax, 0) << rects[i].first;
+            EXPECT_GE(ay, 0) << rects[i].first;
+            EXPECT_LE(ax + aw, W) << rects[i].first;
+            EXPECT_LE(ay + ah, H) << rects[i].first;
+            for (size_t k = i + 1; k < rects.size(); ++k) {
+                const json& b = rects[k].second;
+                const float bx = b[0], by = b[1], bw = b[2], bh = b[3];
+                const bool apart = ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay;
+                EXPECT_TRUE(apart) << rects[i].first << " overlaps " << rects[k].first;
+            }
+        }
+    }
+}
+
 TEST(FreeDrive, EscapeLeavesItOnADesktop) {
     const auto r = runGame({"--scene", "carrig", "--frames", "10"}, script({key(4, "Escape")}));
     ASSERT_EQ(r.status, 0) << r.err;
