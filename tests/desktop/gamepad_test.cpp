@@ -295,3 +295,38 @@ TEST(PadMenus, BLeadsBackFromFreeDriveAndOpensTheEntryPagesQuitDialogWhoseYesAPr
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["scene"], "carrig");
 }
+
+TEST(PadMenus, TheFocusReachesTheEntryPagesLinksAndItsFreeDriveButton) {
+    // The links down the left edge and the free-drive button are the entry page's own sprite
+    // buttons (scene-event buttons among them): the first push lands on the social link, down
+    // walks the links, A opens each; right along the bottom row and up reaches free drive.
+    auto pad = [](int frame, const char* b) {
+        return std::vector<nlohmann::json>{
+            {{"frame", frame}, {"type", "pad"}, {"button", b}, {"action", "down"}},
+            {{"frame", frame + 2}, {"type", "pad"}, {"button", b}, {"action", "up"}}};
+    };
+    auto script = [&](std::initializer_list<const char*> buttons) {
+        nlohmann::json ev = nlohmann::json::array({{{"frame", 1}, {"type", "pad"}, {"connected", 1}}});
+        int f = 10;
+        for (const char* b : buttons) {
+            for (auto& e : pad(f, b)) ev.push_back(e);
+            f += 5;
+        }
+        return nlohmann::json{{"events", ev}};
+    };
+    auto r = testsupport::runGame(
+        {"--scene", "girissayfasieng", "--frames", "60"},
+        script({"DpadDown", "A", "DpadDown", "A", "DpadDown", "A"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["urls"],
+              nlohmann::json::array(
+                  {"https://www.facebook.com/example",
+                   "https://play.google.com/store/apps/details?id=com.example.truckgame",
+                   "http://www.example.com/privacy-policy.html"}));
+
+    r = testsupport::runGame({"--scene", "girissayfasieng", "--frames", "60"},
+                             script({"DpadDown", "DpadRight", "DpadRight", "DpadRight",
+                                     "DpadRight", "DpadUp", "A"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "carrig");
+}
