@@ -7,7 +7,6 @@
 #include "level/k_LoadLevel.h"
 #include "level/k_LoadLevelButton.h"
 #include "level/k_SceneLoad.h"
-#include "level/k_TriggerActivate.h"
 #include "level/k_yeredustu.h"
 #include "level/watchadstime.h"
 #include "level/yasak.h"
@@ -40,6 +39,5 @@ void registerLevelComponents(pf::TypeRegistry& r) {
     r.add<k_LevelManagerGAmeover>("k_LevelManagerGAmeover");
 
     r.add<watchadstime>("watchadstime");
-    r.add<k_TriggerActivate>("k_TriggerActivate");
     r.add<k_sayacyerlesim>("k_sayacyerlesim");
 }

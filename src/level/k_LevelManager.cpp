@@ -32,6 +32,13 @@ void k_LevelManager::Clock() {
     }
 }
 
+bool k_LevelManager::Decide() {
+    if (gameEnded || decided_) return false;
+    decided_ = true;
+    StopClock();
+    return true;
+}
+
 void k_LevelManager::GameOver(const std::string& reason) {
     // Stopped first, so that the panel keeps the reason that ended the level.
     StopClock();
@@ -95,4 +102,6 @@ void k_LevelManager::describe(pf::TypeBuilder<k_LevelManager>& t) {
     PF_FIELD(t, tpause);
     PF_STATIC(t, nextLevel);
     PF_STATIC(t, gameEnded);
+    // A level decided by its zones (level 20) calls this before it shows the outcome.
+    PF_METHOD(t, Decide);
 }

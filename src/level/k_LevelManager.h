@@ -40,6 +40,14 @@ class k_LevelManager : public pf::Component {
     void StartClock();
     void StopClock();
     void Clock();
+    /// The scene decides the level (a zone the truck reached calls this first, then shows the
+    /// outcome): unless the level is over or already decided, stops the countdown, so a later
+    /// time-out cannot replace the outcome, and returns true. A guard for scene events: false
+    /// skips the event's later calls.
+    bool Decide();
     /// The second piece of `name` split at "_" ("7" for "level_7"); "" when there is none.
     static std::string LevelId(const std::string& name);
+
+  private:
+    bool decided_ = false;
 };

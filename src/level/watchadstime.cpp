@@ -25,4 +25,6 @@ void watchadstime::Clock() {
 void watchadstime::describe(pf::TypeBuilder<watchadstime>& t) {
     PF_FIELD(t, timer);
     PF_FIELD(t, time);
+    // The scene starts the countdown (level 20's slabs, through scene events).
+    PF_METHOD(t, GameOver);
 }

@@ -60,4 +60,31 @@ TEST(CoveringInterstitial, TheLevelStandsStillAndTheCloseClickGoesNowhereElse) {
     EXPECT_EQ(cameraFields(closed), cameraFields(covered)) << "the close click reached the camera";
 }
 
+TEST(CoveringInterstitial, APadClosesItThroughTheMenuFocus) {
+    // The same restart by the pad: Start pauses, the focus walks down to "Restart Game", A; once
+    // the interstitial is up, a push lands the focus on its close button (the only button shown)
+    // and A closes it.
+    auto pad = [](int frame, const char* b, bool down) {
+        return json{{"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+    };
+    json events = json::array({{{"frame", 1}, {"type", "pad"}, {"connected", 1}}});
+    int f = 90;
+    for (const char* b : {"Start", "DpadDown", "DpadDown", "A"}) {
+        events.push_back(pad(f, b, true));
+        events.push_back(pad(f + 2, b, false));
+        f += 6;
+    }
+    const json covered = windowed(140, events);
+    ASSERT_FALSE(covered["adsState"]["interstitialShowing"].is_null());
+    for (const char* b : {"DpadDown", "A"}) {
+        events.push_back(pad(f + 40, b, true));
+        events.push_back(pad(f + 42, b, false));
+        f += 6;
+    }
+    const json closed = windowed(200, events);
+    EXPECT_TRUE(closed["adsState"]["interstitialShowing"].is_null())
+        << "a player with only a pad is kept under the interstitial";
+    EXPECT_EQ(cameraFields(closed), cameraFields(covered)) << "the close press reached the camera";
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ class Probe : public pf::Component {
 
     int pokes = 0;  // calls from scene events
     void poke(int n, bool twice) { pokes += twice ? 2 * n : n; }
+    bool allow() { return flag; }  // a guard: the event's later calls only while flag is set
     void note(const std::string& hook) const {
         journal().push_back(label + ":" + hook + "@" + std::to_string(pf::Time::frameCount()));
     }
@@ -74,7 +75,8 @@ inline void registerProbe() {
         .field("other", &Probe::other)
         .field("list", &Probe::list)
         .field("pokes", &Probe::pokes)
-        .method("poke", &Probe::poke);
+        .method("poke", &Probe::poke)
+        .method("allow", &Probe::allow);
     pf::TypeRegistry::global().add<Quiet>("Quiet");
     auto needy = pf::TypeRegistry::global().add<Needy>("Needy");
     PF_REQUIRED(needy, partner);

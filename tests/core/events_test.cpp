@@ -71,6 +71,25 @@ TEST(SceneEvents, AButtonCallsItsMethodOnAClickOnADesktop) {
     EXPECT_EQ(pokes(*e), 3);
 }
 
+TEST(SceneEvents, AGuardThatSaysNoSkipsTheEventsLaterCalls) {
+    auto e = eventsEngine(pf::Platform::Desktop);
+    auto* probe = e->scene()->findById("p")->getComponent<Probe>();
+    pf::Object* lamp = e->scene()->findById("lamp3");
+    auto click = [&] {
+        Input::mouseButtonEvent(0, true, {500, 150});
+        e->frame(kDt);
+        Input::mouseButtonEvent(0, false, {500, 150});
+        e->frame(kDt);
+    };
+    click();
+    EXPECT_EQ(probe->pokes, 0);
+    EXPECT_FALSE(lamp->selfActive()) << "an object-level call after the guard is skipped too";
+    probe->flag = true;
+    click();
+    EXPECT_EQ(probe->pokes, 5);
+    EXPECT_TRUE(lamp->selfActive());
+}
+
 TEST(SceneEvents, AZoneActivatesAnObjectOnEnterAndDeactivatesItOnExit) {
     auto e = eventsEngine(pf::Platform::Desktop);
     pf::Object* lamp = e->scene()->findById("lamp");

@@ -258,3 +258,75 @@ TEST(PadMenus, AfterAWinTheFocusWalksTheResultsPanelAndAOpensTheNextLevel) {
     for (const auto& s : dump["scenes"]) opened.push_back(s["name"]);
     EXPECT_EQ(opened, (std::vector<std::string>{"level_1", "loading", "level_2"}));
 }
+
+TEST(PadMenus, BLeadsBackFromFreeDriveAndOpensTheEntryPagesQuitDialogWhoseYesAPresses) {
+    // Free drive steers with the stick, so no focus can reach its on-screen back button: B is
+    // the pad's back key. On the entry page it opens the quit dialog, whose buttons then take
+    // the focus (the first push lands on "Yes"), and A answers it.
+    auto pad = [](int frame, const char* b, bool down) {
+        return nlohmann::json{
+            {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+    };
+    nlohmann::json ev = {{{"frame", 1}, {"type", "pad"}, {"connected", 1}},
+                         pad(10, "B", true),
+                         pad(12, "B", false),
+                         pad(30, "Back", true),
+                         pad(32, "Back", false),
+                         pad(40, "DpadDown", true),
+                         pad(42, "DpadDown", false),
+                         pad(46, "A", true),
+                         pad(48, "A", false)};
+    auto r = testsupport::runGame({"--scene", "carrig", "--frames", "38"}, {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "girissayfasieng");
+    EXPECT_FALSE(r.dump["quit"].get<bool>());
+    bool asked = false;
+    for (const auto& g : r.dump["gui"])
+        if (g["kind"] == "button" && g["text"] == "Yes") asked = true;
+    EXPECT_TRUE(asked) << "the quit dialog is open";
+
+    r = testsupport::runGame({"--scene", "carrig", "--frames", "60"}, {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.dump["quit"].get<bool>());
+
+    // On a phone a pad counts for nothing: only the system back key leads back.
+    r = testsupport::runGame({"--scene", "carrig", "--frames", "20", "--platform", "android"},
+                             {{"events", ev}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "carrig");
+}
+
+TEST(PadMenus, TheFocusReachesTheEntryPagesLinksAndItsFreeDriveButton) {
+    // The links down the left edge and the free-drive button are the entry page's own sprite
+    // buttons (scene-event buttons among them): the first push lands on the social link, down
+    // walks the links, A opens each; right along the bottom row and up reaches free drive.
+    auto pad = [](int frame, const char* b) {
+        return std::vector<nlohmann::json>{
+            {{"frame", frame}, {"type", "pad"}, {"button", b}, {"action", "down"}},
+            {{"frame", frame + 2}, {"type", "pad"}, {"button", b}, {"action", "up"}}};
+    };
+    auto script = [&](std::initializer_list<const char*> buttons) {
+        nlohmann::json ev = nlohmann::json::array({{{"frame", 1}, {"type", "pad"}, {"connected", 1}}});
+        int f = 10;
+        for (const char* b : buttons) {
+            for (auto& e : pad(f, b)) ev.push_back(e);
+            f += 5;
+        }
+        return nlohmann::json{{"events", ev}};
+    };
+    auto r = testsupport::runGame(
+        {"--scene", "girissayfasieng", "--frames", "60"},
+        script({"DpadDown", "A", "DpadDown", "A", "DpadDown", "A"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["urls"],
+              nlohmann::json::array(
+                  {"https://www.facebook.com/example",
+                   "https://play.google.com/store/apps/details?id=com.example.truckgame",
+                   "http://www.example.com/privacy-policy.html"}));
+
+    r = testsupport::runGame({"--scene", "girissayfasieng", "--frames", "60"},
+                             script({"DpadDown", "DpadRight", "DpadRight", "DpadRight",
+                                     "DpadRight", "DpadUp", "A"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "carrig");
+}

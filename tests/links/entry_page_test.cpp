@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/store/SettingsStore.h"
 #include "support/RunGame.h"
 
 using nlohmann::json;
@@ -144,6 +145,34 @@ TEST(FreeDrive, ReachedFromTheEntryPageAndLeftAgainByTaps) {
                                                "girissayfasieng"}));
 }
 
+TEST(FreeDrive, ItsOnScreenControlsNeverOverlapFrom4By3To20By9) {
+    for (const char* size : {"1024x768", "1440x1080", "1280x720", "2160x1080", "2400x1080"}) {
+        SCOPED_TRACE(size);
+        const auto r = runGame({"--scene", "carrig", "--size", size, "--frames", "2"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const float W = r.dump["screen"][0], H = r.dump["screen"][1];
+        std::vector<std::pair<std::string, json>> rects;
+        for (const auto& o : r.dump["objects"])
+            if (o.contains("sprite") && o["active"].get<bool>())
+                rects.push_back({o["name"], o["sprite"]["screenRect"]});
+        ASSERT_GE(rects.size(), 5u);  // pedals, lever, camera and back buttons
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const json& a = rects[i].second;
+            const float ax = a[0], ay = a[1], aw = a[2], ah = a[3];
+            EXPECT_GE(ax, 0) << rects[i].first;
+            EXPECT_GE(ay, 0) << rects[i].first;
+            EXPECT_LE(ax + aw, W) << rects[i].first;
+            EXPECT_LE(ay + ah, H) << rects[i].first;
+            for (size_t k = i + 1; k < rects.size(); ++k) {
+                const json& b = rects[k].second;
+                const float bx = b[0], by = b[1], bw = b[2], bh = b[3];
+                const bool apart = ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay;
+                EXPECT_TRUE(apart) << rects[i].first << " overlaps " << rects[k].first;
+            }
+        }
+    }
+}
+
 TEST(FreeDrive, EscapeLeavesItOnADesktop) {
     const auto r = runGame({"--scene", "carrig", "--frames", "10"}, script({key(4, "Escape")}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -200,6 +229,44 @@ TEST(FrameRateKey, F3ShowsItInEveryScene) {
     const auto phone = runGame({"--scene", "level_1", "--frames", "6", "--platform", "android"},
                                script({key(3, "F3")}));
     EXPECT_FALSE(fpsShown(phone.dump));
+}
+
+}  // namespace
+
+namespace {
+
+// Every label of the entry page sits whole on the screen, in both languages, on the screen
+// shapes phones have. Glyphs are taken as 0.6 of the font size wide, a little more than these
+// fonts' capitals, so a label that passes has room to spare.
+TEST(EntryPage, ItsLabelsSitWholeOnScreenFrom4By3To20By9) {
+    for (const char* size : {"1024x768", "1440x1080", "1280x720", "2160x1080", "2400x1080"}) {
+        for (const char* dil : {"eng", "tr"}) {
+            SCOPED_TRACE(std::string(size) + " " + dil);
+            const auto dir = testsupport::tempDir();
+            pf::SettingsStore(dir / "settings.sqlite").setString("dil", dil);
+            const auto r = runGame({"--scene", "girissayfasieng", "--size", size, "--frames",
+                                    "10", "--data-dir", dir.string()});
+            ASSERT_EQ(r.status, 0) << r.err;
+            const float W = r.dump["screen"][0], H = r.dump["screen"][1];
+            int labels = 0;
+            for (const auto& o : r.dump["objects"]) {
+                if (!o.contains("label") || !o["active"].get<bool>()) continue;
+                const json& l = o["label"];
+                const std::string text = l["text"];
+                const float font = l["fontSize"];
+                ASSERT_GT(font, 0) << text << ": laid out once the promotion has failed to come";
+                const float x = l["screenPosition"][0].get<float>() + l["pixelOffset"][0].get<float>();
+                const float y = l["screenPosition"][1].get<float>() + l["pixelOffset"][1].get<float>();
+                const float half = 0.3f * font * static_cast<float>(text.size());
+                EXPECT_GE(x - half, 0) << text;
+                EXPECT_LE(x + half, W) << text << " runs off the right edge";
+                EXPECT_GE(y - 0.5f * font, 0) << text;
+                EXPECT_LE(y + 0.5f * font, H) << text;
+                ++labels;
+            }
+            EXPECT_EQ(labels, 5);
+        }
+    }
 }
 
 }  // namespace

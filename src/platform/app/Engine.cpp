@@ -202,6 +202,8 @@ void Engine::frame(float realSeconds) {
 
 void Engine::coveredFrame(float realSeconds) {
     Input::beginFrame(realSeconds);
+    for (auto& m : modules_)
+        if (m->runsWhileCovered()) m->beginFrame();
     if (scene_) {
         for (auto& m : modules_) m->render(*scene_);
         for (auto& m : modules_) m->guiBegin();

@@ -37,6 +37,9 @@ public:
     virtual void sceneCreated(Scene& scene) {}
     /// After input, before the scene's passes.
     virtual void beginFrame() {}
+    /// Whether beginFrame also runs while a shown interstitial covers the game (whose frames run
+    /// no scene passes): the gamepad's menu focus must still reach the close button.
+    virtual bool runsWhileCovered() const { return false; }
     virtual void render(Scene& scene) {}
     virtual void guiBegin() {}
     virtual void guiEnd() {}

@@ -94,11 +94,12 @@ struct FieldInfo {
 };
 
 /// A method that scene events may call (see SceneEvent.h). `bind` checks the arguments written
-/// in the scene file and returns the call, ready to run on a component of the class.
+/// in the scene file and returns the call, ready to run on a component of the class. The call
+/// returns what a guard (a method returning bool) returns, true for any other method.
 struct MethodInfo {
     std::string name;
     std::vector<std::string> params;  // what each argument must be ("true or false", ...)
-    std::function<std::function<void(Component&)>(const Json& args, RefResolver&)> bind;
+    std::function<std::function<bool(Component&)>(const Json& args, RefResolver&)> bind;
 };
 
 struct TypeInfo {
@@ -153,6 +154,12 @@ class TypeBuilder {
         addMethod(name, fn, std::index_sequence_for<A...>{});
         return *this;
     }
+    /// A guard: when it returns false, the event's later calls are not made.
+    template <class... A>
+    TypeBuilder& method(const std::string& name, bool (T::*fn)(A...)) {
+        addMethod(name, fn, std::index_sequence_for<A...>{});
+        return *this;
+    }
     const std::string& typeName() const { return info_.name; }
 
     /// Limits the numeric field registered last to lo .. hi (sizes that would exhaust memory).
@@ -188,8 +195,8 @@ class TypeBuilder {
     }
 
   private:
-    template <class... A, size_t... I>
-    void addMethod(const std::string& name, void (T::*fn)(A...), std::index_sequence<I...>);
+    template <class R, class... A, size_t... I>
+    void addMethod(const std::string& name, R (T::*fn)(A...), std::index_sequence<I...>);
     static void addStatic(const std::string& name, std::function<Json()> dump,
                           std::function<void()> reset);
     TypeInfo& info_;
@@ -206,7 +213,8 @@ class TypeBuilder {
 #define PF_RANGE(builder, member, lo, hi)                                       \
     PF_FIELD(builder, member)                                                   \
         .range(&std::remove_reference_t<decltype(builder)>::Type::member, lo, hi)
-/// PF_METHOD(t, ClickFace) lets scene events call the member function `ClickFace`.
+/// PF_METHOD(t, ClickFace) lets scene events call the member function `ClickFace` (returning
+/// void, or bool for a guard).
 #define PF_METHOD(builder, member) \
     (builder).method(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
 /// PF_STATIC(t, gameEnded) registers the static member `gameEnded` as "Type.gameEnded".
@@ -256,8 +264,8 @@ void TypeBuilder<T>::addStatic(const std::string& name, std::function<Json()> du
 }
 
 template <class T>
-template <class... A, size_t... I>
-void TypeBuilder<T>::addMethod(const std::string& name, void (T::*fn)(A...),
+template <class R, class... A, size_t... I>
+void TypeBuilder<T>::addMethod(const std::string& name, R (T::*fn)(A...),
                                std::index_sequence<I...>) {
     static_assert(((!std::is_pointer_v<std::decay_t<A>>) && ...),
                   "scene events pass plain values, never pointers that could dangle");
@@ -268,7 +276,7 @@ void TypeBuilder<T>::addMethod(const std::string& name, void (T::*fn)(A...),
     m.name = name;
     m.params = {FieldCodec<std::decay_t<A>>::kExpected...};
     m.bind = [fn, count = sizeof...(A)](const Json& args,
-                                        RefResolver& r) -> std::function<void(Component&)> {
+                                        RefResolver& r) -> std::function<bool(Component&)> {
         if (!args.is_array() || args.size() != count)
             throw FieldError("'args' with " + std::to_string(count) + " value" +
                              (count == 1 ? "" : "s"));
@@ -282,8 +290,17 @@ void TypeBuilder<T>::addMethod(const std::string& name, void (T::*fn)(A...),
         };
         (readOne(std::get<I>(values), I), ...);
         (void)readOne;
-        return [fn, values](Component& c) {
-            std::apply([&](const auto&... v) { (static_cast<T&>(c).*fn)(v...); }, values);
+        return [fn, values](Component& c) -> bool {
+            return std::apply(
+                [&](const auto&... v) -> bool {
+                    if constexpr (std::is_same_v<R, bool>) {
+                        return (static_cast<T&>(c).*fn)(v...);
+                    } else {
+                        (static_cast<T&>(c).*fn)(v...);
+                        return true;
+                    }
+                },
+                values);
         };
     };
     info_.methods.push_back(std::move(m));

@@ -154,7 +154,11 @@ std::vector<std::string> Input::keysHeld() {
     return v;
 }
 bool Input::backKeyDown() {
-    return keyDown("Escape") || keyDown("Back");
+    // A gamepad's B (or its Back button) is the way back too, else a player with only a pad is
+    // kept in free drive, whose stick steers and so moves no menu focus to its back button.
+    const auto pad = [](PadButton b) { return st().padDown[static_cast<int>(b)]; };
+    return keyDown("Escape") || keyDown("Back") ||
+           (!isPhone() && (pad(PadButton::B) || pad(PadButton::Back)));
 }
 const std::string& Input::typedText() {
     return st().text;

@@ -99,7 +99,8 @@ class Input {
     static bool keyUp(const std::string& name);
     /// Names of the keys held now, sorted (the dump).
     static std::vector<std::string> keysHeld();
-    /// The back key: Escape on a desktop keyboard, the system back button on a phone.
+    /// The back key: Escape on a desktop keyboard or B (or Back) on a gamepad, the system back
+    /// button on a phone.
     static bool backKeyDown();
     /// "Vertical" (W/S, Up/Down) and "Horizontal" (D/A, Right/Left): ramp toward +-1 while held,
     /// back to 0 when released. "Mouse X" and "Mouse Y": this frame's mouse movement, a tenth of

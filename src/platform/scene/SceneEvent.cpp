@@ -83,7 +83,7 @@ void SceneEvent::fire(Scene& scene) const {
         if (c.type.empty()) {
             o->setActive(c.args[0].get<bool>());
         } else if (Component* comp = o->getComponent(c.type)) {
-            c.run(*comp);
+            if (!c.run(*comp)) return;
         }
     }
 }

@@ -13,6 +13,9 @@
 // unknown type or method, wrong arguments, a target that is not in the scene or that carries no
 // component of the type refuse the file at load.
 //
+// A method that returns bool is a guard: when it returns false the event's later calls are not
+// made (say "k_LevelManager.Decide" first, so a zone decides nothing once the level is over).
+//
 // Targets are kept by id and looked up when the event fires, so a target destroyed since is
 // skipped, never touched.
 
@@ -31,13 +34,13 @@ struct SceneEventCall {
     std::string type;    // "" for an object-level call
     std::string method;  // "setActive" or a method of `type`
     Json args = Json::array();
-    std::function<void(Component&)> run;  // a component call with its arguments bound
+    std::function<bool(Component&)> run;  // a component call with its arguments bound
 };
 
 class SceneEvent {
   public:
     std::vector<SceneEventCall> calls;
-    /// Runs every call in order on the objects of `scene`.
+    /// Runs the calls in order on the objects of `scene`, until a guard returns false.
     void fire(Scene& scene) const;
     bool empty() const { return calls.empty(); }
 };

@@ -25,7 +25,8 @@
 //                              { "target": "#winObject", "call": "setActive", "args": [true] } ]
 // "call" is "Type.Method", a method the class lets scenes call (PF_METHOD beside its fields),
 // run on the target's first component of that type, or the object-level "setActive" (one bool).
-// "args" (default []) must match the method's parameters in number and type. See SceneEvent.h;
+// "args" (default []) must match the method's parameters in number and type. A method returning
+// bool is a guard: false skips the event's later calls. See SceneEvent.h;
 // the engine's TapButton (a sprite or canvas element tapped or clicked) and TriggerZone (enter,
 // exit, filtered by object name or tag) fire them.
 //

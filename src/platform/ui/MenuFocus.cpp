@@ -90,6 +90,8 @@ class MenuFocusModule : public EngineModule {
     explicit MenuFocusModule(Engine& engine) : engine_(engine) { focus() = FocusState{}; }
 
     void sceneCreated(Scene&) override { focus().has = false; }
+    // An interstitial's close button is a GUI button too: a player with only a pad closes it.
+    bool runsWhileCovered() const override { return true; }
 
     void beginFrame() override {
         FocusState& f = focus();
