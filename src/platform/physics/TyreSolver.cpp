@@ -104,7 +104,7 @@ void PhysicsWorld::Impl::prepareWheels() {
         const btVector3 to = c - up * reach;
         WheelRay ray(c, to, *this, ch->vehicle);
         ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on big boxes
-        world.rayTest(c, to, ray);
+        rayTest(c, to, ray, false);
 
         // Spin from the motor first; the brake and the road act on it in the solver below.
         w.omega_ += w.motorTorque / inertia * dt;
