@@ -122,6 +122,9 @@ struct WheelWork {
     float inertia = 1;
     float limitF = 0, limitS = 0, limitB = 0;
     float accF = 0, accS = 0, accB = 0;
+    // Fixed through one call's passes (see iterateWheels).
+    btVector3 rel;
+    float radius = 1, invMassF = 0, invMassS = 0;
 };
 
 struct JointState {
