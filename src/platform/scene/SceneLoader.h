@@ -33,7 +33,10 @@
 // SceneError with one line naming file, object, field and what was expected.
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -62,12 +65,18 @@ public:
     Object* instantiatePrefab(Scene& scene, const std::string& prefab, const Vec3& position,
                               const Quat& rotation, Object* parent = nullptr);
 
+    /// Called before a document's objects are built with every string value in it and in the
+    /// prefabs it places (so that assets named there can be read ahead, all at once).
+    std::function<void(const std::vector<std::string>&)> beforeBuild;
+
     /// Parses a JSON file with comments; throws SceneError naming the file and line on bad syntax.
     static Json readJson(const std::filesystem::path& file);
 
 private:
     const Json& prefab(const std::string& name, const std::string& fileLabel,
                        const std::string& objectName);
+    void gatherStrings(const Json& j, std::vector<std::string>& out,
+                       std::set<std::string>& prefabsSeen);
     std::filesystem::path dir_;
     std::map<std::string, Json> prefabs_;
 };

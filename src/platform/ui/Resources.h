@@ -42,6 +42,13 @@ class Resources {
     /// True when a texture file of that name exists under assets/ (no log line, nothing loaded).
     static bool hasTexture(const std::string& name);
 
+    /// Decodes, side by side on worker threads, the pictures among `names` (any strings: those
+    /// that name no picture, or one already loaded, are passed over), so that texture() of one
+    /// of them takes the decoded pixels instead of reading the file. endPrefetch() drops the
+    /// ones nobody asked for.
+    static void prefetch(const std::vector<std::string>& names);
+    static void endPrefetch();
+
     /// A texture decoded from an encoded image in memory (a downloaded picture); not cached.
     /// nullptr when the bytes are not a picture.
     static std::shared_ptr<Texture> decodeTexture(const std::string& name, const void* data,
