@@ -325,6 +325,8 @@ uint32_t Renderer::fontTexture(FontAtlas::Baked& b) {
     if (!b.gpu) {
         b.gpu = makeTexture(b.width, b.height, b.rgba.data(), false);
         ownedTextures_.push_back(static_cast<uint32_t>(b.gpu));
+        // Only the GL's copy is drawn from: the 4 MB of a 64-pixel bake need not stay in RAM.
+        std::vector<uint8_t>().swap(b.rgba);
     }
     return static_cast<uint32_t>(b.gpu);
 }
