@@ -152,12 +152,13 @@ TEST(Resources, PicturesReadAheadMatchTheFilesAndOnlyNamesOfPicturesAreRead) {
                                       std::istreambuf_iterator<char>());
         return pf::Resources::decodeTexture(name, bytes.data(), bytes.size());
     };
-    const std::vector<std::string> pictures = {"Dot", "pedal_brake", "road", "steering_wheel"};
+    const std::vector<std::string_view> pictures = {"Dot", "pedal_brake", "road", "steering_wheel"};
     pf::Resources::clear();
     pf::Resources::prefetch({"Dot", "pedal_brake", "Dot", "no such picture", "road", "Truck", "",
                              "steering_wheel"});
     pf::Log::clear();
-    for (const std::string& name : pictures) {
+    for (const std::string_view view : pictures) {
+        const std::string name(view);
         SCOPED_TRACE(name);
         const auto want = fromFile(name);
         ASSERT_NE(want, nullptr);

@@ -41,7 +41,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     loader_ = std::make_unique<SceneLoader>(options_.scenesDir);
     // A level's pictures are decoded side by side before its objects are built, not one after
     // another as each component asks (most of a windowed level load).
-    loader_->beforeBuild = [](const std::vector<std::string>& strings) {
+    loader_->beforeBuild = [](const std::vector<std::string_view>& strings) {
         Resources::prefetch(strings);
     };
     g_engine = this;

@@ -296,10 +296,10 @@ const Json& SceneLoader::prefab(const std::string& name, const std::string& file
     return prefabs_.emplace(name, std::move(doc)).first->second;
 }
 
-void SceneLoader::gatherStrings(const Json& j, std::vector<std::string>& out,
+void SceneLoader::gatherStrings(const Json& j, std::vector<std::string_view>& out,
                                 std::set<std::string>& prefabsSeen) {
     if (j.is_string()) {
-        out.push_back(j.get<std::string>());
+        out.push_back(j.get_ref<const std::string&>());
     } else if (j.is_array()) {
         for (const Json& e : j) gatherStrings(e, out, prefabsSeen);
     } else if (j.is_object()) {
@@ -324,7 +324,7 @@ void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLab
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw SceneError(fileLabel + ": expected { \"objects\": [ ... ] }");
     if (beforeBuild) {
-        std::vector<std::string> strings;
+        std::vector<std::string_view> strings;
         std::set<std::string> prefabsSeen;
         gatherStrings(doc, strings, prefabsSeen);
         beforeBuild(strings);

@@ -32,6 +32,10 @@ struct Store {
         std::unique_ptr<uint8_t, void (*)(void*)> px{nullptr, stbi_image_free};
     };
     std::map<std::string, Decoded> prefetched;
+    // Every string prefetch() has looked at: each is looked up once, so that the strings of a
+    // scene loaded again (and those that happen to name a picture a scene never takes, such as
+    // a mesh named like one) cost no file lookups and no decoding at every load.
+    std::set<std::string, std::less<>> considered;
 };
 
 Store& store() {
@@ -126,13 +130,14 @@ std::shared_ptr<Texture> Resources::texture(const std::string& name) {
     return t;
 }
 
-void Resources::prefetch(const std::vector<std::string>& names) {
+void Resources::prefetch(const std::vector<std::string_view>& names) {
 #ifndef __EMSCRIPTEN__  // the browser build has no threads
     auto& s = store();
     std::vector<std::pair<std::string, std::filesystem::path>> todo;
-    std::set<std::string> seen;
-    for (const std::string& n : names) {
-        if (!seen.insert(n).second || s.textures.count(n) || s.prefetched.count(n)) continue;
+    for (const std::string_view v : names) {
+        if (s.considered.find(v) != s.considered.end()) continue;
+        const std::string& n = *s.considered.emplace(v).first;
+        if (s.textures.count(n)) continue;
         if (auto file = findAsset(n, kImageExtensions); !file.empty()) todo.emplace_back(n, file);
     }
     if (todo.size() < 2) return;  // one picture gains nothing from a thread
@@ -211,6 +216,7 @@ void Resources::setAssetsDir(const std::filesystem::path& dir) {
     s.indexed = false;
     s.textures.clear();
     s.prefetched.clear();
+    s.considered.clear();
     s.reportedMissing.clear();
 }
 
@@ -224,6 +230,7 @@ void Resources::clear() {
     s.files.clear();
     s.textures.clear();
     s.prefetched.clear();
+    s.considered.clear();
     s.reportedMissing.clear();
 }
 

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Reflection.h"
@@ -45,8 +46,8 @@ class Resources {
     /// Decodes, side by side on worker threads, the pictures among `names` (any strings: those
     /// that name no picture, or one already loaded, are passed over), so that texture() of one
     /// of them takes the decoded pixels instead of reading the file. endPrefetch() drops the
-    /// ones nobody asked for.
-    static void prefetch(const std::vector<std::string>& names);
+    /// ones nobody asked for; those are not read ahead again.
+    static void prefetch(const std::vector<std::string_view>& names);
     static void endPrefetch();
 
     /// A texture decoded from an encoded image in memory (a downloaded picture); not cached.
