@@ -202,3 +202,64 @@ TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
         EXPECT_EQ(hit.collider->name(), "Pusher");
     }
 }
+
+TEST(PhysicsRaycast, BoxFacesOfLongTurnedAndTiltedBoxesAndTheirRoundedEdges) {
+    // Rays straight onto a box's face are worked out from its plane; near an edge (Bullet's box
+    // is rounded by its 4 cm margin there) or from inside, Bullet's cast answers as before. All
+    // 300 m along z, clear of the fixture's own boxes.
+    struct Case {
+        const char* what;
+        pf::Vec3 origin, dir;
+        float reach;
+        const char* hit;  // nullptr: no hit
+        float distance;   // along the ray; < 0: only near the face (rounded edge)
+        pf::Vec3 normal;
+    };
+    const float tilt = glm::radians(10.0f);
+    const pf::Vec3 up(0, 0, 0);
+    const Case cases[] = {
+        // An 8 x 0.5 x 110 m road slab (its top at y 0.25): far along it, a short wheel ray.
+        {"slab", {2.7f, 0.911313f, 22.4274f}, {0, -1, 0}, 0.8f, "Slab", 0.661313f, {0, 1, 0}},
+        {"slab end", {-3.9f, 5, -54.9f}, {0, -1, 0}, 10, "Slab", 4.75f, {0, 1, 0}},
+        {"slab side", {-10, 0, 0}, {1, 0, 0}, 10, "Slab", 6.0f, {-1, 0, 0}},
+        {"slab slanted", {0, 3.25f, -3}, {0, -1, 1}, 10, "Slab", 3 * std::sqrt(2.0f), {0, 1, 0}},
+        {"too short", {0, 3, 0}, {0, -1, 0}, 2.5f, nullptr, 0, up},
+        {"away", {0, 3, 0}, {0, 1, 0}, 10, nullptr, 0, up},
+        {"along", {0, 3, 0}, {1, 0, 0}, 10, nullptr, 0, up},
+        {"beside", {5, 3, 0}, {0, -1, 0}, 10, nullptr, 0, up},
+        {"on the edge", {3.99f, 3, 0}, {0, -1, 0}, 10, "Slab", -1, {0, 1, 0}},
+        // The 2 m box at (30, 1) turned 30 degrees about y and tilted 10 degrees about x.
+        {"tilted top", {30, 5, 0}, {0, -1, 0}, 10, "Tilted", 4 - 1 / std::cos(tilt),
+         {0.5f * std::sin(tilt), std::cos(tilt), 0.866025f * std::sin(tilt)}},
+    };
+    auto e = makeEngine("raycast");
+    pf::Scene& s = *e->scene();
+    pf::Object* slab = s.createObject("Slab");
+    slab->localPosition = pf::Vec3(0, 0, 300);
+    slab->addComponent<pf::BoxCollider>()->size = pf::Vec3(8, 0.5f, 110);
+    pf::Object* tilted = s.createObject("Tilted");
+    tilted->localPosition = pf::Vec3(30, 1, 300);
+    tilted->localRotation = glm::angleAxis(glm::radians(30.0f), pf::Vec3(0, 1, 0)) *
+                            glm::angleAxis(tilt, pf::Vec3(1, 0, 0));
+    tilted->addComponent<pf::BoxCollider>()->size = pf::Vec3(2);
+    steps(*e, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pf::Vec3 origin = c.origin + pf::Vec3(0, 0, 300);
+        pf::RaycastHit hit;
+        const bool got = pf::Physics::raycast(origin, c.dir, c.reach, hit);
+        EXPECT_EQ(got, c.hit != nullptr);
+        if (!got || !c.hit) continue;
+        EXPECT_EQ(hit.collider->name(), c.hit);
+        const pf::Vec3 n = glm::normalize(hit.normal);
+        if (c.distance < 0) {
+            EXPECT_NEAR(hit.point.y, 0.25f, 0.05f);
+            EXPECT_GT(n.y, 0.5f);
+            continue;
+        }
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_NEAR(glm::length(hit.point - (origin + glm::normalize(c.dir) * c.distance)),
+                    0.0f, 1e-4f);
+        EXPECT_NEAR(glm::dot(n, glm::normalize(c.normal)), 1.0f, 1e-5f);
+    }
+}

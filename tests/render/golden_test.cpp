@@ -17,6 +17,8 @@
 #include "platform/input/Input.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "support/GameEngine.h"
 #include "platform/scene/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Gui.h"
@@ -59,8 +61,7 @@ class MarksProbe : public pf::Component {
 
 using testsupport::Picture;
 
-std::filesystem::path shoot(const std::string& scene, const std::string& size,
-                            const std::filesystem::path& dump = {}) {
+void registerProbes() {
     static bool registered = false;
     if (!registered) {
         registerGameComponents();
@@ -71,6 +72,11 @@ std::filesystem::path shoot(const std::string& scene, const std::string& size,
         pf::TypeRegistry::global().add<MarksProbe>("MarksProbe").field("count", &MarksProbe::count);
         registered = true;
     }
+}
+
+std::filesystem::path shoot(const std::string& scene, const std::string& size,
+                            const std::filesystem::path& dump = {}) {
+    registerProbes();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     const auto dir = testsupport::tempDir();
@@ -164,6 +170,69 @@ TEST(Renderer, SmallRunTimeMeshesOfOneLookShareADrawCall) {
     EXPECT_EQ(d["render"]["meshesDrawn"], 100);
     // Sky, one merged draw for the marks and one for their shadows.
     EXPECT_LE(d["render"]["drawCalls"], 4);
+}
+
+TEST(Renderer, TheShadowMapIsRedrawnWhenACasterOrTheSunMovesAndKeptOtherwise) {
+    registerProbes();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    constexpr int kW = 320, kH = 180;
+    pf::Window window;
+    pf::Renderer renderer;
+    std::string error;
+    pf::Window::Options wo;
+    wo.width = kW;
+    wo.height = kH;
+    wo.vsync = false;
+    ASSERT_TRUE(window.open(wo, error) && renderer.init(error)) << error;
+    pf::EngineOptions eo = testsupport::fixtureOptions("render");
+    eo.width = kW;
+    eo.height = kH;
+    eo.headless = false;
+    auto engine = testsupport::startEngine(eo, "golden");
+    struct Frame {
+        bool reused;
+        std::vector<uint8_t> px;
+    };
+    auto frame = [&] {
+        renderer.beginFrame(kW, kH);
+        engine->frame(1.0f / 60);
+        Frame f{renderer.stats().shadowMapReused, renderer.readPixels()};
+        window.swap();
+        renderer.endFrame();
+        return f;
+    };
+    // Bytes that differ between two pictures.
+    auto differs = [&](const Frame& a, const Frame& b) {
+        long n = 0;
+        for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
+        return n;
+    };
+    frame();
+    const Frame still = frame();
+    EXPECT_TRUE(still.reused);
+    const Frame again = frame();
+    EXPECT_TRUE(again.reused);
+    EXPECT_EQ(differs(still, again), 0);
+
+    pf::Object* box = engine->scene()->find("Box");
+    box->localPosition.z += 0.5f;
+    const Frame moved = frame();
+    EXPECT_FALSE(moved.reused);
+    const Frame movedStill = frame();
+    EXPECT_TRUE(movedStill.reused);
+    EXPECT_EQ(differs(moved, movedStill), 0);
+    // Moved back: the same picture as before it moved, shadow and all.
+    box->localPosition.z -= 0.5f;
+    const Frame back = frame();
+    EXPECT_FALSE(back.reused);
+    EXPECT_EQ(differs(back, still), 0);
+
+    engine->scene()->find("Sun")->setEulerAngles({40, -30, 0});
+    const Frame sunMoved = frame();
+    EXPECT_FALSE(sunMoved.reused);
+    EXPECT_GT(differs(sunMoved, still), 0);
+    EXPECT_TRUE(frame().reused);
 }
 
 TEST(GoldenScreenshot, ABlankPictureFailsTheComparison) {

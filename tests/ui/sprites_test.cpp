@@ -1,6 +1,9 @@
 // Screen sprites and labels: placement from the anchor, hit tests at the edges, scene-file fields,
 // the dump; textures by name.
 
+#include <fstream>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -137,6 +140,45 @@ TEST(Resources, TexturesByNameAreSharedAndAMissingNameIsEmpty) {
     EXPECT_EQ(pf::Resources::texture("dot"), nullptr);  // names are case-sensitive
     EXPECT_THAT(pf::Log::lines(), ::testing::ElementsAre(::testing::HasSubstr("Stars_9"),
                                                          ::testing::HasSubstr("dot")));
+}
+
+TEST(Resources, PicturesReadAheadMatchTheFilesAndOnlyNamesOfPicturesAreRead) {
+    auto e = makeEngine("empty");
+    // Each picture as read on its own, straight from its file.
+    auto fromFile = [](const std::string& name) {
+        const auto file = pf::Resources::findAsset(name, {".png", ".tga"});
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+        return pf::Resources::decodeTexture(name, bytes.data(), bytes.size());
+    };
+    const std::vector<std::string_view> pictures = {"Dot", "pedal_brake", "road", "steering_wheel"};
+    pf::Resources::clear();
+    pf::Resources::prefetch({"Dot", "pedal_brake", "Dot", "no such picture", "road", "Truck", "",
+                             "steering_wheel"});
+    pf::Log::clear();
+    for (const std::string_view view : pictures) {
+        const std::string name(view);
+        SCOPED_TRACE(name);
+        const auto want = fromFile(name);
+        ASSERT_NE(want, nullptr);
+        const auto got = pf::Resources::texture(name);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->name, name);
+        EXPECT_EQ(got->width, want->width);
+        EXPECT_EQ(got->height, want->height);
+        EXPECT_EQ(got->pixels, want->pixels);
+        EXPECT_EQ(pf::Resources::texture(name), got);  // and shared from then on
+    }
+    pf::Resources::endPrefetch();
+    EXPECT_TRUE(pf::Log::lines().empty());
+    // Read ahead but not asked for before the end: read from the file when asked later.
+    pf::Resources::clear();
+    pf::Resources::prefetch(pictures);
+    pf::Resources::endPrefetch();
+    const auto late = pf::Resources::texture("road");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->pixels, fromFile("road")->pixels);
 }
 
 TEST(Resources, SceneNamingAMissingTextureIsRefused) {

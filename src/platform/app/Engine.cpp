@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Resources.h"
 
 namespace pf {
 
@@ -38,6 +39,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     }
     SettingsStore::setCurrent(settings_.get());
     loader_ = std::make_unique<SceneLoader>(options_.scenesDir);
+    // A level's pictures are decoded side by side before its objects are built, not one after
+    // another as each component asks (most of a windowed level load).
+    loader_->beforeBuild = [](const std::vector<std::string_view>& strings) {
+        Resources::prefetch(strings);
+    };
     g_engine = this;
     SceneManager::setHost(this);
 }
@@ -89,9 +95,11 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name) {
     try {
         loader_->load(*next, options_.scenesDir / (name + ".json"));
     } catch (...) {
+        Resources::endPrefetch();
         next->abortBatch(0);
         throw;
     }
+    Resources::endPrefetch();
     return next;
 }
 

@@ -122,6 +122,9 @@ struct WheelWork {
     float inertia = 1;
     float limitF = 0, limitS = 0, limitB = 0;
     float accF = 0, accS = 0, accB = 0;
+    // Fixed through one call's passes (see iterateWheels).
+    btVector3 rel;
+    float radius = 1, invMassF = 0, invMassS = 0;
 };
 
 struct JointState {
@@ -175,6 +178,14 @@ struct PhysicsWorld::Impl : WorldImplBase {
     void writeBack();
     void collectAndDeliverEvents();
     void deliverExitFor(Collider& gone);
+
+    /// Bullet's closest-ray test with its GJK cast (the caller sets the flag). With `exactBoxes`
+    /// a ray meeting a standalone box's flat face is worked out from the face's plane instead:
+    /// Bullet's hit to within its rounding (and one it misses now and then far along a long
+    /// slab), without the iterations that made ray queries most of a frame.
+    /// The wheels keep Bullet's own cast, so the vehicles' physics stays what it was.
+    void rayTest(const btVector3& from, const btVector3& to,
+                 btCollisionWorld::RayResultCallback& cb, bool exactBoxes);
 
     // Lookup from a Bullet object and a compound child index to the collider.
     Collider* colliderOf(const btCollisionObject* o, int childIndex) const;

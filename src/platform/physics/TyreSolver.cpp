@@ -59,7 +59,7 @@ btVector3 groundVel(const WheelWork& k) {
 }
 
 void impulse(WheelWork& k, const btVector3& j) {
-    k.chassis->applyImpulse(j, k.p - k.chassis->getCenterOfMassPosition());
+    k.chassis->applyImpulse(j, k.rel);
     if (k.ground) k.ground->applyImpulse(-j, k.p - k.ground->getCenterOfMassPosition());
 }
 
@@ -104,7 +104,7 @@ void PhysicsWorld::Impl::prepareWheels() {
         const btVector3 to = c - up * reach;
         WheelRay ray(c, to, *this, ch->vehicle);
         ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on big boxes
-        world.rayTest(c, to, ray);
+        rayTest(c, to, ray, false);
 
         // Spin from the motor first; the brake and the road act on it in the solver below.
         w.omega_ += w.motorTorque / inertia * dt;
@@ -184,12 +184,21 @@ void PhysicsWorld::Impl::prepareWheels() {
 void PhysicsWorld::Impl::iterateWheels(int passes) {
     // Brake, rolling and side grip as clamped impulses, solved together over all wheels so
     // that a braked vehicle stops dead and stays put, also on a slope.
+    // Within these passes the impulses change only velocities: the contact's lever arm and the
+    // chassis' resistance along each direction stay as they are (the solve between two calls
+    // may move the chassis, so they are worked out once a call).
+    for (WheelWork& k : wheelWork) {
+        k.radius = std::max(k.w->radius, 1e-3f);
+        k.rel = k.p - k.chassis->getCenterOfMassPosition();
+        k.invMassF = invMassAt(*k.chassis, k.rel, k.f);
+        k.invMassS = invMassAt(*k.chassis, k.rel, k.s);
+    }
     for (int it = 0; it < passes; ++it) {
         for (WheelWork& k : wheelWork) {
             PhysicsWheel& w = *k.w;
-            const float r = std::max(w.radius, 1e-3f);
-            const btVector3 rel = k.p - k.chassis->getCenterOfMassPosition();
-            const float mF = invMassAt(*k.chassis, rel, k.f);
+            const float r = k.radius;
+            const btVector3& rel = k.rel;
+            const float mF = k.invMassF;
             auto tyre = [&](float d) {  // a clamped rolling impulse between road and tyre
                 const float acc = std::clamp(k.accF + d, -k.limitF, k.limitF);
                 d = acc - k.accF;
@@ -213,7 +222,7 @@ void PhysicsWorld::Impl::iterateWheels(int passes) {
             const btVector3 v = k.chassis->getVelocityInLocalPoint(rel) - groundVel(k);
             {
                 const float err = v.dot(k.s);
-                const float kinv = invMassAt(*k.chassis, rel, k.s);
+                const float kinv = k.invMassS;
                 const float acc = std::clamp(k.accS - err / kinv, -k.limitS, k.limitS);
                 const float d = acc - k.accS;
                 k.accS = acc;

@@ -252,6 +252,7 @@ void Renderer::warmUp() {
     shadowGroups_.assign(1, groups_[0]);
     uploadInstances();
     drawShadows(identity);
+    shadowMapValid_ = false;
     lit_.use();
     glUniform1i(lit_.uniform("uShadowOn"), 1);
     glActiveTexture(GL_TEXTURE1);
@@ -324,6 +325,8 @@ uint32_t Renderer::fontTexture(FontAtlas::Baked& b) {
     if (!b.gpu) {
         b.gpu = makeTexture(b.width, b.height, b.rgba.data(), false);
         ownedTextures_.push_back(static_cast<uint32_t>(b.gpu));
+        // Only the GL's copy is drawn from: the 4 MB of a 64-pixel bake need not stay in RAM.
+        std::vector<uint8_t>().swap(b.rgba);
     }
     return static_cast<uint32_t>(b.gpu);
 }
@@ -451,6 +454,8 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
     groups_.clear();
     mergeUsed_ = 0;
     shadowGroups_.clear();
+    casters_.clear();
+    casterPlaces_.clear();
     casterBox_ = {1e30f, 1e30f, -1e30f, -1e30f};
     std::map<std::tuple<const Mesh*, GLuint, int, bool>, size_t> index;
     std::map<const Mesh*, size_t> shadowIndex;
@@ -531,6 +536,8 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 g.data.insert(g.data.end(), mm, mm + 16);
                 g.data.insert(g.data.end(), {1, 1, 1, 1, 0, 0, 1, 1});
                 ++g.count;
+                casters_.push_back({mesh.get(), mesh->version()});
+                casterPlaces_.insert(casterPlaces_.end(), mm, mm + 16);
             }
         }
     }
@@ -632,6 +639,7 @@ void Renderer::submitInstances(const Group& g, const GpuMesh& m) {
 void Renderer::resizeShadowMap(int size) {
     if (size == shadowSize_) return;
     shadowSize_ = size;
+    shadowMapValid_ = false;
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
@@ -773,7 +781,20 @@ void Renderer::drawScene(Scene& scene) {
             glClearColor(b.r, b.g, b.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        if (shadows) drawShadows(lightViewProj);
+        if (shadows) {
+            // Nothing that casts moved, and the sun's square did not either (a parked truck, a
+            // menu's scene): last frame's map is still right.
+            const bool same = shadowMapValid_ && lightViewProj == drawnLightViewProj_ &&
+                              casters_ == drawnCasters_ && casterPlaces_ == drawnCasterPlaces_;
+            if (!same) {
+                drawShadows(lightViewProj);
+                drawnLightViewProj_ = lightViewProj;
+                drawnCasters_.swap(casters_);
+                drawnCasterPlaces_.swap(casterPlaces_);
+                shadowMapValid_ = true;
+            }
+            stats_.shadowMapReused = same;
+        }
 
         lit_.use();
         glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE,

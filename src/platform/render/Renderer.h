@@ -36,6 +36,7 @@ class Renderer {
         double buildSeconds = 0;  // of which walking the scene and building the draw lists
         int particleDrawCalls = 0;  // of drawCalls, the particle pass's (one per emitter)
         int particles = 0;          // particles drawn
+        bool shadowMapReused = false;  // the casters and the sun stood still: no shadow pass
     };
 
     Renderer();
@@ -111,6 +112,17 @@ class Renderer {
     int shadowSize_ = 512;  // follows the screen (shadowSizeFor)
     /// The shadow casters seen by the sun, as a box in its projection (x0, y0, x1, y1).
     Vec4 casterBox_{0};
+    /// What the shadow map was last drawn from: each caster's mesh, its version and placement,
+    /// and the sun's matrix. While they stay the same the map does too, and is not redrawn.
+    struct Caster {
+        const Mesh* mesh = nullptr;
+        uint64_t version = 0;
+        bool operator==(const Caster&) const = default;
+    };
+    std::vector<Caster> casters_, drawnCasters_;
+    std::vector<float> casterPlaces_, drawnCasterPlaces_;
+    Mat4 drawnLightViewProj_{0};
+    bool shadowMapValid_ = false;
     void resizeShadowMap(int size);
     uint32_t instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;

@@ -296,6 +296,26 @@ const Json& SceneLoader::prefab(const std::string& name, const std::string& file
     return prefabs_.emplace(name, std::move(doc)).first->second;
 }
 
+void SceneLoader::gatherStrings(const Json& j, std::vector<std::string_view>& out,
+                                std::set<std::string>& prefabsSeen) {
+    if (j.is_string()) {
+        out.push_back(j.get_ref<const std::string&>());
+    } else if (j.is_array()) {
+        for (const Json& e : j) gatherStrings(e, out, prefabsSeen);
+    } else if (j.is_object()) {
+        for (const auto& [k, v] : j.items()) {
+            gatherStrings(v, out, prefabsSeen);
+            // A placed prefab's strings too, once each; a prefab that is not there is left to
+            // the build, which says so.
+            if (k == "prefab" && v.is_string() && prefabsSeen.insert(v.get<std::string>()).second)
+                try {
+                    gatherStrings(prefab(v.get<std::string>(), "", ""), out, prefabsSeen);
+                } catch (const SceneError&) {
+                }
+        }
+    }
+}
+
 void SceneLoader::load(Scene& scene, const std::filesystem::path& file) {
     load(scene, readJson(file), file.filename().string());
 }
@@ -303,6 +323,12 @@ void SceneLoader::load(Scene& scene, const std::filesystem::path& file) {
 void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLabel) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw SceneError(fileLabel + ": expected { \"objects\": [ ... ] }");
+    if (beforeBuild) {
+        std::vector<std::string_view> strings;
+        std::set<std::string> prefabsSeen;
+        gatherStrings(doc, strings, prefabsSeen);
+        beforeBuild(strings);
+    }
     for (auto& [k, v] : doc.items())
         if (k != "objects") throw SceneError(fileLabel + ": field '" + k + "': unknown field (expected only 'objects')");
     Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {

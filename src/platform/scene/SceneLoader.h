@@ -34,9 +34,13 @@
 // SceneError with one line naming file, object, field and what was expected.
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
+#include <vector>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Reflection.h"
 #include "platform/scene/Scene.h"
@@ -63,12 +67,19 @@ public:
     Object* instantiatePrefab(Scene& scene, const std::string& prefab, const Vec3& position,
                               const Quat& rotation, Object* parent = nullptr);
 
+    /// Called before a document's objects are built with every string value in it and in the
+    /// prefabs it places (so that assets named there can be read ahead, all at once). The views
+    /// are into the documents and last for the call.
+    std::function<void(const std::vector<std::string_view>&)> beforeBuild;
+
     /// Parses a JSON file with comments; throws SceneError naming the file and line on bad syntax.
     static Json readJson(const std::filesystem::path& file);
 
 private:
     const Json& prefab(const std::string& name, const std::string& fileLabel,
                        const std::string& objectName);
+    void gatherStrings(const Json& j, std::vector<std::string_view>& out,
+                       std::set<std::string>& prefabsSeen);
     std::filesystem::path dir_;
     std::map<std::string, Json> prefabs_;
 };

@@ -1,8 +1,11 @@
 #include "platform/ui/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include <stb_image.h>
 
@@ -24,6 +27,15 @@ struct Store {
     std::map<std::string, std::shared_ptr<Texture>> textures;
     std::set<std::string> reportedMissing;
     std::function<void(Texture&)> uploader;
+    struct Decoded {
+        int width = 0, height = 0;
+        std::unique_ptr<uint8_t, void (*)(void*)> px{nullptr, stbi_image_free};
+    };
+    std::map<std::string, Decoded> prefetched;
+    // Every string prefetch() has looked at: each is looked up once, so that the strings of a
+    // scene loaded again (and those that happen to name a picture a scene never takes, such as
+    // a mesh named like one) cost no file lookups and no decoding at every load.
+    std::set<std::string, std::less<>> considered;
 };
 
 Store& store() {
@@ -94,6 +106,12 @@ bool Resources::hasTexture(const std::string& name) {
 std::shared_ptr<Texture> Resources::texture(const std::string& name) {
     auto& s = store();
     if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;
+    if (auto it = s.prefetched.find(name); it != s.prefetched.end()) {
+        auto t = fromPixels(name, it->second.width, it->second.height, it->second.px.get());
+        s.prefetched.erase(it);
+        s.textures[name] = t;
+        return t;
+    }
     const auto file = findAsset(name, kImageExtensions);
     std::shared_ptr<Texture> t;
     if (!file.empty()) {
@@ -110,6 +128,48 @@ std::shared_ptr<Texture> Resources::texture(const std::string& name) {
     }
     if (t) s.textures[name] = t;
     return t;
+}
+
+void Resources::prefetch(const std::vector<std::string_view>& names) {
+#ifndef __EMSCRIPTEN__  // the browser build has no threads
+    auto& s = store();
+    std::vector<std::pair<std::string, std::filesystem::path>> todo;
+    for (const std::string_view v : names) {
+        if (s.considered.find(v) != s.considered.end()) continue;
+        const std::string& n = *s.considered.emplace(v).first;
+        if (s.textures.count(n)) continue;
+        if (auto file = findAsset(n, kImageExtensions); !file.empty()) todo.emplace_back(n, file);
+    }
+    if (todo.size() < 2) return;  // one picture gains nothing from a thread
+    std::vector<Store::Decoded> out(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();) {
+            int n = 0;
+            out[i].px.reset(stbi_load(todo[i].second.string().c_str(), &out[i].width,
+                                      &out[i].height, &n, 4));
+        }
+    };
+    const size_t workers =
+        std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    try {
+        for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one share the work.
+    }
+    work();
+    for (auto& t : threads) t.join();
+    // A picture that failed is left to texture(), which reads it again and says why.
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (out[i].px) s.prefetched.emplace(todo[i].first, std::move(out[i]));
+#else
+    (void)names;
+#endif
+}
+
+void Resources::endPrefetch() {
+    store().prefetched.clear();
 }
 
 std::shared_ptr<Texture> Resources::decodeTexture(const std::string& name, const void* data,
@@ -155,6 +215,8 @@ void Resources::setAssetsDir(const std::filesystem::path& dir) {
     s.dir = dir;
     s.indexed = false;
     s.textures.clear();
+    s.prefetched.clear();
+    s.considered.clear();
     s.reportedMissing.clear();
 }
 
@@ -167,6 +229,8 @@ void Resources::clear() {
     s.indexed = false;
     s.files.clear();
     s.textures.clear();
+    s.prefetched.clear();
+    s.considered.clear();
     s.reportedMissing.clear();
 }
 

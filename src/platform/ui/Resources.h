@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Reflection.h"
@@ -41,6 +42,13 @@ class Resources {
     static std::shared_ptr<Texture> texture(const std::string& name);
     /// True when a texture file of that name exists under assets/ (no log line, nothing loaded).
     static bool hasTexture(const std::string& name);
+
+    /// Decodes, side by side on worker threads, the pictures among `names` (any strings: those
+    /// that name no picture, or one already loaded, are passed over), so that texture() of one
+    /// of them takes the decoded pixels instead of reading the file. endPrefetch() drops the
+    /// ones nobody asked for; those are not read ahead again.
+    static void prefetch(const std::vector<std::string_view>& names);
+    static void endPrefetch();
 
     /// A texture decoded from an encoded image in memory (a downloaded picture); not cached.
     /// nullptr when the bytes are not a picture.
