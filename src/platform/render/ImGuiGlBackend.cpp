@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/GlTexture.h"
 #include "platform/render/Shaders.h"
 
 namespace pf::ImGuiGl {
@@ -23,18 +24,6 @@ struct BackendData {
 
 BackendData* g_bd = nullptr;
 
-GLuint makeTexture(int w, int h, const unsigned char* rgba) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    return t;
-}
 
 }  // namespace
 
@@ -64,7 +53,7 @@ bool init(std::string& error) {
                           reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
-    bd->white = makeTexture(1, 1, white);
+    bd->white = makeTexture(1, 1, white, false);
     g_bd = bd.release();
     return true;
 }
@@ -89,7 +78,7 @@ void newFrame(uint64_t atlasGeneration) {
     io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
     // Same texture name across rebuilds, so ids already in draw lists stay valid.
     if (!g_bd->fontTexture) {
-        g_bd->fontTexture = makeTexture(w, h, px);
+        g_bd->fontTexture = makeTexture(w, h, px, false);
     } else {
         glBindTexture(GL_TEXTURE_2D, g_bd->fontTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
