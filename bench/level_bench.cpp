@@ -75,8 +75,8 @@ void timeLevel(benchmark::State& state, const LevelRun& run) {
     }
     // Frames timed after the level had ended (should be none).
     state.counters["ended_frames"] = static_cast<double>(ended);
-    state.counters["realtime_x"] = benchmark::Counter(
-        static_cast<double>(timed) * kDt, benchmark::Counter::kIsRate);
+    state.counters["realtime_x"] =
+        benchmark::Counter(static_cast<double>(timed) * kDt, benchmark::Counter::kIsRate);
 }
 
 void BM_Level5Frame(benchmark::State& state) {

@@ -1,9 +1,9 @@
 // Renderer speed at 1280x720 on this machine's GL (Mesa's software rasteriser under SDL's
 // offscreen driver unless a display is set): a level-sized scene (300 boxes, a truck and trailer
 // on 8 wheels, 60 skid marks, 30 screen sprites, a GUI pass of 20 buttons) beside an empty
-// clear-and-swap loop on the same back end, both through the loop the game runs (swap, then wait for
-// the frame before; no glFinish per frame); RSS over 1,000 such frames; start-up to the first frame;
-// a level's first frame.
+// clear-and-swap loop on the same back end, both through the loop the game runs (swap, then wait
+// for the frame before; no glFinish per frame); RSS over 1,000 such frames; start-up to the first
+// frame; a level's first frame.
 //   build/render_bench               (SDL's offscreen driver)
 //   xvfb-run -a build/render_bench   (an X server: the x11 driver)
 // Targets: <= 100 draw calls a frame, level frame <= 6x the clear-and-swap floor, start-up < 0.5 s,
@@ -162,7 +162,7 @@ void buildLevel(pf::Scene& s) {
         o->localPosition = {0, 0, static_cast<float>(i % 3)};
         auto* sp = o->addComponent<pf::ScreenSprite>();
         sp->rect = {static_cast<float>(20 + (i % 10) * 120),
-                          static_cast<float>(20 + (i / 10) * 100), 96, 96};
+                    static_cast<float>(20 + (i / 10) * 100), 96, 96};
         sp->texture = pf::Resources::texture(pictures[i % 6]);
     }
     s.createObject("Timer")->addComponent<pf::ScreenLabel>()->text = "45";

@@ -26,7 +26,7 @@ class debe : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<debe>& t);
     // Scene fields (registered in the order of the promotion's description).
-    pf::Ref<pf::Object> elemanlar;          // the screen's ordinary elements
+    pf::Ref<pf::Object> elemanlar;            // the screen's ordinary elements
     std::shared_ptr<pf::Texture> btnTexture;  // the close button's picture
 
     /// 1 until the promotion has been dealt with in this run, then 2.

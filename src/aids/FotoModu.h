@@ -16,8 +16,9 @@ class Object;
 class FotoModu : public pf::Component {
   public:
     static void describe(pf::TypeBuilder<FotoModu>& t);
-    pf::Ref<pf::Object> freeCamera;  // carries a Camera (drawn over the others) and a FreeflightCamera
-    pf::Ref<pf::RigidBody> car;      // the body frozen while the photo is taken
+    pf::Ref<pf::Object>
+        freeCamera;              // carries a Camera (drawn over the others) and a FreeflightCamera
+    pf::Ref<pf::RigidBody> car;  // the body frozen while the photo is taken
     std::string key = "P";
 
     void update() override;

@@ -31,7 +31,7 @@ class car : public pf::Component {
     pf::Ref<steeringwheel> kol;
     pf::Ref<pf::Object> centerOfMass;
     pf::Ref<pf::Object> steerWheel;
-    float steerAngle = 0;          // not used
+    float steerAngle = 0;                  // not used
     std::vector<pf::Ref<pf::Camera>> cam;  // not used here
     std::vector<pf::Ref<pf::Object>> backLights;
     pf::Ref<pf::Object> hands;

@@ -14,7 +14,7 @@
 namespace pf {
 class Object;
 class AudioSource;
-}
+}  // namespace pf
 
 class collisionSound : public pf::Component {
   public:
@@ -22,8 +22,8 @@ class collisionSound : public pf::Component {
     static void describe(pf::TypeBuilder<collisionSound>& t);
     std::vector<std::shared_ptr<pf::AudioClip>> middleSound;
     std::vector<std::shared_ptr<pf::AudioClip>> greatSound;
-    float middleDamage = 20;  // impact speed above which a medium crash sounds
-    float greatDamage = 100;  // impact speed above which a heavy crash sounds
+    float middleDamage = 20;     // impact speed above which a medium crash sounds
+    float greatDamage = 100;     // impact speed above which a heavy crash sounds
     pf::Ref<pf::Object> sparks;  // optional: its particle emitter throws sparks on a heavy crash
 
     void ProcessContact(const pf::Contact& col);

@@ -15,9 +15,9 @@ class Object;
 class poleCamera : public pf::Component {
   public:
     static void describe(pf::TypeBuilder<poleCamera>& t);
-    pf::Ref<pf::Object> target;    // the car
+    pf::Ref<pf::Object> target;              // the car
     std::vector<pf::Ref<pf::Object>> poles;  // camera points (the tops of the poles)
-    float height = 0.8f;             // m above the target's origin that the camera looks at
+    float height = 0.8f;                     // m above the target's origin that the camera looks at
 
     void lateUpdate() override;
     /// Index in `poles` of the pole the camera is on (-1 before the first frame or without poles).

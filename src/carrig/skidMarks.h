@@ -27,7 +27,7 @@ class skidMarks : public pf::Component {
     std::shared_ptr<pf::AudioClip> bumpSound;
     float bumpMinForce = 4000;   // N of load drop from which bumps sound
     float bumpMaxForse = 18000;  // N of load drop for the loudest bump
-    pf::Ref<car> car1;         // not used
+    pf::Ref<car> car1;           // not used
     float minToSlip = 150;       // rpm
     bool rear = false;
     float skidAt = 5.5f;     // m/s of sideways slip

@@ -20,9 +20,9 @@ class k_LevelManager : public pf::Component {
     pf::Ref<pf::Object> GUIResults;          // shown when the level ends
     pf::Ref<pf::Object> GUIButtonNextLevel;  // hidden on a game over and after the last level
     pf::Ref<pf::ScreenLabel> TimerLabel;     // the seconds left
-    int time = 30;                             // seconds left; one tick a second of game time
-    int timeFor3Stars = 0;                     // seconds that must be left for three stars
-    int timeFor2Stars = 0;                     // ... for two stars
+    int time = 30;                           // seconds left; one tick a second of game time
+    int timeFor3Stars = 0;                   // seconds that must be left for three stars
+    int timeFor2Stars = 0;                   // ... for two stars
     pf::Ref<pf::ScreenSprite> starsResult;   // the star picture of the result
     pf::Ref<pf::ScreenLabel> resultLabel;    // the result message
     pf::Ref<pf::Object> tcamera;             // camera button; hidden when the level ends

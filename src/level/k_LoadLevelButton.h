@@ -18,7 +18,7 @@ class k_LoadLevelButton : public pf::Component {
     int levelToLoad = 0;                         // the level number N
     std::string levelToLoad_name;                // its unlock key, "level" + N
     std::string levelToLoad_star;                // its star key, "level" + N + "star"
-    pf::Ref<pf::ScreenSprite> levelStars;      // the star picture, found at start
+    pf::Ref<pf::ScreenSprite> levelStars;        // the star picture, found at start
     bool nivelDesbloqueado = false;              // the level may be played
     std::string levelReached = keys::kUnlocked;  // the unlock value read at start
     std::string star = keys::kNoStars;           // the star value read at start

@@ -13,7 +13,7 @@ class z_cameraakontrol : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<z_cameraakontrol>& t);
-    bool pausemi = false;                          // paused: the overlay is drawn
+    bool pausemi = false;                        // paused: the overlay is drawn
     pf::Ref<pf::ScreenSprite> guitexture_pause;  // the pause button
 
     void update() override;

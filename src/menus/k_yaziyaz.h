@@ -14,7 +14,7 @@ class k_yaziyaz : public pf::Component {
     static constexpr size_t kMaxUnits = 13;  // 16-bit code units
 
     std::string login = "Baba Yorgun";  // the text being edited, also the field's content
-    pf::Ref<pf::WorldText> pano;       // the text on the truck shown in this scene
+    pf::Ref<pf::WorldText> pano;        // the text on the truck shown in this scene
 
     void start() override;
     void onGui() override;

@@ -12,11 +12,11 @@ class tanitim : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<tanitim>& t);
-    std::shared_ptr<pf::Texture> btnTexture;     // the close button
+    std::shared_ptr<pf::Texture> btnTexture;   // the close button
     pf::Ref<pf::ScreenSprite> tanitimTexture;  // the promotion picture
     pf::Ref<pf::ScreenSprite> dokunTexture;    // the area that reacts to a tap
     pf::Ref<pf::Object> elemanlar;             // the page's own elements, hidden meanwhile
-    int goster = 1;                              // 1 showing, 2 tapped or closed
+    int goster = 1;                            // 1 showing, 2 tapped or closed
 
     void start() override;
     void update() override;

@@ -15,8 +15,8 @@ class k_BotonEngancharDesenganchar : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t);
-    float newCameraPosition = 0;               // not used
-    float newCameraPivotPosition = 0;          // not used
+    float newCameraPosition = 0;             // not used
+    float newCameraPivotPosition = 0;        // not used
     pf::Ref<pf::FollowCamera> smoothFollow;  // not used
     pf::Ref<k_CamionManejo> truckScript;
     pf::Ref<k_EngancheCamion> engancheAcopladoScript;

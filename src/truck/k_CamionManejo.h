@@ -28,7 +28,7 @@ class k_CamionManejo : public pf::Component {
     static void describe(pf::TypeBuilder<k_CamionManejo>& t);
     pf::Ref<k_LevelManager> levelManager;
     pf::Ref<pf::Object> CenterOfMass;  // its local position becomes the body's centre of mass
-    pf::Ref<pf::WorldText> pano;        // the sign that shows the truck text
+    pf::Ref<pf::WorldText> pano;       // the sign that shows the truck text
     pf::Ref<pf::PhysicsWheel> FrontLeftWheel;
     pf::Ref<pf::PhysicsWheel> FrontRightWheel;
     pf::Ref<pf::PhysicsWheel> backLeftWheel;

@@ -20,9 +20,9 @@ class k_EngancheCamion : public pf::Component {
     std::shared_ptr<pf::Texture> texturatDesenganchar;  // button picture while hitched
     bool permitirEnganchar = false;                     // the trailer's hitch point is in the zone
     bool enganchado = false;                            // the trailer is hitched
-    pf::Ref<pf::Joint> cfgJoint;          // the trailer's joint
-    pf::Ref<pf::RigidBody> engancheCamion;            // the truck side of the joint
-    pf::Ref<pf::ScreenSprite> guiEnganche;            // the hitch button
+    pf::Ref<pf::Joint> cfgJoint;                        // the trailer's joint
+    pf::Ref<pf::RigidBody> engancheCamion;              // the truck side of the joint
+    pf::Ref<pf::ScreenSprite> guiEnganche;              // the hitch button
     std::shared_ptr<pf::Texture> texturaEnganchar;      // button picture while not hitched
 
     void start() override;

@@ -16,7 +16,7 @@ class k_PalancaCambios : public pf::Component {
     /// Its designer-set fields, for scene files and the dump.
     static void describe(pf::TypeBuilder<k_PalancaCambios>& t);
     std::shared_ptr<pf::Texture> texturaReverse;  // picture while in reverse
-    pf::Ref<pf::ScreenSprite> gTexture;         // the lever's sprite
+    pf::Ref<pf::ScreenSprite> gTexture;           // the lever's sprite
     std::shared_ptr<pf::Texture> texturaForward;  // picture while in forward
     bool palancaReversa = false;
 

@@ -24,9 +24,9 @@ class k_WheelAlignment : public pf::Component {
     pf::Ref<pf::PhysicsWheel> CorrespondingCollider;
     /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
     pf::Ref<pf::PhysicsWheel> CorrespondingColliderRotation;
-    pf::Ref<pf::Object> SlipPrefab;           // skid-mark template; may be empty
-    pf::Ref<pf::Joint> cfgJoint;  // the trailer's joint; empty on the truck
-    bool acoplado = false;                      // a trailer wheel
+    pf::Ref<pf::Object> SlipPrefab;  // skid-mark template; may be empty
+    pf::Ref<pf::Joint> cfgJoint;     // the trailer's joint; empty on the truck
+    bool acoplado = false;           // a trailer wheel
     pf::Ref<k_EngancheCamion> engancheAcoplado;
     float RotationValue = 0;  // accumulated spin, degrees
     /// Optional: raises dust while the tyre rolls on ground tagged "Grass" (on an object that

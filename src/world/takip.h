@@ -14,8 +14,8 @@ class takip : public pf::Component {
     /// The route: its direct children, in order, are the waypoints.
     pf::Ref<pf::Object> spawnPoints;
     std::vector<pf::Ref<pf::Object>> waypoint;  // filled at start
-    float mesafe = 0;                   // distance to the current waypoint, metres
-    int sayac = 0;                      // index of the current waypoint
+    float mesafe = 0;                           // distance to the current waypoint, metres
+    int sayac = 0;                              // index of the current waypoint
     /// Speed divisor: 1 / hizii metres per frame (per frame, not per second).
     float hizii = 2.8f;
     bool dur = false;  // stopped for good

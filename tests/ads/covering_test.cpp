@@ -16,8 +16,9 @@ namespace {
 json windowed(int frames, const json& events) {
     const auto dir = testsupport::tempDir();
     std::ofstream(dir / "input.json") << json{{"events", events}}.dump();
-    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
-                                        "ASAN_OPTIONS=detect_leaks=0 '") +
+    const std::string cmd = std::string(
+                                "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
+                                "ASAN_OPTIONS=detect_leaks=0 '") +
                             TRUCKGAME_BINARY + "' --scene level_1 --size 1280x720 --frames " +
                             std::to_string(frames) + " --data-dir '" + (dir / "data").string() +
                             "' --input '" + (dir / "input.json").string() +
@@ -30,10 +31,18 @@ json windowed(int frames, const json& events) {
 }
 
 json click(int frame, int x, int y) {
-    return json::array({{{"frame", frame}, {"type", "mouse"}, {"action", "down"}, {"button", 0},
-                         {"x", x}, {"y", y}},
-                        {{"frame", frame + 1}, {"type", "mouse"}, {"action", "up"}, {"button", 0},
-                         {"x", x}, {"y", y}}});
+    return json::array({{{"frame", frame},
+                         {"type", "mouse"},
+                         {"action", "down"},
+                         {"button", 0},
+                         {"x", x},
+                         {"y", y}},
+                        {{"frame", frame + 1},
+                         {"type", "mouse"},
+                         {"action", "up"},
+                         {"button", 0},
+                         {"x", x},
+                         {"y", y}}});
 }
 
 json cameraFields(const json& dump) {
@@ -47,8 +56,8 @@ TEST(CoveringInterstitial, TheLevelStandsStillAndTheCloseClickGoesNowhereElse) {
     // After the interstitial has loaded (1 s), pause and "Restart Game": the restart shows it
     // (attempt 0 of "carpmazxt") over the level started afresh.
     json events = json::array();
-    for (auto& e : click(90, 53, 664)) events.push_back(e);    // pause
-    for (auto& e : click(95, 640, 360)) events.push_back(e);   // "Restart Game"
+    for (auto& e : click(90, 53, 664)) events.push_back(e);   // pause
+    for (auto& e : click(95, 640, 360)) events.push_back(e);  // "Restart Game"
     const json covered = windowed(300, events);
     ASSERT_FALSE(covered["adsState"]["interstitialShowing"].is_null());
     EXPECT_LT(covered["time"].get<double>(), 2.0) << "game time ran on beneath the interstitial";
@@ -65,7 +74,8 @@ TEST(CoveringInterstitial, APadClosesItThroughTheMenuFocus) {
     // the interstitial is up, a push lands the focus on its close button (the only button shown)
     // and A closes it.
     auto pad = [](int frame, const char* b, bool down) {
-        return json{{"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
+        return json{
+            {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
     };
     json events = json::array({{{"frame", 1}, {"type", "pad"}, {"connected", 1}}});
     int f = 90;

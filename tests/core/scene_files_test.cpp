@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
             "duplicate id", R"({"objects":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", {"a"}},
         BadFile{"missing required link",
                 R"({"objects":[{"name":"Box","components":[{"type":"Needy","table":[1]}]}]})",
-                {"'Box'", "component 'Needy': field 'partner': expected a component reference, none given"}},
+                {"'Box'",
+                 "component 'Needy': field 'partner': expected a component reference, none given"}},
         BadFile{"required link given as null",
                 R"({"objects":[{"id":"b","name":"Box","components":[{"type":"Probe"},
                    {"type":"Needy","partner":null,"table":[1]}]}]})",
@@ -171,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"'Box'", "field 'table': expected a non-empty array, none given"}},
         BadFile{"truck without its wheels and controls",
                 R"({"objects":[{"name":"Truck","components":[{"type":"k_CamionManejo"}]}]})",
-                {"'Truck'", "component 'k_CamionManejo': field 'levelManager': expected a component reference, none given"}},
+                {"'Truck'",
+                 "component 'k_CamionManejo': field 'levelManager': expected a component "
+                 "reference, none given"}},
         BadFile{"truck with an empty gear table",
                 R"({"objects":[{"id":"lm","name":"LM","components":[{"type":"k_LevelManager"}]},
                    {"id":"w","name":"Wheel","components":[{"type":"PhysicsWheel"}]},
@@ -182,33 +185,42 @@ INSTANTIATE_TEST_SUITE_P(
                      "backRightWheel":"#w","volante":"#c","pedalAcelerador":"#c","pedalFreno":"#c",
                      "palancaCambios":"#c","GearRatio":[]}]}]})",
                 {"'Truck'", "field 'GearRatio': expected a non-empty array, none given"}},
-        BadFile{"unknown mesh",
-                R"({"objects":[{"name":"Box","components":[{"type":"MeshRenderer","mesh":"bxo"}]}]})",
-                {"'Box'", "MeshRenderer", "'mesh'", "bxo", "box"}},
-        BadFile{"unknown collider mesh",
-                R"({"objects":[{"name":"Ground","components":[{"type":"MeshCollider","mesh":"plnae"}]}]})",
-                {"'Ground'", "MeshCollider", "plnae", "plane"}},
-        BadFile{"unknown texture",
-                R"({"objects":[{"name":"Pic","components":[{"type":"ScreenSprite","texture":"Stars_9"}]}]})",
-                {"'Pic'", "texture", "Stars_9"}},
-        BadFile{"unknown sound",
-                R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"hron"}]}]})",
-                {"'Horn'", "clip", "hron"}},
-        BadFile{"sound named by a path",
-                R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
-                {"'Horn'", "clip"}},
+        BadFile{
+            "unknown mesh",
+            R"({"objects":[{"name":"Box","components":[{"type":"MeshRenderer","mesh":"bxo"}]}]})",
+            {"'Box'", "MeshRenderer", "'mesh'", "bxo", "box"}},
+        BadFile{
+            "unknown collider mesh",
+            R"({"objects":[{"name":"Ground","components":[{"type":"MeshCollider","mesh":"plnae"}]}]})",
+            {"'Ground'", "MeshCollider", "plnae", "plane"}},
+        BadFile{
+            "unknown texture",
+            R"({"objects":[{"name":"Pic","components":[{"type":"ScreenSprite","texture":"Stars_9"}]}]})",
+            {"'Pic'", "texture", "Stars_9"}},
+        BadFile{
+            "unknown sound",
+            R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"hron"}]}]})",
+            {"'Horn'", "clip", "hron"}},
+        BadFile{
+            "sound named by a path",
+            R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
+            {"'Horn'", "clip"}},
         BadFile{"unknown animation clip",
                 R"({"objects":[{"name":"Gate","components":[{"type":"Animation","clip":"opne",
                    "clips":[{"name":"open","position":[[0,0,0,0]]}]}]}]})",
                 {"'Gate'", "Animation", "opne", "'open'"}},
-        BadFile{"nesting past the limit", deepNesting().c_str(), {"nested at most 64 deep", "'N64'"}},
-        BadFile{"fan-out past the object limit", R"({"objects":[{"id":"f","prefab":"fan1"}]})",
+        BadFile{
+            "nesting past the limit", deepNesting().c_str(), {"nested at most 64 deep", "'N64'"}},
+        BadFile{"fan-out past the object limit",
+                R"({"objects":[{"id":"f","prefab":"fan1"}]})",
                 {"prefabs/fan", "at most 20000 objects"}},
         BadFile{"layer beyond 32 bits",
-                R"({"objects":[{"name":"Box","layer":4294967296}]})", {"'Box'", "layer", "0 to 31"}},
-        BadFile{"integer beyond its type",
-                R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":1099511627836}]}]})",
-                {"'Box'", "count", "2147483647"}},
+                R"({"objects":[{"name":"Box","layer":4294967296}]})",
+                {"'Box'", "layer", "0 to 31"}},
+        BadFile{
+            "integer beyond its type",
+            R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":1099511627836}]}]})",
+            {"'Box'", "count", "2147483647"}},
         BadFile{"float for an integer beyond its type",
                 R"({"objects":[{"name":"Box","components":[{"type":"Probe","count":3e9}]}]})",
                 {"'Box'", "count"}},
@@ -216,10 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects":[{"name":"Box","components":[{"type":"Probe","speed":1e300}]}]})",
                 {"'Box'", "speed", "range of a float"}},
         BadFile{"position beyond a float",
-                R"({"objects":[{"name":"Box","position":[0,1e39,0]}]})", {"'Box'", "position"}},
-        BadFile{"terrain resolution past the limit",
-                R"({"objects":[{"name":"Hill","components":[{"type":"TerrainCollider","resolution":1000000000}]}]})",
-                {"'Hill'", "resolution", "2 to 1025"}},
+                R"({"objects":[{"name":"Box","position":[0,1e39,0]}]})",
+                {"'Box'", "position"}},
+        BadFile{
+            "terrain resolution past the limit",
+            R"({"objects":[{"name":"Hill","components":[{"type":"TerrainCollider","resolution":1000000000}]}]})",
+            {"'Hill'", "resolution", "2 to 1025"}},
         BadFile{"required link a prefab leaves empty",
                 R"({"objects":[{"id":"n","prefab":"needy"}]})",
                 {"prefabs/needy.json", "'Needs'", "field 'partner'"}},
@@ -242,14 +256,16 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects":[{"name":"Btn","components":[{"type":"TapButton","onClick":[
                     {"target":"#gone","call":"setActive","args":[true]}]}]}]})",
                 {"'Btn'", "onClick", "#gone"}},
-        BadFile{"event target without the component",
-                R"({"objects":[{"id":"q","name":"Q"},{"name":"Zone","components":[{"type":"TriggerZone",
+        BadFile{
+            "event target without the component",
+            R"({"objects":[{"id":"q","name":"Q"},{"name":"Zone","components":[{"type":"TriggerZone",
                     "onEnter":[{"target":"#q","call":"Probe.poke","args":[1,true]}]}]}]})",
-                {"'Zone'", "onEnter", "#q", "Probe"}},
-        BadFile{"setActive without a bool",
-                R"({"objects":[{"id":"q","name":"Q"},{"name":"Btn","components":[{"type":"TapButton",
+            {"'Zone'", "onEnter", "#q", "Probe"}},
+        BadFile{
+            "setActive without a bool",
+            R"({"objects":[{"id":"q","name":"Q"},{"name":"Btn","components":[{"type":"TapButton",
                     "onClick":[{"target":"#q","call":"setActive","args":["on"]}]}]}]})",
-                {"'Btn'", "onClick", "setActive"}}),
+            {"'Btn'", "onClick", "setActive"}}),
     caseName);
 
 TEST(SceneFiles, RequiredLinksFilledByThePrefabInstanceAreAccepted) {
@@ -307,9 +323,14 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
     EXPECT_EQ(badInput.status, 2);
     EXPECT_THAT(badInput.err, HasSubstr("teleport"));
     // A touch at x = 1e39 would be +inf as a float.
-    auto offScreen = runGame({"--scenes", fixtures("core"), "--frames", "1"},
-                             {{"events", {{{"frame", 0}, {"type", "touch"}, {"id", 0},
-                                           {"phase", "ended"}, {"x", 1e39}, {"y", 10}}}}});
+    auto offScreen =
+        runGame({"--scenes", fixtures("core"), "--frames", "1"}, {{"events",
+                                                                   {{{"frame", 0},
+                                                                     {"type", "touch"},
+                                                                     {"id", 0},
+                                                                     {"phase", "ended"},
+                                                                     {"x", 1e39},
+                                                                     {"y", 10}}}}});
     EXPECT_EQ(offScreen.status, 2);
     EXPECT_THAT(offScreen.err, HasSubstr("'x'"));
     EXPECT_EQ(std::count(offScreen.err.begin(), offScreen.err.end(), '\n'), 1) << offScreen.err;
@@ -317,13 +338,14 @@ TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
     // Broken files that need no test components, through the game binary itself.
     const auto dir = testsupport::tempDir();
     std::ofstream(dir / "manifest.json") << R"({"opening": "a", "scenes": ["a"]})";
-    for (const char* text :
-         {R"({"objects":[{"name":"Box","components":[{"type":"Nope"}]}]})",
-          R"({"objects":[{"id":"x","prefab":"nothing"}]})",
-          R"({"objects":[{"name":"Box","position":[1,2]}]})",
-          R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})",
-          R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
-          R"({"objects":[{"name":"Box","position":[0,1e400,0]}]})"}) {
+    for (
+        const char* text :
+        {R"({"objects":[{"name":"Box","components":[{"type":"Nope"}]}]})",
+         R"({"objects":[{"id":"x","prefab":"nothing"}]})",
+         R"({"objects":[{"name":"Box","position":[1,2]}]})",
+         R"({"objects":[{"name":"Box","colour":"red"}]})", R"({"objects":[{"name":"Box",]})",
+         R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","clip":"../../../etc/passwd"}]}]})",
+         R"({"objects":[{"name":"Box","position":[0,1e400,0]}]})"}) {
         std::ofstream(dir / "a.json") << text;
         auto r = runGame({"--scenes", dir.string(), "--frames", "1"});
         EXPECT_EQ(r.status, 2) << text;

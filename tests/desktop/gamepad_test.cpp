@@ -306,7 +306,8 @@ TEST(PadMenus, TheFocusReachesTheEntryPagesLinksAndItsFreeDriveButton) {
             {{"frame", frame + 2}, {"type", "pad"}, {"button", b}, {"action", "up"}}};
     };
     auto script = [&](std::initializer_list<const char*> buttons) {
-        nlohmann::json ev = nlohmann::json::array({{{"frame", 1}, {"type", "pad"}, {"connected", 1}}});
+        nlohmann::json ev =
+            nlohmann::json::array({{{"frame", 1}, {"type", "pad"}, {"connected", 1}}});
         int f = 10;
         for (const char* b : buttons) {
             for (auto& e : pad(f, b)) ev.push_back(e);
@@ -314,9 +315,8 @@ TEST(PadMenus, TheFocusReachesTheEntryPagesLinksAndItsFreeDriveButton) {
         }
         return nlohmann::json{{"events", ev}};
     };
-    auto r = testsupport::runGame(
-        {"--scene", "girissayfasieng", "--frames", "60"},
-        script({"DpadDown", "A", "DpadDown", "A", "DpadDown", "A"}));
+    auto r = testsupport::runGame({"--scene", "girissayfasieng", "--frames", "60"},
+                                  script({"DpadDown", "A", "DpadDown", "A", "DpadDown", "A"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["urls"],
               nlohmann::json::array(
@@ -324,9 +324,9 @@ TEST(PadMenus, TheFocusReachesTheEntryPagesLinksAndItsFreeDriveButton) {
                    "https://play.google.com/store/apps/details?id=com.example.truckgame",
                    "http://www.example.com/privacy-policy.html"}));
 
-    r = testsupport::runGame({"--scene", "girissayfasieng", "--frames", "60"},
-                             script({"DpadDown", "DpadRight", "DpadRight", "DpadRight",
-                                     "DpadRight", "DpadUp", "A"}));
+    r = testsupport::runGame(
+        {"--scene", "girissayfasieng", "--frames", "60"},
+        script({"DpadDown", "DpadRight", "DpadRight", "DpadRight", "DpadRight", "DpadUp", "A"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["scene"], "carrig");
 }

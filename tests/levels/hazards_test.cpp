@@ -25,7 +25,10 @@ const char* const kTruckCrash = "Oh no, you have crashed !!";
 const Hazard kHazards[] = {
     {"cone", 1, [](pf::Engine&) { return testsupport::Route{to(0, 100, 6)}; }, 0, 68, 2,
      kTruckCrash, kTruckCrash},
-    {"fence", 1, [](pf::Engine&) { return testsupport::Route{to(0, 10, 5), to(-9, 22, 5)}; },
+    {"fence", 1,
+     [](pf::Engine&) {
+         return testsupport::Route{to(0, 10, 5), to(-9, 22, 5)};
+     },
      -2.2f, 13, 2.5f, kTruckCrash, kTruckCrash},
     {"gate pole", 4, [](pf::Engine&) { return testsupport::Route{to(0, 100, 6)}; }, 0, 40, 2.5f,
      kTruckCrash, kTruckCrash},
@@ -78,13 +81,12 @@ TEST_P(HazardCase, EndsTheLevelWithItsMessageInBothLanguages) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HazardCase, ::testing::ValuesIn(kHazards),
-                         [](const auto& info) {
-                             std::string n = info.param.kind;
-                             for (char& c : n)
-                                 if (c == ' ') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, HazardCase, ::testing::ValuesIn(kHazards), [](const auto& info) {
+    std::string n = info.param.kind;
+    for (char& c : n)
+        if (c == ' ') c = '_';
+    return n;
+});
 
 TEST(TimeOut, WaitingAtTheGateForEverShowsTimeOutAndStoresNothing) {
     auto e = levelroutes::openLevel(4);

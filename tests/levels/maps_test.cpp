@@ -24,7 +24,8 @@ TEST(LevelMaps, DrawsEachLevelWithItsRoute) {
         testsupport::RouteDriver d(*e, lr.route(*e));
         const testsupport::RouteResult r = d.drive(lr.maxSeconds);
         EXPECT_TRUE(r.won) << lr.level;
-        const auto file = std::filesystem::path(dir) / ("level_" + std::to_string(lr.level) + ".png");
+        const auto file =
+            std::filesystem::path(dir) / ("level_" + std::to_string(lr.level) + ".png");
         EXPECT_TRUE(map.write(file, r.trace)) << file;
     }
 }

@@ -40,7 +40,8 @@ struct Yard {
     /// Delivers "`other` entered the zone `zone`" as the physics world does after a step.
     void enter(const std::string& zone, const std::string& other) {
         pf::Collider& c = collider(other);
-        e->scene()->forEachLive(*object(zone), [&](pf::Component& comp) { comp.onTriggerEnter(c); });
+        e->scene()->forEachLive(*object(zone),
+                                [&](pf::Component& comp) { comp.onTriggerEnter(c); });
     }
 };
 

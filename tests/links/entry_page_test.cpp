@@ -14,10 +14,14 @@ using testsupport::runGame;
 namespace {
 
 json tap(int frame, int id, int x, int y) {
-    return json::array({{{"frame", frame}, {"type", "touch"}, {"id", id}, {"phase", "began"},
-                         {"x", x}, {"y", y}},
-                        {{"frame", frame + 1}, {"type", "touch"}, {"id", id}, {"phase", "ended"},
-                         {"x", x}, {"y", y}}});
+    return json::array(
+        {{{"frame", frame}, {"type", "touch"}, {"id", id}, {"phase", "began"}, {"x", x}, {"y", y}},
+         {{"frame", frame + 1},
+          {"type", "touch"},
+          {"id", id},
+          {"phase", "ended"},
+          {"x", x},
+          {"y", y}}});
 }
 
 json script(std::initializer_list<json> taps, const json& web = json::object()) {
@@ -40,20 +44,19 @@ json key(int frame, const char* name) {
 const json kEnglish = tap(2, 0, 358, 276);
 
 TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
-    const auto r = runGame({"--platform", "android", "--frames", "40"},
-                           script({kEnglish, tap(12, 1, 77, 634) /* social */,
-                                   tap(16, 2, 77, 518) /* rating */,
-                                   tap(20, 3, 77, 403) /* privacy */,
-                                   tap(24, 4, 768, 216) /* the maker's games */,
-                                   key(28, "Escape") /* the back key */,
-                                   tap(32, 5, 678, 330) /* "Yes" */}));
+    const auto r = runGame(
+        {"--platform", "android", "--frames", "40"},
+        script({kEnglish, tap(12, 1, 77, 634) /* social */, tap(16, 2, 77, 518) /* rating */,
+                tap(20, 3, 77, 403) /* privacy */, tap(24, 4, 768, 216) /* the maker's games */,
+                key(28, "Escape") /* the back key */, tap(32, 5, 678, 330) /* "Yes" */}));
     ASSERT_EQ(r.status, 0) << r.err;
     const json& d = r.dump;
     EXPECT_EQ(d["scene"], "girissayfasieng");
-    EXPECT_EQ(d["urls"], json::array({"https://www.facebook.com/example",
-                                      "https://play.google.com/store/apps/details?id=com.example.truckgame",
-                                      "http://www.example.com/privacy-policy.html",
-                                      "https://play.google.com/store/apps/developer?id=Example+Developer"}));
+    EXPECT_EQ(d["urls"],
+              json::array({"https://www.facebook.com/example",
+                           "https://play.google.com/store/apps/details?id=com.example.truckgame",
+                           "http://www.example.com/privacy-policy.html",
+                           "https://play.google.com/store/apps/developer?id=Example+Developer"}));
     int videoInits = 0;
     for (auto& a : d["ads"]) videoInits += a["call"] == "video.initialize";
     EXPECT_EQ(videoInits, 1);
@@ -64,9 +67,10 @@ TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
 TEST(EntryPage, TheQuitDialogTakesTheTapsOfTheButtonsBeneathIt) {
     // The dialog's box lies over the language button: with the dialog open a tap there opens
     // nothing beneath; "No" closes the dialog.
-    const auto r = runGame({"--platform", "android", "--frames", "30"},
-                           script({kEnglish, key(10, "Escape"), tap(14, 1, 512, 216) /* the language button */,
-                                   tap(18, 2, 678, 213) /* "No" */}));
+    const auto r =
+        runGame({"--platform", "android", "--frames", "30"},
+                script({kEnglish, key(10, "Escape"), tap(14, 1, 512, 216) /* the language button */,
+                        tap(18, 2, 678, 213) /* "No" */}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["scene"], "girissayfasieng");
     EXPECT_EQ(r.dump["quit"], false);
@@ -83,11 +87,12 @@ TEST(HomePage, YesOfTheExitConfirmationQuitsAndOpensNothingBeneath) {
 }
 
 TEST(EntryPage, ThePromotionCoversThePageAndGivesItBackWhenClosed) {
-    const json web = {
-        {"http://promo.example.invalid/promotion.txt",
-         "https://market.example.invalid/app,http://img.example.invalid/p.png,com.example.promoted,hayir"},
-        {"http://img.example.invalid/p.png", {{"texture", "promo_2"}}}};
-    const auto shown = runGame({"--platform", "android", "--frames", "14"}, script({kEnglish}, web));
+    const json web = {{"http://promo.example.invalid/promotion.txt",
+                       "https://market.example.invalid/app,http://img.example.invalid/"
+                       "p.png,com.example.promoted,hayir"},
+                      {"http://img.example.invalid/p.png", {{"texture", "promo_2"}}}};
+    const auto shown =
+        runGame({"--platform", "android", "--frames", "14"}, script({kEnglish}, web));
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(testsupport::object(shown.dump, "Promotion")["active"], true);
     EXPECT_EQ(testsupport::object(shown.dump, "Menu")["active"], false);
@@ -108,9 +113,9 @@ namespace {
 // Every menu screen sets the banner up (with config/game.json's publisher id) and turns it on;
 // the full-screen promotion, the loading screen, the levels and free drive turn it off.
 TEST(Banners, MenuScreensShowItOtherScreensTurnItOff) {
-    for (const char* scene : {"baslangic", "girissayfasieng", "dilseceng", "dilsectr", "anasayfa",
-                              "yaziyaz", "main_menu", "main_menu2", "tanitim", "loading",
-                              "level_1", "carrig"}) {
+    for (const char* scene :
+         {"baslangic", "girissayfasieng", "dilseceng", "dilsectr", "anasayfa", "yaziyaz",
+          "main_menu", "main_menu2", "tanitim", "loading", "level_1", "carrig"}) {
         SCOPED_TRACE(scene);
         const auto r = runGame({"--scene", scene, "--frames", "1"});
         ASSERT_EQ(r.status, 0) << r.err;
@@ -202,10 +207,18 @@ TEST(FreeDrive, PhotoModeFreezesTheCarAndFliesTheFreeCamera) {
 namespace {
 
 json mouseClick(int frame, int x, int y) {
-    return json::array({{{"frame", frame}, {"type", "mouse"}, {"action", "down"}, {"button", 0},
-                         {"x", x}, {"y", y}},
-                        {{"frame", frame + 1}, {"type", "mouse"}, {"action", "up"}, {"button", 0},
-                         {"x", x}, {"y", y}}});
+    return json::array({{{"frame", frame},
+                         {"type", "mouse"},
+                         {"action", "down"},
+                         {"button", 0},
+                         {"x", x},
+                         {"y", y}},
+                        {{"frame", frame + 1},
+                         {"type", "mouse"},
+                         {"action", "up"},
+                         {"button", 0},
+                         {"x", x},
+                         {"y", y}}});
 }
 
 bool fpsShown(const json& dump) {
@@ -244,8 +257,8 @@ TEST(EntryPage, ItsLabelsSitWholeOnScreenFrom4By3To20By9) {
             SCOPED_TRACE(std::string(size) + " " + dil);
             const auto dir = testsupport::tempDir();
             pf::SettingsStore(dir / "settings.sqlite").setString("dil", dil);
-            const auto r = runGame({"--scene", "girissayfasieng", "--size", size, "--frames",
-                                    "10", "--data-dir", dir.string()});
+            const auto r = runGame({"--scene", "girissayfasieng", "--size", size, "--frames", "10",
+                                    "--data-dir", dir.string()});
             ASSERT_EQ(r.status, 0) << r.err;
             const float W = r.dump["screen"][0], H = r.dump["screen"][1];
             int labels = 0;
@@ -255,8 +268,10 @@ TEST(EntryPage, ItsLabelsSitWholeOnScreenFrom4By3To20By9) {
                 const std::string text = l["text"];
                 const float font = l["fontSize"];
                 ASSERT_GT(font, 0) << text << ": laid out once the promotion has failed to come";
-                const float x = l["screenPosition"][0].get<float>() + l["pixelOffset"][0].get<float>();
-                const float y = l["screenPosition"][1].get<float>() + l["pixelOffset"][1].get<float>();
+                const float x =
+                    l["screenPosition"][0].get<float>() + l["pixelOffset"][0].get<float>();
+                const float y =
+                    l["screenPosition"][1].get<float>() + l["pixelOffset"][1].get<float>();
                 const float half = 0.3f * font * static_cast<float>(text.size());
                 EXPECT_GE(x - half, 0) << text;
                 EXPECT_LE(x + half, W) << text << " runs off the right edge";

@@ -229,7 +229,12 @@ TEST(PhysicsRaycast, BoxFacesOfLongTurnedAndTiltedBoxesAndTheirRoundedEdges) {
         {"beside", {5, 3, 0}, {0, -1, 0}, 10, nullptr, 0, up},
         {"on the edge", {3.99f, 3, 0}, {0, -1, 0}, 10, "Slab", -1, {0, 1, 0}},
         // The 2 m box at (30, 1) turned 30 degrees about y and tilted 10 degrees about x.
-        {"tilted top", {30, 5, 0}, {0, -1, 0}, 10, "Tilted", 4 - 1 / std::cos(tilt),
+        {"tilted top",
+         {30, 5, 0},
+         {0, -1, 0},
+         10,
+         "Tilted",
+         4 - 1 / std::cos(tilt),
          {0.5f * std::sin(tilt), std::cos(tilt), 0.866025f * std::sin(tilt)}},
     };
     auto e = makeEngine("raycast");
@@ -258,8 +263,8 @@ TEST(PhysicsRaycast, BoxFacesOfLongTurnedAndTiltedBoxesAndTheirRoundedEdges) {
             continue;
         }
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
-        EXPECT_NEAR(glm::length(hit.point - (origin + glm::normalize(c.dir) * c.distance)),
-                    0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(hit.point - (origin + glm::normalize(c.dir) * c.distance)), 0.0f,
+                    1e-4f);
         EXPECT_NEAR(glm::dot(n, glm::normalize(c.normal)), 1.0f, 1e-5f);
     }
 }

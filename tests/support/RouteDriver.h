@@ -53,9 +53,9 @@ namespace testsupport {
 
 struct RoutePoint {
     enum class Action { None, Stop, Hitch, WaitUntil };
-    float x = 0, z = 0;      // metres
-    float speed = 4;         // target speed on the way to this point, m/s
-    bool reverse = false;    // driven in reverse
+    float x = 0, z = 0;    // metres
+    float speed = 4;       // target speed on the way to this point, m/s
+    bool reverse = false;  // driven in reverse
     Action action = Action::None;
     std::function<bool()> until;  // WaitUntil: go on once this holds
 };
@@ -152,12 +152,12 @@ class TrafficGap {
 };
 
 struct RouteResult {
-    bool ended = false;        // the level ended (won or over)
-    bool won = false;          // ... and the results panel shows stars (not a game over)
-    bool routeDone = false;    // every point was reached
-    int secondsLeft = 0;       // the level manager's countdown at the end
-    std::string message;       // the results panel's message
-    float seconds = 0;         // game time driven
+    bool ended = false;           // the level ended (won or over)
+    bool won = false;             // ... and the results panel shows stars (not a game over)
+    bool routeDone = false;       // every point was reached
+    int secondsLeft = 0;          // the level manager's countdown at the end
+    std::string message;          // the results panel's message
+    float seconds = 0;            // game time driven
     std::vector<pf::Vec2> trace;  // the truck's middle (x, z), every 0.25 s
 };
 
@@ -201,12 +201,16 @@ class RouteDriver {
             if (label_) r.message = label_->text;
         }
         // A win shows a star message (or the all-levels one); anything else ended it badly.
-        static const char* const kWins[] = {"Excellent!", "Mukemmel!", "Good job!",
-                                            "Guzel! Fena degil", "Could be better...",
+        static const char* const kWins[] = {"Excellent!",
+                                            "Mukemmel!",
+                                            "Good job!",
+                                            "Guzel! Fena degil",
+                                            "Could be better...",
                                             "Daha iyisini yapabilirsiniz...",
                                             "You've unlocked all levels!",
                                             "Tebrikler! Tum leveleri bitirdiniz.."};
-        r.won = r.ended && std::find(std::begin(kWins), std::end(kWins), r.message) != std::end(kWins);
+        r.won =
+            r.ended && std::find(std::begin(kWins), std::end(kWins), r.message) != std::end(kWins);
         return r;
     }
 
@@ -298,7 +302,8 @@ class RouteDriver {
 
         // Steering: pure pursuit about the rear axle.
         // Measured from the truck's middle; in reverse the rear axle, 2.5 m behind it, leads.
-        const float look = reverse ? 7.0f + std::fabs(v) : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
+        const float look =
+            reverse ? 7.0f + std::fabs(v) : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
         const pf::Vec2 target = lookAhead(dir, along, look, stopsHere);
         const pf::Vec3 local = truck_->inverseTransformPoint({target.x, pos.y, target.y});
         const float lx = local.x, lz = local.z + kRearAxle;
@@ -307,11 +312,16 @@ class RouteDriver {
         const float steerDeg = glm::degrees(std::atan(kWheelbase * curvature));
         steerTo(std::clamp(-12.0f * steerDeg, -490.0f, 490.0f));
         if (verbose && frame_ % 20 == 0)
-            std::fprintf(stderr, "f%d pos %.2f %.2f tgt %.2f %.2f lx %.2f lz %.2f want %.0f wheel %.0f finger %.0f next %zu v %.2f\n", frame_, pos.x, pos.z, target.x, target.y, lx, lz, -12.0f * steerDeg, wheel_->angle, fingerAngle_, next_, v);
+            std::fprintf(stderr,
+                         "f%d pos %.2f %.2f tgt %.2f %.2f lx %.2f lz %.2f want %.0f wheel %.0f "
+                         "finger %.0f next %zu v %.2f\n",
+                         frame_, pos.x, pos.z, target.x, target.y, lx, lz, -12.0f * steerDeg,
+                         wheel_->angle, fingerAngle_, next_, v);
 
         // Speed: the target, eased down before a stop.
         float want = p.speed;
-        if (stopsHere) want = std::min(want, std::sqrt(2 * 0.9f * std::max(remaining - 0.1f, 0.0f)) + 0.3f);
+        if (stopsHere)
+            want = std::min(want, std::sqrt(2 * 0.9f * std::max(remaining - 0.1f, 0.0f)) + 0.3f);
         const float speed = reverse ? -v : v;
         if (speed < -0.2f)
             pedals(false, true);  // rolling the wrong way
@@ -363,7 +373,8 @@ class RouteDriver {
             const float segLeft = glm::distance(from, to);
             if (segLeft >= left) return from + (to - from) * (left / std::max(segLeft, 1e-3f));
             left -= segLeft;
-            const bool last = k + 1 >= route_.size() || route_[k].action != RoutePoint::Action::None ||
+            const bool last = k + 1 >= route_.size() ||
+                              route_[k].action != RoutePoint::Action::None ||
                               route_[k + 1].reverse != route_[k].reverse || stopsHere;
             if (last) {
                 const pf::Vec2 d = segLeft > 1e-3f ? glm::normalize(to - from) : dir;
@@ -399,7 +410,8 @@ class RouteDriver {
         for (float edge : {0.0f, 180.0f, -180.0f}) {
             if ((wrapped - edge) * (wrapped + stepDeg - edge) < 0) stepDeg = edge - wrapped;
         }
-        if (std::fabs(stepDeg) < 1e-3f) stepDeg = err > 0 ? std::min(err, 24.0f) : std::max(err, -24.0f);
+        if (std::fabs(stepDeg) < 1e-3f)
+            stepDeg = err > 0 ? std::min(err, 24.0f) : std::max(err, -24.0f);
         fingerAngle_ += stepDeg;
         pf::Input::touchEvent(kWheelFinger, pf::TouchPhase::Moved, fingerAt(c));
     }
@@ -453,7 +465,9 @@ class RouteDriver {
     }
 
     void releaseAll() {
-        if (fingerOn_ && wheel_) pf::Input::touchEvent(kWheelFinger, pf::TouchPhase::Ended, fingerAt(wheel_->wheelCenter));
+        if (fingerOn_ && wheel_)
+            pf::Input::touchEvent(kWheelFinger, pf::TouchPhase::Ended,
+                                  fingerAt(wheel_->wheelCenter));
         fingerOn_ = false;
         if (tapPending_) {
             frame_ = tapFrame_ + 1;

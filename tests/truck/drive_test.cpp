@@ -205,7 +205,7 @@ TEST(TruckStart, SignTextByLanguageAndSavedTextAndCentreOfMass) {
     };
     const Case cases[] = {
         // An English player's saved text is shown too; only without one is the sign blank.
-        {"eng", "Hello", "Hello"}, {"eng", nullptr, ""}, {"tr", "Merhaba", "Merhaba"},
+        {"eng", "Hello", "Hello"},         {"eng", nullptr, ""},      {"tr", "Merhaba", "Merhaba"},
         {nullptr, nullptr, "Baba Yorgun"}, {"tr", "", "Baba Yorgun"}, {"Eng", "Yol", "Yol"},
     };
     for (const Case& c : cases) {

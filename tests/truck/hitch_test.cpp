@@ -245,16 +245,16 @@ TEST(WheelAlignment, DustRisesOnlyFromATyreRollingOnGrass) {
         float rpm;
         bool dust;
     };
-    for (const Case& c : {Case{grass->addComponent<pf::BoxCollider>(), 100, true},
-                          Case{grass->getComponent<pf::BoxCollider>(), -100, true},
-                          Case{grass->getComponent<pf::BoxCollider>(), 10, false},
-                          Case{road->addComponent<pf::BoxCollider>(), 100, false},
-                          Case{nullptr, 100, false}}) {
+    for (const Case& c :
+         {Case{grass->addComponent<pf::BoxCollider>(), 100, true},
+          Case{grass->getComponent<pf::BoxCollider>(), -100, true},
+          Case{grass->getComponent<pf::BoxCollider>(), 10, false},
+          Case{road->addComponent<pf::BoxCollider>(), 100, false}, Case{nullptr, 100, false}}) {
         pf::WheelGroundHit hit;
         hit.collider = c.ground;
         wheel->spinAndSkid(c.rpm, c.rpm, hit, kDt);
-        EXPECT_EQ(wheel->dust->emit, c.dust) << (c.ground ? c.ground->name() : "in the air")
-                                             << " at " << c.rpm << " rpm";
+        EXPECT_EQ(wheel->dust->emit, c.dust)
+            << (c.ground ? c.ground->name() : "in the air") << " at " << c.rpm << " rpm";
     }
 }
 

@@ -154,8 +154,8 @@ TEST(Resources, PicturesReadAheadMatchTheFilesAndOnlyNamesOfPicturesAreRead) {
     };
     const std::vector<std::string_view> pictures = {"Dot", "pedal_brake", "road", "steering_wheel"};
     pf::Resources::clear();
-    pf::Resources::prefetch({"Dot", "pedal_brake", "Dot", "no such picture", "road", "Truck", "",
-                             "steering_wheel"});
+    pf::Resources::prefetch(
+        {"Dot", "pedal_brake", "Dot", "no such picture", "road", "Truck", "", "steering_wheel"});
     pf::Log::clear();
     for (const std::string_view view : pictures) {
         const std::string name(view);

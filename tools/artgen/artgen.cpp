@@ -720,10 +720,10 @@ void sounds(const fs::path& dir) {
 void appIcon(const fs::path& file) {
     Canvas c(256, 256);
     badge(c, roundRect(12, 12, 244, 244, 44), kBlue, 12, 244, 6);
-    c.fill(roundRect(24, 170, 232, 184, 6), Rgba{1, 1, 1, 0.25f});                // the road
-    badge(c, roundRect(28, 70, 150, 160, 10), rgb(0xe8ecf2), 70, 160, 5);        // trailer
-    badge(c, roundRect(156, 92, 226, 160, 12), kOrange, 92, 160, 5);             // cab
-    c.fill(roundRect(180, 102, 216, 126, 5), rgb(0x9fd3ff));                     // window
+    c.fill(roundRect(24, 170, 232, 184, 6), Rgba{1, 1, 1, 0.25f});         // the road
+    badge(c, roundRect(28, 70, 150, 160, 10), rgb(0xe8ecf2), 70, 160, 5);  // trailer
+    badge(c, roundRect(156, 92, 226, 160, 12), kOrange, 92, 160, 5);       // cab
+    c.fill(roundRect(180, 102, 216, 126, 5), rgb(0x9fd3ff));               // window
     for (float x : {60.0f, 112.0f, 200.0f}) {
         c.fill(circle(x, 164, 20), kOutline);
         c.fill(circle(x, 164, 9), rgb(0xb8bec8));

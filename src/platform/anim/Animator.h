@@ -37,9 +37,9 @@ class Animator : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(TypeBuilder<Animator>& t);
-    std::vector<std::string> boolParameters;  // the parameters the controller has
-    Ref<Object> leftHand;               // bone pinned to the left-hand goal (optional)
-    Ref<Object> rightHand;              // bone pinned to the right-hand goal (optional)
+    std::vector<std::string> boolParameters;   // the parameters the controller has
+    Ref<Object> leftHand;                      // bone pinned to the left-hand goal (optional)
+    Ref<Object> rightHand;                     // bone pinned to the right-hand goal (optional)
     std::string openHandMesh, closedHandMesh;  // the hands' two poses (optional)
 
     /// An unknown parameter logs one line and changes nothing.

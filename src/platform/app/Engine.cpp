@@ -192,9 +192,9 @@ void Engine::frame(float realSeconds) {
             const std::string fallback = SceneManager::kFallbackScene;
             const bool toFallback = name != fallback && hasScene(fallback);
             Log::info("scene load refused, " +
-                      (toFallback ? "going to '" + fallback + "'"
-                                  : "staying in '" + (scene_ ? scene_->name() : std::string()) +
-                                        "'") +
+                      (toFallback
+                           ? "going to '" + fallback + "'"
+                           : "staying in '" + (scene_ ? scene_->name() : std::string()) + "'") +
                       ": " + e.what());
             if (toFallback) {
                 try {

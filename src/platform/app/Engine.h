@@ -19,7 +19,8 @@ namespace pf {
 
 struct EngineOptions {
     std::filesystem::path scenesDir;  // holds manifest.json, the scene files and prefabs/
-    std::filesystem::path dataDir;    // settings store and log file; empty: store in memory, no log file
+    std::filesystem::path
+        dataDir;  // settings store and log file; empty: store in memory, no log file
     std::filesystem::path assetsDir;  // textures, sounds, fonts
     Platform platform = Platform::Desktop;
     int width = 1280, height = 720;
@@ -31,7 +32,7 @@ struct EngineOptions {
 /// An engine subsystem that hooks into the frame loop (GUI, renderer, audio, physics set-up).
 /// The list of modules is in Modules.cpp.
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     /// A new scene was made, before its file is read: add scene systems here.
     virtual void sceneCreated(Scene& scene) {}
@@ -50,7 +51,7 @@ public:
 };
 
 class Engine : public SceneHost {
-public:
+  public:
     explicit Engine(EngineOptions options);
     ~Engine() override;
     Engine(const Engine&) = delete;
@@ -95,7 +96,7 @@ public:
     Scene* currentScene() override { return scene_.get(); }
     bool hasScene(const std::string& name) const override;
 
-private:
+  private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
     void switchScene(std::unique_ptr<Scene> next);
     /// A frame under a shown interstitial: only its picture and close button.

@@ -20,7 +20,8 @@ void needNumber(const nlohmann::json& e, const char* k, const std::string& label
     // Positions become floats: 1e39 would be +inf there.
     float v = 0;
     if (!e.contains(k) || !numberFits(e[k], v))
-        bad(label, i, std::string("field '") + k + "': expected a number within the range of a float");
+        bad(label, i,
+            std::string("field '") + k + "': expected a number within the range of a float");
 }
 
 bool phaseOf(const std::string& s, TouchPhase& p) {

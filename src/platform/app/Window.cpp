@@ -146,8 +146,8 @@ bool Window::open(const Options& o, std::string& error) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, majors[i]);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minors[i]);
         if (window_) SDL_DestroyWindow(window_);
-        window_ = SDL_CreateWindow("Truck Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                   o.height, flags);
+        window_ = SDL_CreateWindow("Truck Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   o.width, o.height, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
     }

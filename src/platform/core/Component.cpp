@@ -7,7 +7,9 @@
 namespace pf {
 
 Component::Component() : handle_(HandleTable::acquire(this)) {}
-Component::~Component() { HandleTable::release(handle_); }
+Component::~Component() {
+    HandleTable::release(handle_);
+}
 
 void reportMissingReference(Component& c, const char* what) {
     if (c.missingReported_) return;
@@ -16,7 +18,9 @@ void reportMissingReference(Component& c, const char* what) {
               "': " + what + "; the call was cut short");
 }
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -33,7 +37,9 @@ const std::string& Component::typeName() const {
     return type_ ? type_->name : unregistered;
 }
 
-void Component::startRoutine(Routine routine) { scene().routines().adopt(this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    scene().routines().adopt(this, std::move(routine));
+}
 
 void Component::invokeRepeating(const std::string& name, float delay, float interval,
                                 std::function<void()> fn) {
@@ -44,8 +50,12 @@ void Component::invoke(const std::string& name, float delay, std::function<void(
     scene().routines().repeat(this, name, delay, 0.0f, std::move(fn));
 }
 
-void Component::cancelInvoke(const std::string& name) { scene().routines().cancel(this, name); }
-void Component::cancelInvoke() { scene().routines().cancelAll(this); }
+void Component::cancelInvoke(const std::string& name) {
+    scene().routines().cancel(this, name);
+}
+void Component::cancelInvoke() {
+    scene().routines().cancelAll(this);
+}
 bool Component::isInvoking(const std::string& name) const {
     return scene().routines().isRepeating(this, name);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Base class of every script component. The frame loop calls the hooks below in the order written
-// down in docs/frame-order.md; only components that are enabled, on objects active in the hierarchy,
-// are called.
+// down in docs/frame-order.md; only components that are enabled, on objects active in the
+// hierarchy, are called.
 
 #include <cstdint>
 #include <functional>
@@ -36,14 +36,15 @@ class Component;
 void reportMissingReference(Component& c, const char* what);
 
 class Component {
-public:
+  public:
     Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
     // --- Hooks --------------------------------------------------------------------------------
-    /// Once, when the component's object first becomes active, after every field of the scene is set.
+    /// Once, when the component's object first becomes active, after every field of the scene is
+    /// set.
     virtual void created() {}
     /// Each time the component becomes enabled on an active object.
     virtual void onEnable() {}
@@ -95,8 +96,8 @@ public:
     /// Adopts a step routine: its first step has already run when the routine function was called.
     /// It ends with its steps, when this component is destroyed or when the scene unloads.
     void startRoutine(Routine routine);
-    /// Named repeating routine: `fn` is invoked every `interval` seconds of game time, the first time
-    /// `delay` seconds from now, until cancelled by name.
+    /// Named repeating routine: `fn` is invoked every `interval` seconds of game time, the first
+    /// time `delay` seconds from now, until cancelled by name.
     void invokeRepeating(const std::string& name, float delay, float interval,
                          std::function<void()> fn);
     /// Invoked once after `delay` seconds of game time.
@@ -105,7 +106,7 @@ public:
     void cancelInvoke();
     bool isInvoking(const std::string& name) const;
 
-private:
+  private:
     friend class Object;
     friend class Scene;
     friend class TypeRegistry;
@@ -133,7 +134,8 @@ void callHook(Component& c, F&& hook) {
     }
 }
 
-/// Computes which frame hooks a class overrides (an override has a member pointer of its own class).
+/// Computes which frame hooks a class overrides (an override has a member pointer of its own
+/// class).
 template <class T>
 constexpr uint32_t hookBitsOf() {
     uint32_t bits = 0;

@@ -34,9 +34,15 @@ void Log::info(const std::string& text) {
     }
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
-void Log::clear() { state().lines.clear(); }
-void Log::setEcho(bool on) { state().echo = on; }
+const std::vector<std::string>& Log::lines() {
+    return state().lines;
+}
+void Log::clear() {
+    state().lines.clear();
+}
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
 
 void Log::setFile(const std::filesystem::path& file) {
     auto& s = state();

@@ -11,7 +11,7 @@
 namespace pf {
 
 class Log {
-public:
+  public:
     static void info(const std::string& line);
     /// Lines logged since the last clear (the dump's "log").
     static const std::vector<std::string>& lines();

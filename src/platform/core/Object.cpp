@@ -9,7 +9,9 @@ namespace pf {
 
 Object::Object(Scene& scene, std::string n)
     : name(std::move(n)), scene_(&scene), handle_(HandleTable::acquire(this)) {}
-Object::~Object() { HandleTable::release(handle_); }
+Object::~Object() {
+    HandleTable::release(handle_);
+}
 
 std::string Object::path() const {
     return parent_ ? parent_->path() + "/" + name : name;
@@ -51,16 +53,32 @@ void Object::setRotation(const Quat& world) {
     localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
 }
 
-Vec3 Object::eulerAngles() const { return quatToEuler(rotation()); }
-void Object::setEulerAngles(const Vec3& d) { setRotation(eulerToQuat(d)); }
-Vec3 Object::localEulerAngles() const { return quatToEuler(localRotation); }
-void Object::setLocalEulerAngles(const Vec3& d) { localRotation = eulerToQuat(d); }
+Vec3 Object::eulerAngles() const {
+    return quatToEuler(rotation());
+}
+void Object::setEulerAngles(const Vec3& d) {
+    setRotation(eulerToQuat(d));
+}
+Vec3 Object::localEulerAngles() const {
+    return quatToEuler(localRotation);
+}
+void Object::setLocalEulerAngles(const Vec3& d) {
+    localRotation = eulerToQuat(d);
+}
 
-Vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vec3 Object::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
-Vec3 Object::forward() const { return rotation() * Vec3(0, 0, 1); }
-Vec3 Object::right() const { return rotation() * Vec3(1, 0, 0); }
-Vec3 Object::up() const { return rotation() * Vec3(0, 1, 0); }
+Vec3 Object::forward() const {
+    return rotation() * Vec3(0, 0, 1);
+}
+Vec3 Object::right() const {
+    return rotation() * Vec3(1, 0, 0);
+}
+Vec3 Object::up() const {
+    return rotation() * Vec3(0, 1, 0);
+}
 
 Vec3 Object::transformPoint(const Vec3& p) const {
     Vec3 local = localRotation * (localScale * p) + localPosition;
@@ -74,14 +92,20 @@ Vec3 Object::inverseTransformPoint(const Vec3& world) const {
             localScale.z != 0 ? v.z / localScale.z : 0};
 }
 
-Vec3 Object::transformDirection(const Vec3& d) const { return rotation() * d; }
-Vec3 Object::inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+Vec3 Object::transformDirection(const Vec3& d) const {
+    return rotation() * d;
+}
+Vec3 Object::inverseTransformDirection(const Vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 void Object::rotate(const Vec3& eulerDegrees) {
     localRotation = localRotation * eulerToQuat(eulerDegrees);
 }
 
-void Object::translate(const Vec3& world) { setPosition(position() + world); }
+void Object::translate(const Vec3& world) {
+    setPosition(position() + world);
+}
 
 void Object::setParent(Object* p, bool keepWorld) {
     if (p == parent_ || p == this || (p && p->isDescendantOf(this))) return;

@@ -17,7 +17,7 @@ class Scene;
 struct TypeInfo;
 
 class Object {
-public:
+  public:
     Object(Scene& scene, std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -101,7 +101,7 @@ public:
     T* getComponentInParent() const;
     Component* getComponent(const std::string& typeName) const;
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     void attach(std::unique_ptr<Component> c, uint32_t hooks);

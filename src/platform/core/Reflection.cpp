@@ -109,7 +109,9 @@ ParsedRef parseRef(const Json& j, const char* expected) {
 Object* resolveObject(const Json& j, RefResolver& r, const char* expected) {
     ParsedRef ref = parseRef(j, expected);
     Object* o = r.findObject(ref.id);
-    if (!o) throw FieldError("a reference to an existing object, but \"#" + ref.id + "\" is not in the scene");
+    if (!o)
+        throw FieldError("a reference to an existing object, but \"#" + ref.id +
+                         "\" is not in the scene");
     return o;
 }
 

@@ -207,11 +207,10 @@ class TypeBuilder {
     (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Type::member)
 /// PF_REQUIRED(t, FrontLeftWheel): PF_FIELD, and a file that leaves it empty is refused.
 #define PF_REQUIRED(builder, member) \
-    PF_FIELD(builder, member)        \
-        .required(&std::remove_reference_t<decltype(builder)>::Type::member)
+    PF_FIELD(builder, member).required(&std::remove_reference_t<decltype(builder)>::Type::member)
 /// PF_RANGE(t, resolution, 2, 1025): PF_FIELD, limited to 2 .. 1025.
-#define PF_RANGE(builder, member, lo, hi)                                       \
-    PF_FIELD(builder, member)                                                   \
+#define PF_RANGE(builder, member, lo, hi) \
+    PF_FIELD(builder, member)             \
         .range(&std::remove_reference_t<decltype(builder)>::Type::member, lo, hi)
 /// PF_METHOD(t, ClickFace) lets scene events call the member function `ClickFace` (returning
 /// void, or bool for a guard).
@@ -267,7 +266,7 @@ template <class T>
 template <class R, class... A, size_t... I>
 void TypeBuilder<T>::addMethod(const std::string& name, R (T::*fn)(A...),
                                std::index_sequence<I...>) {
-    static_assert(((!std::is_pointer_v<std::decay_t<A>>) && ...),
+    static_assert(((!std::is_pointer_v<std::decay_t<A>>)&&...),
                   "scene events pass plain values, never pointers that could dangle");
     for (auto& m : info_.methods)
         if (m.name == name)

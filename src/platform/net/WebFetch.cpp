@@ -39,7 +39,7 @@ struct Pending {
 #else
     CURL* easy = nullptr;  // network requests
 #endif
-    std::string buffer;    // bytes received so far
+    std::string buffer;  // bytes received so far
     bool tooLarge = false;
     long long dueFrame = 0;  // fixture answers
     std::string fixtureError, fixtureBody;
@@ -205,7 +205,8 @@ bool startNetwork(Pending& p) {
     std::strcpy(attr.requestMethod, "GET");
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     // The whole fetch ends by its deadline, as on the desktop.
-    attr.timeoutMSecs = static_cast<unsigned long>((p.picture ? g_pictureDeadline : g_textDeadline).count());
+    attr.timeoutMSecs =
+        static_cast<unsigned long>((p.picture ? g_pictureDeadline : g_textDeadline).count());
     attr.onsuccess = onFetchSuccess;
     attr.onerror = onFetchError;
     attr.onprogress = onFetchProgress;

@@ -88,7 +88,7 @@ class TerrainCollider : public Collider {
     Vec3 size{100.0f, 10.0f, 100.0f};  // m
     int resolution = 2;
     static constexpr int kMaxResolution = 1025;  // samples a side (a million in all)
-    std::vector<float> heights;  // 0..1; empty: flat
+    std::vector<float> heights;                  // 0..1; empty: flat
 };
 
 }  // namespace pf

@@ -125,8 +125,8 @@ struct FastRay : btBroadphaseRayCallback {
             btScalar f = 0;
             btVector3 n;
             bool hit = false;
-            if (boxFaceHit(*static_cast<const btBoxShape*>(shape), o->getWorldTransform(), from,
-                           to, f, n, hit)) {
+            if (boxFaceHit(*static_cast<const btBoxShape*>(shape), o->getWorldTransform(), from, to,
+                           f, n, hit)) {
                 if (hit && f < cb.m_closestHitFraction) {
                     btCollisionWorld::LocalRayResult r(o, nullptr, n, f);
                     cb.addSingleResult(r, true);

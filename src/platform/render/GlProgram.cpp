@@ -12,9 +12,8 @@ const char* header() {
 #else
     const bool desktop = epoxy_is_desktop_gl();
 #endif
-    return desktop
-               ? "#version 330 core\nprecision highp float;\n"
-               : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    return desktop ? "#version 330 core\nprecision highp float;\n"
+                   : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
 GLuint compile(GLenum kind, const std::string& body, std::string& error) {

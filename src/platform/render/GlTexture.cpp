@@ -31,14 +31,18 @@ uint32_t makeTexture(int w, int h, const uint8_t* rgba, bool mipmaps) {
                     auto at = [&](int xx, int yy, int k) {
                         return static_cast<int>(
                             from[(static_cast<size_t>(yy) * static_cast<size_t>(w) +
-                                  static_cast<size_t>(xx)) * 4 + static_cast<size_t>(k)]);
+                                  static_cast<size_t>(xx)) *
+                                     4 +
+                                 static_cast<size_t>(k)]);
                     };
                     for (int k = 0; k < 4; ++k)
                         to[(static_cast<size_t>(y) * static_cast<size_t>(nw) +
-                            static_cast<size_t>(x)) * 4 + static_cast<size_t>(k)] =
-                            static_cast<uint8_t>(
-                                (at(x0, y0, k) + at(x1, y0, k) + at(x0, y1, k) + at(x1, y1, k) + 2) /
-                                4);
+                            static_cast<size_t>(x)) *
+                               4 +
+                           static_cast<size_t>(k)] =
+                            static_cast<uint8_t>((at(x0, y0, k) + at(x1, y0, k) + at(x0, y1, k) +
+                                                  at(x1, y1, k) + 2) /
+                                                 4);
                 }
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          to.data());

@@ -24,7 +24,6 @@ struct BackendData {
 
 BackendData* g_bd = nullptr;
 
-
 }  // namespace
 
 bool init(std::string& error) {

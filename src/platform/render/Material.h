@@ -31,7 +31,7 @@ struct Texture;  // platform/ui/Resources.h
 class Material {
   public:
     std::string name;                         // e.g. "TruckBody"
-    std::string shader = "lit";          // the kind
+    std::string shader = "lit";               // the kind
     Color color{1, 1, 1, 1};                  // "_Color"
     Color tintColor{0.5f, 0.5f, 0.5f, 0.5f};  // "_TintColor"
     std::shared_ptr<Texture> mainTexture;

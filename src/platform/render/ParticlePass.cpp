@@ -29,7 +29,8 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(std::string& error) {
-    if (!program_.build("particles", shaders::particleVertex, shaders::particleFragment, error)) return false;
+    if (!program_.build("particles", shaders::particleVertex, shaders::particleFragment, error))
+        return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);

@@ -83,8 +83,7 @@ bool Renderer::init(std::string& error) {
         !depth_.build("depth", shaders::depthVertex, shaders::depthFragment, error) ||
         !sky_.build("sky", shaders::skyVertex, shaders::skyFragment, error) ||
         !text3d_.build("text", shaders::worldTextVertex, shaders::tintedTextureFragment, error) ||
-        !particles_.init(error) ||
-        !ImGuiGl::init(error))
+        !particles_.init(error) || !ImGuiGl::init(error))
         return false;
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
@@ -186,8 +185,9 @@ void Renderer::warmUp() {
     drawSky(identity, Vec3(0, 0, -1));
     // World text: its program on the font picture, blended over the depth buffer.
     if (font_.loaded()) {
-        const float v[27] = {-0.01f, -0.01f, 0.5f, 0, 0, 1, 1, 1, 1, 0.0f, 0.01f, 0.5f, 0.5f, 1,
-                             1,      1,      1,    1, 0.01f, -0.01f, 0.5f, 1, 0, 1, 1, 1, 1};
+        const float v[27] = {-0.01f, -0.01f, 0.5f, 0,    0, 1, 1, 1, 1,
+                             0.0f,   0.01f,  0.5f, 0.5f, 1, 1, 1, 1, 1,
+                             0.01f,  -0.01f, 0.5f, 1,    0, 1, 1, 1, 1};
         text3d_.use();
         glUniformMatrix4fv(text3d_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(identity));
         glBindVertexArray(textVao_);

@@ -30,12 +30,12 @@ struct Texture;
 class Renderer {
   public:
     struct Stats {
-        int drawCalls = 0;        // this frame, every pass
-        int instances = 0;        // meshes drawn (each material slot counts)
-        double cpuSeconds = 0;    // building and submitting this frame's draws (no GL wait)
-        double buildSeconds = 0;  // of which walking the scene and building the draw lists
-        int particleDrawCalls = 0;  // of drawCalls, the particle pass's (one per emitter)
-        int particles = 0;          // particles drawn
+        int drawCalls = 0;             // this frame, every pass
+        int instances = 0;             // meshes drawn (each material slot counts)
+        double cpuSeconds = 0;         // building and submitting this frame's draws (no GL wait)
+        double buildSeconds = 0;       // of which walking the scene and building the draw lists
+        int particleDrawCalls = 0;     // of drawCalls, the particle pass's (one per emitter)
+        int particles = 0;             // particles drawn
         bool shadowMapReused = false;  // the casters and the sun stood still: no shadow pass
     };
 

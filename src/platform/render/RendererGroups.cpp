@@ -110,9 +110,9 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
                 // Emissive looks glow brighter with the tint's alpha (lights: 0.5 off, 1 on).
                 const float glow = kind == kEmissive ? m.tintColor.a * 2 : 1.0f;
-                const Color col{m.color.r * m.tintColor.r * 2 * glow,
-                                m.color.g * m.tintColor.g * 2 * glow,
-                                m.color.b * m.tintColor.b * 2 * glow, m.color.a * m.tintColor.a * 2};
+                const Color col{
+                    m.color.r * m.tintColor.r * 2 * glow, m.color.g * m.tintColor.g * 2 * glow,
+                    m.color.b * m.tintColor.b * 2 * glow, m.color.a * m.tintColor.a * 2};
                 g.data.insert(g.data.end(), mm, mm + 16);
                 g.data.insert(g.data.end(),
                               {col.r, col.g, col.b, col.a, m.mainTextureOffset.x,

@@ -79,8 +79,13 @@ std::shared_ptr<Mesh> carTrim() {
 // The dashboard under the gauges, seen from the driver's seat.
 std::shared_ptr<Mesh> carDash() {
     MeshBuilder b;
-    b.solid({Vec3{-0.82f, 0.62f, 0.55f}, {0.82f, 0.62f, 0.55f}, {0.8f, 0.97f, 0.62f},
-             {-0.8f, 0.97f, 0.62f}, {-0.82f, 0.62f, 0.9f}, {0.82f, 0.62f, 0.9f}, {0.8f, 0.97f, 0.9f},
+    b.solid({Vec3{-0.82f, 0.62f, 0.55f},
+             {0.82f, 0.62f, 0.55f},
+             {0.8f, 0.97f, 0.62f},
+             {-0.8f, 0.97f, 0.62f},
+             {-0.82f, 0.62f, 0.9f},
+             {0.82f, 0.62f, 0.9f},
+             {0.8f, 0.97f, 0.9f},
              {-0.8f, 0.97f, 0.9f}});
     return b.build("car_dash");
 }
@@ -258,9 +263,9 @@ void addVehicleMeshes() {
     static bool added = false;
     if (added) return;
     added = true;
-    for (auto& m : {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(), steeringWheel(),
-                    handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(), truckChassis(),
-                    trailerFrame(), trailerBox()})
+    for (auto& m : {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(),
+                    steeringWheel(), handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(),
+                    truckChassis(), trailerFrame(), trailerBox()})
         Mesh::add(m->name, m);
 }
 

@@ -95,7 +95,9 @@ std::vector<Object*> Scene::roots() const {
 
 // --- Activation ---------------------------------------------------------------------------------
 
-bool Scene::live(const Component& c) const { return c.enabled_ && c.object_->activeInHierarchy_; }
+bool Scene::live(const Component& c) const {
+    return c.enabled_ && c.object_->activeInHierarchy_;
+}
 
 void Scene::activate(Component& c) {
     if (!c.object_->activeInHierarchy_) return;
@@ -151,7 +153,9 @@ void Scene::onParentChanged(Object& o) {
     for (SceneSystem* s : systemOrder_) s->parentChanged(o);
 }
 
-void Scene::beginBatch() { ++batchDepth_; }
+void Scene::beginBatch() {
+    ++batchDepth_;
+}
 
 void Scene::endBatch() {
     if (--batchDepth_ > 0) return;
@@ -294,7 +298,8 @@ void Scene::flushDestroys() {
                 o->parent_ = nullptr;
             }
         }
-        std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return p->destroyPending_; });
+        std::erase_if(objects_,
+                      [](const std::unique_ptr<Object>& p) { return p->destroyPending_; });
     }
     std::erase(components_, nullptr);
 }
@@ -305,7 +310,7 @@ namespace {
 // Writes references as pointers and reads them back through the original-to-copy map, so that
 // references inside the copied tree point into the copy and the others stay as they were.
 class CloneResolver : public RefResolver {
-public:
+  public:
     std::unordered_map<const Object*, Object*> map;
     Object* findObject(const std::string& id) override {
         const Object* o = reinterpret_cast<const Object*>(std::stoull(id.substr(1), nullptr, 16));
@@ -338,7 +343,8 @@ Object* Scene::instantiate(const Object& original, const Vec3& position, const Q
         resolver.map[&src] = o;
         for (auto& c : src.components_) {
             if (!c->type_) {
-                Log::info("instantiate: " + src.path() + ": a component of an unregistered class is not copied");
+                Log::info("instantiate: " + src.path() +
+                          ": a component of an unregistered class is not copied");
                 continue;
             }
             Component* copyC = o->addComponent(*c->type_);

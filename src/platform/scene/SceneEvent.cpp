@@ -28,7 +28,8 @@ SceneEventCall readCall(const Json& j, RefResolver& r) {
     const auto dot = call.find('.');
     if (dot == std::string::npos) {
         if (call != "setActive")
-            throw FieldError("a call \"Type.Method\" or \"setActive\", but '" + call + "' is neither");
+            throw FieldError("a call \"Type.Method\" or \"setActive\", but '" + call +
+                             "' is neither");
         if (!c.args.is_array() || c.args.size() != 1 || !c.args[0].is_boolean())
             throw FieldError("'args' [true] or [false] for setActive");
         c.method = call;

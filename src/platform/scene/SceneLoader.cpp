@@ -11,10 +11,12 @@ namespace {
 constexpr int kMaxPrefabDepth = 16;
 // Limits of one file (with its prefabs): deeper trees and larger scenes than any level needs are a
 // mistake (or a prefab that fans out without end), refused before they exhaust stack or memory.
-constexpr int kMaxNesting = 64;          // objects inside objects, prefab roots included
-constexpr size_t kMaxObjects = 20000;    // objects in the scene
+constexpr int kMaxNesting = 64;        // objects inside objects, prefab roots included
+constexpr size_t kMaxObjects = 20000;  // objects in the scene
 
-std::string quote(const std::string& s) { return "'" + s + "'"; }
+std::string quote(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // One component waiting for its fields, with where it came from for error lines.
 struct PendingFields {
@@ -26,11 +28,10 @@ struct PendingFields {
 };
 
 class Builder : public RefResolver {
-public:
-    Builder(Scene& scene, std::function<const Json&(const std::string&,
-                                                                          const std::string&,
-                                                                          const std::string&)>
-                                                          prefab)
+  public:
+    Builder(Scene& scene,
+            std::function<const Json&(const std::string&, const std::string&, const std::string&)>
+                prefab)
         : scene_(scene), prefab_(std::move(prefab)) {}
 
     Object* findObject(const std::string& id) override {
@@ -42,20 +43,22 @@ public:
     [[noreturn]] void fail(const std::string& file, const std::string& object,
                            const std::string& what) {
         // A prefab's line also names the file that placed it: that is the one being loaded.
-        const std::string where = rootFile_.empty() || file == rootFile_ ? file : rootFile_ + ": " + file;
+        const std::string where =
+            rootFile_.empty() || file == rootFile_ ? file : rootFile_ + ": " + file;
         throw SceneError(where + ": object " + quote(object) + ": " + what);
     }
 
     /// Builds one object entry (and its subtree) under `parent`.
     Object* build(const Json& e, Object* parent, const std::string& file,
                   const std::vector<std::string>& scopes, int depth) {
-        const std::string label = e.is_object() && e.contains("name") && e["name"].is_string()
-                                      ? e["name"].get<std::string>()
-                                      : (e.is_object() && e.contains("id") && e["id"].is_string()
-                                             ? "#" + e["id"].get<std::string>()
-                                             : (e.is_object() && e.contains("prefab") && e["prefab"].is_string()
-                                                    ? "prefab " + e["prefab"].get<std::string>()
-                                                    : "?"));
+        const std::string label =
+            e.is_object() && e.contains("name") && e["name"].is_string()
+                ? e["name"].get<std::string>()
+                : (e.is_object() && e.contains("id") && e["id"].is_string()
+                       ? "#" + e["id"].get<std::string>()
+                       : (e.is_object() && e.contains("prefab") && e["prefab"].is_string()
+                              ? "prefab " + e["prefab"].get<std::string>()
+                              : "?"));
         if (!e.is_object()) fail(file, label, "expected an object entry { ... }");
         struct Nest {
             int& n;
@@ -63,15 +66,22 @@ public:
             ~Nest() { --n; }
         } nest(nesting_);
         if (nesting_ > kMaxNesting)
-            fail(file, label, "field 'children': expected objects nested at most " + std::to_string(kMaxNesting) + " deep");
+            fail(file, label,
+                 "field 'children': expected objects nested at most " +
+                     std::to_string(kMaxNesting) + " deep");
         if (scene_.objects().size() >= kMaxObjects)
-            fail(file, label, "expected at most " + std::to_string(kMaxObjects) + " objects in a scene (a prefab that fans out too far?)");
-        static const std::set<std::string> keys = {"id", "name", "tag", "layer", "active",
-                                                   "position", "rotation", "scale",
-                                                   "components", "children", "prefab", "set"};
+            fail(file, label,
+                 "expected at most " + std::to_string(kMaxObjects) +
+                     " objects in a scene (a prefab that fans out too far?)");
+        static const std::set<std::string> keys = {"id",         "name",     "tag",      "layer",
+                                                   "active",     "position", "rotation", "scale",
+                                                   "components", "children", "prefab",   "set"};
         for (auto& [k, v] : e.items())
             if (!keys.count(k))
-                fail(file, label, "field " + quote(k) + ": unknown field (expected one of id, name, tag, layer, active, position, rotation, scale, components, children, prefab, set)");
+                fail(file, label,
+                     "field " + quote(k) +
+                         ": unknown field (expected one of id, name, tag, layer, active, position, "
+                         "rotation, scale, components, children, prefab, set)");
 
         std::string id;
         if (e.contains("id")) {
@@ -79,14 +89,18 @@ public:
                 fail(file, label, "field 'id': expected a non-empty string");
             id = e["id"].get<std::string>();
             if (scene_.findById(scopes.front() + id))
-                fail(file, label, "field 'id': expected a unique id, but " + quote(id) + " is used twice");
+                fail(file, label,
+                     "field 'id': expected a unique id, but " + quote(id) + " is used twice");
         }
 
         Object* o = nullptr;
         std::vector<std::string> innerScopes = scopes;
         if (e.contains("prefab")) {
-            if (!e["prefab"].is_string()) fail(file, label, "field 'prefab': expected a prefab name");
-            if (depth >= kMaxPrefabDepth) fail(file, label, "field 'prefab': prefabs nest too deeply (a prefab that contains itself?)");
+            if (!e["prefab"].is_string())
+                fail(file, label, "field 'prefab': expected a prefab name");
+            if (depth >= kMaxPrefabDepth)
+                fail(file, label,
+                     "field 'prefab': prefabs nest too deeply (a prefab that contains itself?)");
             const std::string pname = e["prefab"].get<std::string>();
             const Json& doc = prefab_(pname, file, label);
             const std::string pfile = "prefabs/" + pname + ".json";
@@ -96,10 +110,14 @@ public:
             const std::string instanceId = id.empty() ? "~" + std::to_string(++anonymous_) : id;
             innerScopes.insert(innerScopes.begin(), scopes.front() + instanceId + "/");
             o = build(objs[0], parent, pfile, innerScopes, depth + 1);
-            for (size_t i = 1; i < objs.size(); ++i) build(objs[i], o, pfile, innerScopes, depth + 1);
+            for (size_t i = 1; i < objs.size(); ++i)
+                build(objs[i], o, pfile, innerScopes, depth + 1);
             if (!id.empty()) scene_.setId(*o, scopes.front() + id);
         } else {
-            o = scene_.createObject(e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "Object", parent);
+            o = scene_.createObject(e.contains("name") && e["name"].is_string()
+                                        ? e["name"].get<std::string>()
+                                        : "Object",
+                                    parent);
             if (!id.empty()) scene_.setId(*o, scopes.front() + id);
         }
         applyObjectFields(*o, e, file, label);
@@ -109,7 +127,8 @@ public:
             addComponents(*o, e["components"], file, label, scopes, e.contains("prefab"));
         if (e.contains("set")) applySet(*o, e["set"], file, label, innerScopes);
         if (e.contains("children")) {
-            if (!e["children"].is_array()) fail(file, label, "field 'children': expected an array of objects");
+            if (!e["children"].is_array())
+                fail(file, label, "field 'children': expected an array of objects");
             for (auto& c : e["children"]) build(c, o, file, scopes, depth);
         }
         return o;
@@ -142,7 +161,8 @@ public:
             o.layer = layer;
         }
         if (e.contains("active")) {
-            if (!e["active"].is_boolean()) fail(file, label, "field 'active': expected true or false");
+            if (!e["active"].is_boolean())
+                fail(file, label, "field 'active': expected true or false");
             o.setActive(e["active"].get<bool>());
         }
         vec3("position", o.localPosition);
@@ -154,7 +174,8 @@ public:
     void addComponents(Object& o, const Json& list, const std::string& file,
                        const std::string& label, const std::vector<std::string>& scopes,
                        bool patch) {
-        if (!list.is_array()) fail(file, label, "field 'components': expected an array of components");
+        if (!list.is_array())
+            fail(file, label, "field 'components': expected an array of components");
         // The k-th entry of a type patches the k-th component of that type the object had.
         const std::vector<Component*> before = [&] {
             std::vector<Component*> v;
@@ -164,17 +185,21 @@ public:
         std::map<std::string, size_t> patched;
         for (auto& ce : list) {
             if (!ce.is_object() || !ce.contains("type") || !ce["type"].is_string())
-                fail(file, label, "field 'components': expected { \"type\": NAME, ... } for each component");
+                fail(file, label,
+                     "field 'components': expected { \"type\": NAME, ... } for each component");
             const std::string type = ce["type"].get<std::string>();
             const TypeInfo* info = TypeRegistry::global().find(type);
             if (!info) fail(file, label, "component " + quote(type) + ": unknown component type");
             for (auto& [k, v] : ce.items()) {
                 if (k == "type" || k == "enabled") continue;
                 if (!info->findField(k))
-                    fail(file, label, "component " + quote(type) + ": field " + quote(k) + ": unknown field of " + type);
+                    fail(file, label,
+                         "component " + quote(type) + ": field " + quote(k) +
+                             ": unknown field of " + type);
             }
             if (ce.contains("enabled") && !ce["enabled"].is_boolean())
-                fail(file, label, "component " + quote(type) + ": field 'enabled': expected true or false");
+                fail(file, label,
+                     "component " + quote(type) + ": field 'enabled': expected true or false");
             Component* c = nullptr;
             if (patch) {
                 size_t k = patched[type]++;
@@ -195,15 +220,23 @@ public:
         if (!set.is_object()) fail(file, label, "field 'set': expected { LOCAL_ID: { ... } }");
         for (auto& [localId, patch] : set.items()) {
             Object* target = scene_.findById(innerScopes.front() + localId);
-            if (!target) fail(file, label, "field 'set': expected an id inside the prefab, but " + quote(localId) + " is not there");
-            if (!patch.is_object()) fail(file, label, "field 'set': " + quote(localId) + ": expected an object");
-            static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"};
+            if (!target)
+                fail(file, label,
+                     "field 'set': expected an id inside the prefab, but " + quote(localId) +
+                         " is not there");
+            if (!patch.is_object())
+                fail(file, label, "field 'set': " + quote(localId) + ": expected an object");
+            static const std::set<std::string> keys = {
+                "name", "tag", "layer", "active", "position", "rotation", "scale", "components"};
             for (auto& [k, v] : patch.items())
-                if (!keys.count(k)) fail(file, label, "field 'set': " + quote(localId) + ": field " + quote(k) + ": unknown field");
+                if (!keys.count(k))
+                    fail(file, label,
+                         "field 'set': " + quote(localId) + ": field " + quote(k) +
+                             ": unknown field");
             applyObjectFields(*target, patch, file, label + "/" + localId);
             if (patch.contains("components"))
-                addComponents(*target, patch["components"], file, label + "/" + localId, innerScopes,
-                              true);
+                addComponents(*target, patch["components"], file, label + "/" + localId,
+                              innerScopes, true);
         }
     }
 
@@ -217,9 +250,13 @@ public:
                 try {
                     f->read(*p.component, v, *this);
                 } catch (const FieldError& err) {
-                    fail(p.file, p.object, "component " + quote(info->name) + ": field " + quote(k) + ": expected " + err.what());
+                    fail(p.file, p.object,
+                         "component " + quote(info->name) + ": field " + quote(k) + ": expected " +
+                             err.what());
                 } catch (const std::exception& err) {
-                    fail(p.file, p.object, "component " + quote(info->name) + ": field " + quote(k) + ": " + err.what());
+                    fail(p.file, p.object,
+                         "component " + quote(info->name) + ": field " + quote(k) + ": " +
+                             err.what());
                 }
             }
         }
@@ -248,15 +285,16 @@ public:
             const TypeInfo* info = it->component->type();
             for (const FieldInfo& f : info->fields) {
                 if (!f.requiredButEmpty || !f.requiredButEmpty(*it->component)) continue;
-                fail(it->file, it->object, "component " + quote(info->name) + ": field " + quote(f.name) +
-                                           ": expected " + f.whatIsRequired + ", none given");
+                fail(it->file, it->object,
+                     "component " + quote(info->name) + ": field " + quote(f.name) + ": expected " +
+                         f.whatIsRequired + ", none given");
             }
         }
     }
 
     std::string rootFile_;
 
-private:
+  private:
     Scene& scene_;
     std::function<const Json&(const std::string&, const std::string&, const std::string&)> prefab_;
     std::vector<PendingFields> pending_;
@@ -287,9 +325,11 @@ const Json& SceneLoader::prefab(const std::string& name, const std::string& file
     auto it = prefabs_.find(name);
     if (it != prefabs_.end()) return it->second;
     const auto path = dir_ / "prefabs" / (name + ".json");
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos ||
-        !std::filesystem::exists(path))
-        throw SceneError(fileLabel + ": object '" + objectName + "': field 'prefab': expected the name of a prefab in prefabs/, but '" + name + "' is not there");
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos || !std::filesystem::exists(path))
+        throw SceneError(fileLabel + ": object '" + objectName +
+                         "': field 'prefab': expected the name of a prefab in prefabs/, but '" +
+                         name + "' is not there");
     Json doc = readJson(path);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw SceneError("prefabs/" + name + ".json: expected { \"objects\": [ ... ] }");
@@ -330,10 +370,12 @@ void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLab
         beforeBuild(strings);
     }
     for (auto& [k, v] : doc.items())
-        if (k != "objects") throw SceneError(fileLabel + ": field '" + k + "': unknown field (expected only 'objects')");
-    Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
-        return prefab(n, f, o);
-    });
+        if (k != "objects")
+            throw SceneError(fileLabel + ": field '" + k +
+                             "': unknown field (expected only 'objects')");
+    Builder b(scene,
+              [this](const std::string& n, const std::string& f,
+                     const std::string& o) -> const Json& { return prefab(n, f, o); });
     b.rootFile_ = fileLabel;
     const size_t first = scene.objects().size();
     scene.beginBatch();
@@ -350,9 +392,9 @@ void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLab
 Object* SceneLoader::instantiatePrefab(Scene& scene, const std::string& name, const Vec3& position,
                                        const Quat& rotation, Object* parent) {
     Json entry = {{"prefab", name}};
-    Builder b(scene, [this](const std::string& n, const std::string& f, const std::string& o) -> const Json& {
-        return prefab(n, f, o);
-    });
+    Builder b(scene,
+              [this](const std::string& n, const std::string& f,
+                     const std::string& o) -> const Json& { return prefab(n, f, o); });
     b.rootFile_ = "instantiate";
     const size_t first = scene.objects().size();
     scene.beginBatch();

@@ -48,12 +48,12 @@
 namespace pf {
 
 class SceneError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SceneLoader {
-public:
+  public:
     /// `scenesDir` holds the scene files and prefabs/.
     explicit SceneLoader(std::filesystem::path scenesDir);
 
@@ -75,7 +75,7 @@ public:
     /// Parses a JSON file with comments; throws SceneError naming the file and line on bad syntax.
     static Json readJson(const std::filesystem::path& file);
 
-private:
+  private:
     const Json& prefab(const std::string& name, const std::string& fileLabel,
                        const std::string& objectName);
     void gatherStrings(const Json& j, std::vector<std::string_view>& out,

@@ -9,7 +9,9 @@ namespace {
 SceneHost* g_host = nullptr;
 }
 
-void SceneManager::setHost(SceneHost* host) { g_host = host; }
+void SceneManager::setHost(SceneHost* host) {
+    g_host = host;
+}
 
 void SceneManager::loadAfterItIsShown(const std::string& name) {
     if (!g_host) return;
@@ -40,7 +42,9 @@ std::string SceneManager::currentName() {
     return s ? s->name() : std::string();
 }
 
-Scene* SceneManager::current() { return g_host ? g_host->currentScene() : nullptr; }
+Scene* SceneManager::current() {
+    return g_host ? g_host->currentScene() : nullptr;
+}
 
 void SceneManager::quit() {
     if (g_host) g_host->requestQuit();

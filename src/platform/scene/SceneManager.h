@@ -10,7 +10,7 @@ class Scene;
 
 /// Implemented by the frame loop.
 class SceneHost {
-public:
+  public:
     virtual ~SceneHost() = default;
     virtual void requestLoad(const std::string& name) = 0;
     virtual void requestReload() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class SceneManager {
-public:
+  public:
     /// Where a request for a missing or refused scene leads instead: the level-select page.
     static constexpr const char* kFallbackScene = "main_menu";
     /// Loads `name` at the end of this frame; an unknown name logs one line and loads

@@ -195,7 +195,8 @@ void dispatch(Scene& scene) {
             if (!target) continue;
             h[s.pointerId] = {&scene, target, s.position};
             const PointerEvent e{s.position, Vec2(0.0f), s.pointerId};
-            for (PointerHandler* ph : handlersOf(*target)) guardedPointer(ph, [&] { ph->onPointerDown(e); });
+            for (PointerHandler* ph : handlersOf(*target))
+                guardedPointer(ph, [&] { ph->onPointerDown(e); });
             continue;
         }
         auto it = h.find(s.pointerId);
@@ -209,11 +210,13 @@ void dispatch(Scene& scene) {
         hd.last = s.position;
         if (s.kind == PointerSample::Kind::Move) {
             if (e.delta != Vec2(0.0f))
-                for (PointerHandler* ph : handlersOf(*hd.target)) guardedPointer(ph, [&] { ph->onDrag(e); });
+                for (PointerHandler* ph : handlersOf(*hd.target))
+                    guardedPointer(ph, [&] { ph->onDrag(e); });
         } else {
             Object* target = hd.target;
             h.erase(it);
-            for (PointerHandler* ph : handlersOf(*target)) guardedPointer(ph, [&] { ph->onPointerUp(e); });
+            for (PointerHandler* ph : handlersOf(*target))
+                guardedPointer(ph, [&] { ph->onPointerUp(e); });
         }
     }
 }

@@ -146,8 +146,8 @@ void Resources::prefetch(const std::vector<std::string_view>& names) {
     auto work = [&] {
         for (size_t i; (i = next++) < todo.size();) {
             int n = 0;
-            out[i].px.reset(stbi_load(todo[i].second.string().c_str(), &out[i].width,
-                                      &out[i].height, &n, 4));
+            out[i].px.reset(
+                stbi_load(todo[i].second.string().c_str(), &out[i].width, &out[i].height, &n, 4));
         }
     };
     const size_t workers =

@@ -21,7 +21,7 @@ class ScreenSprite : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void describe(TypeBuilder<ScreenSprite>& t);
-    Rect rect;                      // x, y, width, height in pixels from the anchor, y up
+    Rect rect;                            // x, y, width, height in pixels from the anchor, y up
     Color color{0.5f, 0.5f, 0.5f, 0.5f};  // tint with alpha (0.5 grey = the texture as it is)
     std::shared_ptr<Texture> texture;
 

@@ -21,9 +21,8 @@ unsigned long long g_savedCommits = 0;
 void webPrepare(EngineOptions& options) {
     // pre.js mounted IndexedDB on /data and loaded it before main().
     options.dataDir = "/data";
-    const bool touch = EM_ASM_INT({
-        return (("ontouchstart" in window) || navigator.maxTouchPoints > 0) ? 1 : 0;
-    });
+    const bool touch = EM_ASM_INT(
+        { return (("ontouchstart" in window) || navigator.maxTouchPoints > 0) ? 1 : 0; });
     if (touch) options.platform = Platform::Android;  // touch only, as on a phone
 }
 
@@ -34,13 +33,20 @@ void webAfterFrame(Engine& engine) {
     g_savedCommits = commits;
     // Committed to the in-memory file system: copy it to IndexedDB (false = memory to storage).
     EM_ASM({
-        if (Module.syncing) { Module.syncAgain = true; return; }
+        if (Module.syncing) {
+            Module.syncAgain = true;
+            return;
+        }
         Module.syncing = true;
         const done = function(err) {
             if (err) console.log("truckgame: saving the settings failed: " + err);
             Module.syncing = false;
-            if (Module.syncAgain) { Module.syncAgain = false; Module.syncing = true; FS.syncfs(false, done); }
-            else if (Module.onStoreSaved) Module.onStoreSaved();
+            if (Module.syncAgain) {
+                Module.syncAgain = false;
+                Module.syncing = true;
+                FS.syncfs(false, done);
+            } else if (Module.onStoreSaved)
+                Module.onStoreSaved();
         };
         FS.syncfs(false, done);
     });
