@@ -30,21 +30,6 @@ json windowed(int frames, const json& events) {
     return json::parse(in, nullptr, false);
 }
 
-json click(int frame, int x, int y) {
-    return json::array({{{"frame", frame},
-                         {"type", "mouse"},
-                         {"action", "down"},
-                         {"button", 0},
-                         {"x", x},
-                         {"y", y}},
-                        {{"frame", frame + 1},
-                         {"type", "mouse"},
-                         {"action", "up"},
-                         {"button", 0},
-                         {"x", x},
-                         {"y", y}}});
-}
-
 json cameraFields(const json& dump) {
     for (auto& o : dump["objects"])
         for (auto& c : o["components"])
@@ -56,14 +41,14 @@ TEST(CoveringInterstitial, TheLevelStandsStillAndTheCloseClickGoesNowhereElse) {
     // After the interstitial has loaded (1 s), pause and "Restart Game": the restart shows it
     // (attempt 0 of "carpmazxt") over the level started afresh.
     json events = json::array();
-    for (auto& e : click(90, 53, 664)) events.push_back(e);   // pause
-    for (auto& e : click(95, 640, 360)) events.push_back(e);  // "Restart Game"
+    for (auto& e : testsupport::mouseClick(90, 53, 664)) events.push_back(e);   // pause
+    for (auto& e : testsupport::mouseClick(95, 640, 360)) events.push_back(e);  // "Restart Game"
     const json covered = windowed(300, events);
     ASSERT_FALSE(covered["adsState"]["interstitialShowing"].is_null());
     EXPECT_LT(covered["time"].get<double>(), 2.0) << "game time ran on beneath the interstitial";
 
     // Its close button (top right) lies over the level's camera button.
-    for (auto& e : click(150, 1225, 665)) events.push_back(e);
+    for (auto& e : testsupport::mouseClick(150, 1225, 665)) events.push_back(e);
     const json closed = windowed(170, events);
     EXPECT_TRUE(closed["adsState"]["interstitialShowing"].is_null());
     EXPECT_EQ(cameraFields(closed), cameraFields(covered)) << "the close click reached the camera";

@@ -206,21 +206,6 @@ TEST(FreeDrive, PhotoModeFreezesTheCarAndFliesTheFreeCamera) {
 
 namespace {
 
-json mouseClick(int frame, int x, int y) {
-    return json::array({{{"frame", frame},
-                         {"type", "mouse"},
-                         {"action", "down"},
-                         {"button", 0},
-                         {"x", x},
-                         {"y", y}},
-                        {{"frame", frame + 1},
-                         {"type", "mouse"},
-                         {"action", "up"},
-                         {"button", 0},
-                         {"x", x},
-                         {"y", y}}});
-}
-
 bool fpsShown(const json& dump) {
     for (auto& g : dump["gui"])
         if (g["kind"] == "label" && g["text"].get<std::string>().rfind("FPS: ", 0) == 0)
@@ -231,8 +216,9 @@ bool fpsShown(const json& dump) {
 // F3 shows the frame rate in any scene on a desktop, and the choice holds in the next scene;
 // F3 again hides it. A phone has no F3.
 TEST(FrameRateKey, F3ShowsItInEveryScene) {
-    const auto shown = runGame({"--scene", "girissayfasieng", "--frames", "12"},
-                               script({key(3, "F3"), mouseClick(6, 256, 216) /* play */}));
+    const auto shown =
+        runGame({"--scene", "girissayfasieng", "--frames", "12"},
+                script({key(3, "F3"), testsupport::mouseClick(6, 256, 216) /* play */}));
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(shown.dump["scene"], "main_menu");
     EXPECT_TRUE(fpsShown(shown.dump));

@@ -90,6 +90,15 @@ inline GameRun runGame(std::vector<std::string> args, const nlohmann::json& inpu
 }
 
 /// The first object in the dump with this name (null json when absent).
+/// An input script's left click at (x, y): the button down at `frame`, up at the next.
+inline nlohmann::json mouseClick(long long frame, int x, int y) {
+    auto at = [&](long long f, const char* action) {
+        return nlohmann::json{{"frame", f},  {"type", "mouse"}, {"action", action},
+                              {"button", 0}, {"x", x},          {"y", y}};
+    };
+    return nlohmann::json::array({at(frame, "down"), at(frame + 1, "up")});
+}
+
 inline nlohmann::json object(const nlohmann::json& dump, const std::string& name) {
     for (auto& o : dump["objects"])
         if (o["name"] == name) return o;

@@ -86,6 +86,25 @@ void newFrame(uint64_t atlasGeneration) {
     g_bd->fontGeneration = atlasGeneration;
 }
 
+namespace {
+
+// The program, buffers and blend state every GUI draw uses, with `proj` from GUI pixels.
+void setUp(const float (&proj)[16]) {
+    g_bd->program.use();
+    glUniformMatrix4fv(g_bd->projLoc, 1, GL_FALSE, proj);
+    glBindVertexArray(g_bd->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g_bd->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_bd->ibo);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
 void warmUp() {
     if (!g_bd) return;
     const ImDrawVert v[3] = {{ImVec2(0, 0), ImVec2(0, 0), 0xffffffff},
@@ -93,19 +112,9 @@ void warmUp() {
                              {ImVec2(0, 4), ImVec2(0, 1), 0xffffffff}};
     const ImDrawIdx idx[3] = {0, 1, 2};
     const float proj[16] = {2.0f / 64, 0, 0, 0, 0, -2.0f / 64, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
-    g_bd->program.use();
-    glUniformMatrix4fv(g_bd->projLoc, 1, GL_FALSE, proj);
-    glBindVertexArray(g_bd->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g_bd->vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_bd->ibo);
+    setUp(proj);
     glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g_bd->white);
     glDrawElements(GL_TRIANGLES, 3, sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    nullptr);
@@ -127,17 +136,7 @@ int renderDrawData(ImDrawData* dd, int width, int height) {
                             0,           0, 0, -1, 0, (R + L) / (L - R), (T + B) / (B - T),
                             0,           1};
     const ImVec2 scale = dd->FramebufferScale;
-    g_bd->program.use();
-    glUniformMatrix4fv(g_bd->projLoc, 1, GL_FALSE, proj);
-    glBindVertexArray(g_bd->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g_bd->vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_bd->ibo);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
-    glActiveTexture(GL_TEXTURE0);
+    setUp(proj);
     int calls = 0;
     for (int n = 0; n < dd->CmdListsCount; ++n) {
         const ImDrawList* list = dd->CmdLists[n];
