@@ -35,7 +35,10 @@ install_missing() {
 build() {
     local dir=$1; shift
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUCKGAME_WERROR=ON "$@" >/dev/null
+        # Line tables only (-g1): a backtrace still names the line, and each of the two dozen
+        # executables is a fifth of its size with full debug information (~110 MB each).
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTRUCKGAME_WERROR=ON "$@" >/dev/null
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
