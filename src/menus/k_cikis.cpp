@@ -35,6 +35,8 @@ void k_cikis::update() {
         }
     }
     if (pf::Input::platform() == pf::Platform::Android && menus::backKeyHeld()) karar = true;
+    // On a desktop Escape (or a pad's B) asks the same question; an iPhone has no back key.
+    if (!pf::Input::isPhone() && pf::Input::backKeyDown()) karar = true;
     // The confirmation sits over the page's buttons: while it is open they take no tap.
     if (karar)
         pf::Modal::hold(this);

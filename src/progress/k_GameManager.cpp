@@ -15,6 +15,11 @@ void k_GameManager::update() {
     if (pf::Input::platform() == pf::Platform::Android &&
         (pf::Input::key("Back") || pf::Input::key("Escape")))
         karar = true;
+    // A desktop has no back button: Escape (or a pad's B) leads back from the menu pages the same
+    // way. In a level Escape is the pause key, so there it is left alone.
+    if (!pf::Input::isPhone() && pf::Input::backKeyDown() &&
+        pf::SceneManager::currentName().rfind(scenes::level(""), 0) != 0)
+        karar = true;
 }
 
 void k_GameManager::onGui() {

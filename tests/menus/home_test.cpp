@@ -133,17 +133,15 @@ TEST(ExitConfirmation, IconPulsesOver82Frames) {
     EXPECT_NE(top, 268.0f);  // twelve pixels larger, but not exactly: float steps
 }
 
-TEST(ExitConfirmation, BackKeyOpensItOnAndroidOnly) {
+TEST(ExitConfirmation, BackKeyOpensItOnAndroidAndEscapeOnADesktop) {
     struct Case {
         const char* platform;
         const char* key;
         bool open;
     };
-    const Case cases[] = {{"android", "Back", true},
-                          {"android", "Escape", true},
-                          {"iphone", "Back", false},
-                          {"desktop", "Escape", false},
-                          {"editor-windows", "Back", false}};
+    const Case cases[] = {{"android", "Back", true},          {"android", "Escape", true},
+                          {"iphone", "Back", false},          {"desktop", "Escape", true},
+                          {"editor-windows", "Escape", true}, {"desktop", "P", false}};
     for (const Case& c : cases) {
         auto r = run("anasayfa", 4, events({key(1, c.key, "down")}), {"--platform", c.platform});
         ASSERT_EQ(r.status, 0) << r.err;
