@@ -51,7 +51,7 @@ FontAtlas::Baked& FontAtlas::size(int pixelSize) {
     b.pixelSize = pixelSize;
     if (data_.empty()) {
         b.width = b.height = 1;
-        b.rgba = {255, 255, 255, 255};
+        b.coverage = {255};
         b.whiteU = b.whiteV = 0.5f;
         b.lineHeight = static_cast<float>(pixelSize);
         return b;
@@ -92,8 +92,8 @@ FontAtlas::Baked& FontAtlas::size(int pixelSize) {
         // texts need no texture change.
         b.width = w;
         b.height = h + 4;
-        b.rgba.assign(static_cast<size_t>(b.width) * b.height * 4, 255);
-        for (size_t i = 0; i < alpha.size(); ++i) b.rgba[i * 4 + 3] = alpha[i];
+        b.coverage = std::move(alpha);
+        b.coverage.resize(static_cast<size_t>(b.width) * b.height, 255);
         b.whiteU = 2.0f / static_cast<float>(b.width);
         b.whiteV = (static_cast<float>(h) + 2.0f) / static_cast<float>(b.height);
         break;

@@ -22,7 +22,7 @@ class FontAtlas {
     struct Baked {
         int pixelSize = 0;
         int width = 0, height = 0;
-        std::vector<uint8_t> rgba;  // white with the glyph coverage in alpha; empty once uploaded
+        std::vector<uint8_t> coverage;  // the glyphs' coverage, a byte a texel; empty once uploaded
         float ascent = 0, lineHeight = 0;
         float whiteU = 0, whiteV = 0;  // a fully covered texel, for plain rectangles between texts
         uintptr_t gpu = 0;             // the renderer's texture

@@ -16,6 +16,7 @@ namespace {
 struct BackendData {
     GlProgram program;
     GLint projLoc = -1;
+    GLint coverageLoc = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint fontTexture = 0;
     GLuint white = 0;
@@ -34,6 +35,7 @@ bool init(std::string& error) {
     bd->program.use();
     glUniform1i(bd->program.uniform("uTex"), 0);
     bd->projLoc = bd->program.uniform("uProj");
+    bd->coverageLoc = bd->program.uniform("uCoverage");
 
     glGenVertexArrays(1, &bd->vao);
     glGenBuffers(1, &bd->vbo);
@@ -74,15 +76,9 @@ void newFrame(uint64_t atlasGeneration) {
     ImGuiIO& io = ImGui::GetIO();
     unsigned char* px = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
+    io.Fonts->GetTexDataAsAlpha8(&px, &w, &h);
     // Same texture name across rebuilds, so ids already in draw lists stay valid.
-    if (!g_bd->fontTexture) {
-        g_bd->fontTexture = makeTexture(w, h, px, false);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, g_bd->fontTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    }
+    g_bd->fontTexture = makeCoverageTexture(w, h, px, g_bd->fontTexture);
     g_bd->fontGeneration = atlasGeneration;
 }
 
@@ -92,6 +88,7 @@ namespace {
 void setUp(const float (&proj)[16]) {
     g_bd->program.use();
     glUniformMatrix4fv(g_bd->projLoc, 1, GL_FALSE, proj);
+    glUniform1i(g_bd->coverageLoc, 0);
     glBindVertexArray(g_bd->vao);
     glBindBuffer(GL_ARRAY_BUFFER, g_bd->vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_bd->ibo);
@@ -138,6 +135,7 @@ int renderDrawData(ImDrawData* dd, int width, int height) {
     const ImVec2 scale = dd->FramebufferScale;
     setUp(proj);
     int calls = 0;
+    bool coverage = false;
     for (int n = 0; n < dd->CmdListsCount; ++n) {
         const ImDrawList* list = dd->CmdLists[n];
         glBufferData(GL_ARRAY_BUFFER,
@@ -187,6 +185,11 @@ int renderDrawData(ImDrawData* dd, int width, int height) {
             GLuint tex = static_cast<GLuint>(reinterpret_cast<intptr_t>(id));
             if (id == atlasInData) tex = g_bd->fontTexture;
             glBindTexture(GL_TEXTURE_2D, tex ? tex : g_bd->white);
+            // The font atlas holds coverage only; pictures are RGBA.
+            if ((tex && tex == g_bd->fontTexture) != coverage) {
+                coverage = !coverage;
+                glUniform1i(g_bd->coverageLoc, coverage ? 1 : 0);
+            }
             // The GUI layer keeps every list under 65536 vertices (no vertex offsets), so plain
             // glDrawElements does, as GLES 3.0 has no base-vertex draws.
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),

@@ -90,6 +90,7 @@ bool Renderer::init(std::string& error) {
     glUniform1i(lit_.uniform("uShadow"), 1);
     text3d_.use();
     glUniform1i(text3d_.uniform("uTex"), 0);
+    glUniform1i(text3d_.uniform("uCoverage"), 1);  // world text draws from the font's bake only
 
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = makeTexture(1, 1, white, false);
@@ -242,10 +243,10 @@ uint32_t Renderer::textureOf(Texture& t) {
 
 uint32_t Renderer::fontTexture(FontAtlas::Baked& b) {
     if (!b.gpu) {
-        b.gpu = makeTexture(b.width, b.height, b.rgba.data(), false);
+        b.gpu = makeCoverageTexture(b.width, b.height, b.coverage.data());
         ownedTextures_.push_back(static_cast<uint32_t>(b.gpu));
-        // Only the GL's copy is drawn from: the 4 MB of a 64-pixel bake need not stay in RAM.
-        std::vector<uint8_t>().swap(b.rgba);
+        // Only the GL's copy is drawn from: the bake need not stay in RAM too.
+        std::vector<uint8_t>().swap(b.coverage);
     }
     return static_cast<uint32_t>(b.gpu);
 }

@@ -55,13 +55,16 @@ std::string fontFile(const char* stem) {
     return std::filesystem::exists(sys, ec) ? sys.string() : std::string();
 }
 
+std::vector<unsigned char> readFile(const std::string& file) {
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Font sizes are em sizes, as screens and designers mean them; ImGui bakes by the height from
 // ascender to descender. The ratio of the two comes from the font's own metrics as stb_truetype
 // reads them (1 when the file cannot be read).
-float emToHeight(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+float emToHeight(const std::vector<unsigned char>& bytes) {
     const int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
     stbtt_fontinfo info;
     if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset)) return 1.0f;
@@ -80,7 +83,9 @@ void bakeFonts() {
     if (h.regularFile.empty()) {
         h.regularFile = fontFile("DejaVuSans");
         h.boldFile = fontFile("DejaVuSans-Bold");
-        if (!h.regularFile.empty()) h.emFactor = emToHeight(h.regularFile);
+        h.regularBytes = readFile(h.regularFile);
+        h.boldBytes = readFile(h.boldFile);
+        if (!h.regularBytes.empty()) h.emFactor = emToHeight(h.regularBytes);
         if (h.regularFile.empty())
             Log::info(
                 "gui: no TrueType font found (assets/ or fonts-dejavu-core); using the built-in "
@@ -95,9 +100,13 @@ void bakeFonts() {
         cfg.OversampleH = std::abs(k.first) < 36 ? 2 : 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
-        const std::string& file = k.second && !h.boldFile.empty() ? h.boldFile : h.regularFile;
+        std::vector<unsigned char>& bytes =
+            k.second && !h.boldBytes.empty() ? h.boldBytes : h.regularBytes;
         ImFont* f = nullptr;
-        if (!file.empty()) f = atlas->AddFontFromFileTTF(file.c_str(), height, &cfg, kGlyphRanges);
+        cfg.FontDataOwnedByAtlas = false;
+        if (!bytes.empty())
+            f = atlas->AddFontFromMemoryTTF(bytes.data(), static_cast<int>(bytes.size()), height,
+                                            &cfg, kGlyphRanges);
         if (!f) {
             cfg.SizePixels = static_cast<float>(std::abs(k.first));
             f = atlas->AddFontDefault(&cfg);
@@ -106,7 +115,7 @@ void bakeFonts() {
     }
     unsigned char* px = nullptr;
     int w = 0, hgt = 0;
-    atlas->GetTexDataAsRGBA32(&px, &w, &hgt);
+    atlas->GetTexDataAsAlpha8(&px, &w, &hgt);  // coverage only: a quarter of RGBA's memory
     useBoxForMissing(*atlas);
     // Without a renderer the atlas gets an id of its own, apart from the pictures' ids.
     if (!atlas->TexID) atlas->SetTexID(kHeadlessFontTexture);

@@ -62,6 +62,9 @@ struct ImGuiHost {
     uint64_t generation = 0;
     bool drawn = false;
     std::string regularFile, boldFile;
+    // Each file read once: every baked size reads its glyphs from these bytes (ImGui would keep a
+    // copy of the file per size).
+    std::vector<unsigned char> regularBytes, boldBytes;
     float emFactor = 1.0f;  // baked height per em
 
     ~ImGuiHost() {

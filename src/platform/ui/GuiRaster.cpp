@@ -20,6 +20,7 @@ namespace {
 struct Sampler {
     const unsigned char* px = nullptr;
     int w = 0, h = 0;
+    bool coverage = false;  // one byte a texel (the font atlas): white with that alpha
     // Nearest texel, RGBA 0..1.
     void sample(float u, float v, float out[4]) const {
         if (!px || w <= 0 || h <= 0) {
@@ -28,8 +29,13 @@ struct Sampler {
         }
         const int x = std::clamp(static_cast<int>(u * static_cast<float>(w)), 0, w - 1);
         const int y = std::clamp(static_cast<int>(v * static_cast<float>(h)), 0, h - 1);
-        const unsigned char* p =
-            px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        if (coverage) {
+            out[0] = out[1] = out[2] = 1;
+            out[3] = static_cast<float>(px[at]) / 255.0f;
+            return;
+        }
+        const unsigned char* p = px + at * 4;
         for (int i = 0; i < 4; ++i) out[i] = static_cast<float>(p[i]) / 255.0f;
     }
 };
@@ -37,8 +43,7 @@ struct Sampler {
 Sampler samplerFor(ImTextureID id) {
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     if (id == atlas->TexID)
-        return {reinterpret_cast<const unsigned char*>(atlas->TexPixelsRGBA32), atlas->TexWidth,
-                atlas->TexHeight};
+        return {atlas->TexPixelsAlpha8, atlas->TexWidth, atlas->TexHeight, true};
     for (const Texture* t : passTextures())
         if (const_cast<Texture*>(t) == id && !t->pixels.empty())
             return {t->pixels.data(), t->width, t->height};
