@@ -117,6 +117,8 @@ void bakeFonts() {
     int w = 0, hgt = 0;
     atlas->GetTexDataAsAlpha8(&px, &w, &hgt);  // coverage only: a quarter of RGBA's memory
     useBoxForMissing(*atlas);
+    // The next bake adds every size again from the bytes kept in the host.
+    atlas->ClearInputData();
     // Without a renderer the atlas gets an id of its own, apart from the pictures' ids.
     if (!atlas->TexID) atlas->SetTexID(kHeadlessFontTexture);
     ++h.generation;
