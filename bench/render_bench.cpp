@@ -2,12 +2,12 @@
 // offscreen driver unless a display is set): a level-sized scene (300 boxes, a truck and trailer
 // on 8 wheels, 60 skid marks, 30 screen sprites, a GUI pass of 20 buttons) beside an empty
 // clear-and-swap loop on the same back end, both through the loop the game runs (swap, then wait
-// for the frame before; no glFinish per frame); RSS over 1,000 such frames; start-up to the first
+// for the frame before; no glFinish per frame); RSS over 5,000 such frames; start-up to the first
 // frame; a level's first frame.
 //   build/render_bench               (SDL's offscreen driver)
 //   xvfb-run -a build/render_bench   (an X server: the x11 driver)
 // Targets: <= 100 draw calls a frame, level frame <= 6x the clear-and-swap floor, start-up < 0.5 s,
-// RSS flat from frame 100 to frame 1,000 (within 5%), level first frame <= 3 ordinary frames.
+// RSS flat from frame 100 to frame 5,000 (within 5%), level first frame <= 3 ordinary frames.
 
 #include <benchmark/benchmark.h>
 
@@ -234,26 +234,28 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Memory over 1,000 level frames of the game's loop: RSS at frame 100 and at frame 1,000.
+// Memory over 5,000 level frames of the game's loop: RSS at frames 100, 1,000 and 5,000.
 void BM_LevelFrameMemory(benchmark::State& state) {
     Backend& b = backend();
     if (!b.ok) return state.SkipWithError("no GL");
     auto engine = makeEngine();
     buildLevel(*engine->scene());
-    double at100 = 0, at1000 = 0;
+    double at100 = 0, at1000 = 0, at5000 = 0;
     for (auto _ : state) {
-        for (int i = 1; i <= 1000; ++i) {
+        for (int i = 1; i <= 5000; ++i) {
             b.renderer.beginFrame(kW, kH);
             engine->frame(1.0f / 60);
             b.window.swap();
             b.renderer.endFrame();
             if (i == 100) at100 = rssMegabytes();
+            if (i == 1000) at1000 = rssMegabytes();
         }
-        at1000 = rssMegabytes();
+        at5000 = rssMegabytes();
     }
     state.counters["rss100_MB"] = at100;
     state.counters["rss1000_MB"] = at1000;
-    state.counters["growth"] = at100 > 0 ? at1000 / at100 : 0;
+    state.counters["rss5000_MB"] = at5000;
+    state.counters["growth"] = at100 > 0 ? at5000 / at100 : 0;
 }
 BENCHMARK(BM_LevelFrameMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -182,8 +182,8 @@ struct PhysicsWorld::Impl : WorldImplBase {
     /// Bullet's closest-ray test with its GJK cast (the caller sets the flag). With `exactBoxes`
     /// a ray meeting a standalone box's flat face is worked out from the face's plane instead:
     /// Bullet's hit to within its rounding (and one it misses now and then far along a long
-    /// slab), without the iterations that made ray queries most of a frame.
-    /// The wheels keep Bullet's own cast, so the vehicles' physics stays what it was.
+    /// slab), without the iterations that made ray queries most of a frame (and the wheels'
+    /// suspension rays most of a physics step).
     void rayTest(const btVector3& from, const btVector3& to,
                  btCollisionWorld::RayResultCallback& cb, bool exactBoxes);
 

@@ -103,8 +103,9 @@ void PhysicsWorld::Impl::prepareWheels() {
         const float reach = travel + r;
         const btVector3 to = c - up * reach;
         WheelRay ray(c, to, *this, ch->vehicle);
-        ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on big boxes
-        rayTest(c, to, ray, false);
+        // Exact on big boxes; a flat box face below the wheel is met by its plane.
+        ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        rayTest(c, to, ray, true);
 
         // Spin from the motor first; the brake and the road act on it in the solver below.
         w.omega_ += w.motorTorque / inertia * dt;
