@@ -121,3 +121,29 @@ TEST(Flow, LoadingTextsAreShownForAFrame) {
     EXPECT_EQ(later.dump["scene"], "main_menu");
     EXPECT_EQ(gui(later.dump, "button").at(0)["text"], "LOADING..");
 }
+
+// The way back from a page: Android's back key, and on a desktop Escape (which in a level pauses
+// instead); an iPhone has no back key.
+TEST(Flow, BackKeyOrEscapeLeadsBack) {
+    struct Case {
+        const char* scene;
+        const char* platform;
+        const char* key;
+        std::vector<std::string> scenes;
+    };
+    const Case cases[] = {
+        {"main_menu", "android", "Back", {"main_menu", "anasayfa"}},
+        {"main_menu2", "desktop", "Escape", {"main_menu2", "anasayfa"}},
+        {"main_menu", "iphone", "Back", {"main_menu"}},
+        {"dilseceng", "desktop", "Escape", {"dilseceng", "girissayfasieng"}},
+        {"dilsectr", "android", "Back", {"dilsectr", "girissayfasieng"}},
+        {"tanitim", "desktop", "Escape", {"tanitim", "main_menu2"}},
+        {"level_1", "desktop", "Escape", {"level_1"}},
+    };
+    for (const Case& c : cases) {
+        auto r = run(c.scene, 6, events({key(2, c.key, "down"), key(3, c.key, "up")}),
+                     {"--platform", c.platform});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(sceneNames(r.dump), c.scenes) << c.scene << " " << c.platform;
+    }
+}

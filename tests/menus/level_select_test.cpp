@@ -252,26 +252,3 @@ TEST(LevelSelect, LevelButtonsStartOnlyUnlockedLevels) {
     EXPECT_EQ(open.dump["statics"]["k_GameManager.levelToLoad"], "level_1");
     EXPECT_EQ(open.dump["statics"]["k_GameManager.totalLevels"], 26);
 }
-
-// The way back from a level-select page: Android's back key, and on a desktop Escape (which in a
-// level pauses instead); an iPhone has no back key.
-TEST(LevelSelect, BackKeyOrEscapeLeadsToTheHomePage) {
-    struct Case {
-        const char* scene;
-        const char* platform;
-        const char* key;
-        std::vector<std::string> scenes;
-    };
-    const Case cases[] = {
-        {"main_menu", "android", "Back", {"main_menu", "anasayfa"}},
-        {"main_menu2", "desktop", "Escape", {"main_menu2", "anasayfa"}},
-        {"main_menu", "iphone", "Back", {"main_menu"}},
-        {"level_1", "desktop", "Escape", {"level_1"}},
-    };
-    for (const Case& c : cases) {
-        auto r = run(c.scene, 6, events({key(2, c.key, "down"), key(3, c.key, "up")}),
-                     {"--platform", c.platform});
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(sceneNames(r.dump), c.scenes) << c.scene << " " << c.platform;
-    }
-}
