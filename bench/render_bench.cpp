@@ -22,6 +22,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/Window.h"
 #include "platform/core/Reflection.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
@@ -286,7 +287,7 @@ BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmar
 
 // A level's first windowed frame: from the loading screen's request for level 5 to the level's
 // first frame on screen, in a fresh window, renderer and engine, next to the median of the level's
-// ordinary frames after it ("ratio": first frame over an ordinary one).
+// ordinary frames of play after it, W held ("ratio": first frame over an ordinary one).
 void BM_LevelFirstFrame(benchmark::State& state) {
     double firstSum = 0, ordinarySum = 0, requestSum = 0;
     for (auto _ : state) {
@@ -322,8 +323,13 @@ void BM_LevelFirstFrame(benchmark::State& state) {
         const double levelFirst = frame();  // the level's first frame
         const double first = request + levelFirst;
         requestSum += request;
+        // Ordinary frames are frames of play: the truck driving (its shadow drawn anew each
+        // frame), not a scene standing still.
+        pf::Input::keyEvent("W", true);
+        for (int i = 0; i < 10; ++i) frame();
         std::vector<double> ordinary;
         for (int i = 0; i < 31; ++i) ordinary.push_back(frame());
+        pf::Input::keyEvent("W", false);
         std::nth_element(ordinary.begin(), ordinary.begin() + 15, ordinary.end());
         firstSum += first;
         ordinarySum += ordinary[15];
