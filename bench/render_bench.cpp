@@ -325,10 +325,14 @@ void BM_LevelFirstFrame(benchmark::State& state) {
         requestSum += request;
         // Ordinary frames are frames of play: the truck driving (its shadow drawn anew each
         // frame), not a scene standing still.
-        pf::Input::keyEvent("W", true);
-        for (int i = 0; i < 10; ++i) frame();
+        // (Pressed again each frame: an X server's window without focus lets keys go.)
+        auto playFrame = [&] {
+            pf::Input::keyEvent("W", true);
+            return frame();
+        };
+        for (int i = 0; i < 10; ++i) playFrame();
         std::vector<double> ordinary;
-        for (int i = 0; i < 31; ++i) ordinary.push_back(frame());
+        for (int i = 0; i < 31; ++i) ordinary.push_back(playFrame());
         pf::Input::keyEvent("W", false);
         std::nth_element(ordinary.begin(), ordinary.begin() + 15, ordinary.end());
         firstSum += first;
