@@ -216,3 +216,54 @@ TEST(DesktopKeys, SpaceHitchesOnlyWhileTheButtonShowsAndCFlipsTheCamera) {
     press("C");
     EXPECT_TRUE(main->selfActive());
 }
+
+// The arrow keys move the menu focus as a pad's d-pad does and Enter presses the focused button:
+// on the level-select page (level 2 is locked, level 1 opens), and in a level's pause overlay,
+// where the arrows do not steer. While a text field is typed in they are the field's.
+TEST(DesktopKeys, ArrowKeysMoveTheMenuFocusAndEnterPressesIt) {
+    auto key = [](int frame, const char* k, bool down) {
+        return nlohmann::json{
+            {"frame", frame}, {"type", "key"}, {"key", k}, {"action", down ? "down" : "up"}};
+    };
+    auto scenesOf = [](const nlohmann::json& dump) {
+        std::vector<std::string> v;
+        for (const auto& s : dump["scenes"]) v.push_back(s["name"]);
+        return v;
+    };
+    nlohmann::json select = {key(5, "Down", true),   key(7, "Down", false),
+                             key(9, "Right", true),  key(11, "Right", false),
+                             key(13, "Enter", true), key(15, "Enter", false),
+                             key(30, "Left", true),  key(32, "Left", false),
+                             key(34, "Enter", true), key(36, "Enter", false)};
+    auto r = testsupport::runGame({"--scene", "main_menu", "--frames", "60"}, {{"events", select}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(scenesOf(r.dump), (std::vector<std::string>{"main_menu", "loading", "level_1"}));
+    EXPECT_GE(r.dump["scenes"][1]["frame"].get<int>(), 35);  // not on the locked button's Enter
+
+    // Escape pauses; three pushes down: Resume (the first lands there), Restart, Main Menu.
+    nlohmann::json paused = {key(10, "Escape", true), key(11, "Escape", false),
+                             key(14, "Down", true),   key(15, "Down", false),
+                             key(18, "Down", true),   key(19, "Down", false),
+                             key(22, "Down", true),   key(23, "Down", false),
+                             key(26, "Enter", true),  key(27, "Enter", false)};
+    r = testsupport::runGame({"--scene", "level_1", "--frames", "40"}, {{"events", paused}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["scene"], "anasayfa");
+
+    // In the truck text editor, with its field clicked: Down and Enter show no focus.
+    auto hasFocus = [](const nlohmann::json& dump) {
+        for (const auto& g : dump["gui"])
+            if (g["texture"] == "menu_focus") return true;
+        return false;
+    };
+    const int fx = 349, fy = 720 - 270;  // the text field's centre (origin bottom-left)
+    nlohmann::json typing = testsupport::mouseClick(2, fx, fy);
+    typing.push_back(key(5, "Down", true));
+    typing.push_back(key(6, "Down", false));
+    r = testsupport::runGame({"--scene", "yaziyaz", "--frames", "8"}, {{"events", typing}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(hasFocus(r.dump));
+    nlohmann::json notTyping = {key(5, "Down", true), key(6, "Down", false)};
+    r = testsupport::runGame({"--scene", "yaziyaz", "--frames", "8"}, {{"events", notTyping}});
+    EXPECT_TRUE(hasFocus(r.dump));
+}

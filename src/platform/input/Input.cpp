@@ -212,7 +212,7 @@ ActionBinding binding(Action a) {
         case Action::Mute:
             return {{"M", nullptr}, PadButton::Count, -1};
         case Action::Press:
-            return {{nullptr, nullptr}, PadButton::A, -1};
+            return {{"Enter", nullptr}, PadButton::A, -1};
     }
     return {{nullptr, nullptr}, PadButton::Count, -1};
 }
@@ -432,7 +432,8 @@ void Input::beginFrame(float dt) {
     for (int i = 0; i < 2; ++i) s.triggerBefore[i] = std::exchange(s.triggerLast[i], trigger(i));
     s.steerReadBefore = std::exchange(s.steerRead, false);
 
-    // Menu focus moves: the d-pad or the left stick, once per push, repeating while held.
+    // Menu focus moves: the d-pad or the left stick (or a desktop's arrow keys), once per push,
+    // repeating while held.
     Vec2 dir(static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft)),
              static_cast<float>(padHeld(PadButton::DpadUp) - padHeld(PadButton::DpadDown)));
     if (dir == Vec2(0.0f)) {
@@ -440,6 +441,11 @@ void Input::beginFrame(float dt) {
         if (std::max(std::fabs(x), std::fabs(y)) >= kNavThreshold)
             dir = std::fabs(x) >= std::fabs(y) ? Vec2(std::copysign(1.0f, x), 0.0f)
                                                : Vec2(0.0f, std::copysign(1.0f, y));
+    }
+    if (dir == Vec2(0.0f)) {
+        const int kx = static_cast<int>(key("Right")) - static_cast<int>(key("Left"));
+        const int ky = static_cast<int>(key("Up")) - static_cast<int>(key("Down"));
+        dir = kx != 0 ? Vec2(static_cast<float>(kx), 0.0f) : Vec2(0.0f, static_cast<float>(ky));
     }
     s.nav = Vec2(0.0f);
     if (dir != s.navHeld) {

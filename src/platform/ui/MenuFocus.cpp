@@ -100,8 +100,10 @@ class MenuFocusModule : public EngineModule {
             Input::mouseButtonEvent(0, false, f.pressedAt);
             f.releasePending = false;
         }
-        const Vec2 nav = Input::padNavigation();
-        const bool press = Input::actionDown(Action::Press);  // never on a phone
+        // The arrow keys and Enter belong to a text field while one is being typed in.
+        const bool typing = !Gui::focusedControlName().empty();
+        const Vec2 nav = typing ? Vec2(0.0f) : Input::padNavigation();
+        const bool press = !typing && Input::actionDown(Action::Press);  // never on a phone
         if (nav == Vec2(0.0f) && !(press && f.has)) return;
         const auto all = MenuFocus::targets(engine_.scene());
         if (all.empty()) {
