@@ -155,20 +155,24 @@ test("a phone in Turkish reaches free drive and back, opens a link in a new tab,
   assert.deepEqual((await g.state()).urls, ["http://www.example.com/privacy-policy.html"]);
   await opened.close();
 
-  // The quit dialog (the back key; a phone's keyboard sends it as Escape): No keeps the game.
+  // The quit dialog, opened by the browser's back (a phone's back gesture), which keeps the page:
+  // No keeps the game.
   const dialogButton = async text => {
     const b = (await g.state()).gui.find(c => c.kind === "button" && c.text === text);
     return b && [b.rect[0] + b.rect[2] / 2, b.rect[1] + b.rect[3] / 2];
   };
-  await g.page.keyboard.press("Escape");
+  const address = g.page.url();
+  await g.page.evaluate(() => history.back());
   await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
       .gui.some(c => c.text === "No"), null, { timeout: 10000 });
   await g.touch(...await dialogButton("No"));
   await g.page.waitForFunction(() => !JSON.parse(Module.ccall("truckgame_state", "string", [], []))
       .gui.some(c => c.text === "Yes"), null, { timeout: 10000 });
   assert.equal((await g.state()).scene, "girissayfasieng");
+  assert.equal(g.page.url(), address);
 
-  // Yes: a page cannot close its own tab, so the frames stop and the page offers a new start.
+  // A phone's keyboard sends the back key as Escape. Yes: a page cannot close its own tab, so the
+  // frames stop and the page offers a new start.
   await g.page.keyboard.press("Escape");
   await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
       .gui.some(c => c.text === "Yes"), null, { timeout: 10000 });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/app/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 
 namespace pf {
@@ -15,6 +16,8 @@ Engine* g_engine = nullptr;
 // The store's commit count last copied to IndexedDB. The files' own change times cannot tell:
 // the browser's file system keeps them in whole seconds, and a write in place keeps the size.
 unsigned long long g_savedCommits = 0;
+// The browser's back (a phone's back gesture) held as the back key for this many more frames.
+int g_backFrames = 0;
 
 }  // namespace
 
@@ -28,6 +31,8 @@ void webPrepare(EngineOptions& options) {
 
 void webAfterFrame(Engine& engine) {
     g_engine = &engine;
+    // Held over one whole frame, as a key press is: the screens read the back key as held.
+    if (g_backFrames > 0 && --g_backFrames == 0) Input::keyEvent("Back", false);
     const unsigned long long commits = engine.settings().commits();
     if (commits == g_savedCommits) return;
     g_savedCommits = commits;
@@ -60,6 +65,13 @@ void webEnded() {
 }
 
 }  // namespace pf
+
+/// The browser's back (shell.html traps it in the page's history): the back key, as an Android
+/// phone's back button is.
+extern "C" EMSCRIPTEN_KEEPALIVE void truckgame_back() {
+    pf::Input::keyEvent("Back", true);
+    pf::g_backFrames = 2;
+}
 
 /// The page's tests read the game's state as the headless dump writes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* truckgame_state() {

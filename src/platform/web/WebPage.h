@@ -1,7 +1,7 @@
 #pragma once
 // The browser build's side of the page (cmake/web/shell.html, pre.js): the settings store's folder
-// kept in IndexedDB, the touch test that makes a phone, and a hook that shows the game's state to
-// the page's tests.
+// kept in IndexedDB, the touch test that makes a phone, the browser's back as the back key, and a
+// hook that shows the game's state to the page's tests.
 
 namespace pf {
 
