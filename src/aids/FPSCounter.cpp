@@ -9,6 +9,8 @@
 #include "platform/scene/FrameHooks.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenSprite.h"
 
 namespace {
 bool f3Shown = false;  // the player's choice, for the rest of the run
@@ -18,8 +20,8 @@ void FPSCounter::installF3Toggle() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    pf::Statics::add("FPSCounter.f3Shown", [] { return pf::Json(f3Shown); },
-                     [] { f3Shown = false; });
+    pf::Statics::add(
+        "FPSCounter.f3Shown", [] { return pf::Json(f3Shown); }, [] { f3Shown = false; });
     pf::FrameHooks::add([](pf::Scene& scene) {
         if (!pf::Input::isPhone() && pf::Input::keyDown("F3")) f3Shown = !f3Shown;
         pf::Object* o = scene.find("F3FrameRate");
@@ -31,6 +33,14 @@ void FPSCounter::installF3Toggle() {
                 const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
                 c->x_location = W / 2 + 50;
                 c->y_location = H - H / 5;
+                // A dark plate under the white reading, which is otherwise lost over a white
+                // truck or sky: the label's 100 x 30 (origin top-left) grown by 4 pixels.
+                auto* plate = o->addComponent<pf::ScreenSprite>();
+                plate->texture = pf::Resources::makeTexture("f3_plate", 1, 1, {0, 0, 0, 150});
+                const float left = static_cast<float>(W - c->x_location);
+                const float bottom = static_cast<float>(c->y_location - 30);
+                plate->rect = {left - 4, bottom - 4, 108, 38};
+                o->localPosition.z = 100;  // over the scene's own sprites
             }
         }
         if (o && o->selfActive() != f3Shown) o->setActive(f3Shown);

@@ -222,6 +222,19 @@ TEST(FrameRateKey, F3ShowsItInEveryScene) {
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(shown.dump["scene"], "main_menu");
     EXPECT_TRUE(fpsShown(shown.dump));
+    // The reading sits on a dark plate (a sprite of its own object) that covers the whole label.
+    const json plate = testsupport::object(shown.dump, "F3FrameRate")["sprite"];
+    EXPECT_EQ(plate["texture"], "f3_plate");
+    for (auto& g : shown.dump["gui"])
+        if (g["kind"] == "label" && g["text"].get<std::string>().rfind("FPS: ", 0) == 0) {
+            const float H = 720, x = g["rect"][0], top = g["rect"][1], w = g["rect"][2],
+                        h = g["rect"][3];
+            const json s = plate["screenRect"];  // origin bottom-left
+            EXPECT_LE(s[0].get<float>(), x);
+            EXPECT_GE(s[0].get<float>() + s[2].get<float>(), x + w);
+            EXPECT_LE(s[1].get<float>(), H - top - h);
+            EXPECT_GE(s[1].get<float>() + s[3].get<float>(), H - top);
+        }
     const auto hidden =
         runGame({"--scene", "level_1", "--frames", "10"}, script({key(3, "F3"), key(6, "F3")}));
     EXPECT_FALSE(fpsShown(hidden.dump));
