@@ -158,3 +158,20 @@ TEST(CommandLine, VersionHelpAndUnknownOptions) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_NE(out.find("unknown argument '--frobnicate'"), std::string::npos) << out;
 }
+
+// A windowed run reads its input script once, as a headless one does: the script may come down a
+// pipe, which cannot be read twice.
+TEST(CommandLine, AWindowedRunTakesItsInputScriptFromAPipe) {
+    const auto dir = testsupport::tempDir();
+    const std::string script =
+        R"({"events": [{"frame": 2, "type": "key", "key": "F3", "action": "down"}]})";
+    const auto [rc, out] = sh(
+        "echo '" + script + "' | SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" +
+        std::string(TRUCKGAME_BINARY) + "' --scene level_1 --frames 5 --input /dev/stdin" +
+        " --data-dir '" + (dir / "data").string() + "' --dump '" + (dir / "d.json").string() + "'");
+    ASSERT_EQ(rc, 0) << out;
+    std::ifstream in(dir / "d.json");
+    const auto d = nlohmann::json::parse(in);
+    EXPECT_EQ(d["statics"]["FPSCounter.f3Shown"], true);
+    fs::remove_all(dir);
+}

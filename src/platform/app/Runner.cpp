@@ -122,7 +122,7 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
 #ifdef __EMSCRIPTEN__
         owned.release();  // the browser's frame callbacks use it for the page's lifetime
 #endif
-        const int rc = runWindowed(engine, cl);
+        const int rc = runWindowed(engine, cl, std::move(script));
         writeDump(engine, cl.dumpTarget);
         return rc;
     }

@@ -9,6 +9,7 @@ namespace pf {
 
 struct CommandLine;
 class Engine;
+class InputScript;
 class SceneWatch;
 
 /// `gameRoot` is the source tree the game was built from, used when neither $TRUCKGAME_DATA nor an
@@ -19,8 +20,9 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot);
 /// (the refusal of a bad file, after which the scene runs on).
 void reloadIfChanged(Engine& engine, SceneWatch& watch);
 
-/// The window back end (Window.cpp): runs frames until the window closes or the game quits.
-int runWindowed(Engine& engine, const CommandLine& cl);
+/// The window back end (Window.cpp): runs frames until the window closes or the game quits,
+/// feeding them the input script the runner has read (a file is read once: it may be a pipe).
+int runWindowed(Engine& engine, const CommandLine& cl, InputScript script);
 /// True when this build has a window back end.
 bool windowAvailable();
 

@@ -342,7 +342,8 @@ struct WindowedRun {
     long long frame = 0;
     int status = 0;
 
-    WindowedRun(Engine& e, const CommandLine& c) : engine(e), cl(c), watch(e.options().scenesDir) {}
+    WindowedRun(Engine& e, const CommandLine& c, InputScript s)
+        : engine(e), cl(c), script(std::move(s)), watch(e.options().scenesDir) {}
 
     bool open() {
         std::string error;
@@ -364,7 +365,6 @@ struct WindowedRun {
             status = 1;
             return false;
         }
-        if (!cl.inputFile.empty()) script = InputScript::fromFile(cl.inputFile);
         // With a screenshot to take, frames advance by the fixed --dt so the picture is repeatable.
         fixedStep = !cl.screenshot.empty();
         last = std::chrono::steady_clock::now();
@@ -413,9 +413,9 @@ struct WindowedRun {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-int runWindowed(Engine& engine, const CommandLine& cl) {
+int runWindowed(Engine& engine, const CommandLine& cl, InputScript script) {
     // The browser calls us once per display frame; the run and the engine live for the page.
-    auto* run = new WindowedRun(engine, cl);
+    auto* run = new WindowedRun(engine, cl, std::move(script));
     if (!run->open()) return run->status;
     emscripten_set_main_loop_arg(
         [](void* p) {
@@ -431,8 +431,8 @@ int runWindowed(Engine& engine, const CommandLine& cl) {
     return 0;
 }
 #else
-int runWindowed(Engine& engine, const CommandLine& cl) {
-    WindowedRun run(engine, cl);
+int runWindowed(Engine& engine, const CommandLine& cl, InputScript script) {
+    WindowedRun run(engine, cl, std::move(script));
     if (!run.open()) return run.status;
     while (run.step()) {
     }
