@@ -122,9 +122,9 @@ class Input {
     /// while the game runs (time scale above 0) tells the menu focus that the stick drives this
     /// scene (see padNavigation).
     static float steer();
-    /// A gamepad's stick or d-pad (or an arrow key) pushed in this frame toward a direction ((0,1)
-    /// up, (1,0) right), for moving a menu focus; (0,0) when none was, or when this scene steers with the
-    /// stick. One push moves once; holding it repeats after a short delay.
+    /// A gamepad's stick or d-pad (or an arrow key) pushed in this frame toward a direction
+    /// ((0,1) up, (1,0) right), for moving a menu focus; (0,0) when none was, or when this scene
+    /// steers with the stick. One push moves once; holding it repeats after a short delay.
     static Vec2 padNavigation();
     /// Gamepads connected now.
     static int padCount();
