@@ -253,7 +253,7 @@ TEST(DesktopKeys, ArrowKeysMoveTheMenuFocusAndEnterPressesIt) {
     // In the truck text editor, with its field clicked: Down and Enter show no focus.
     auto hasFocus = [](const nlohmann::json& dump) {
         for (const auto& g : dump["gui"])
-            if (g["texture"] == "menu_focus") return true;
+            if (g.value("texture", "") == "menu_focus") return true;
         return false;
     };
     const int fx = 349, fy = 720 - 270;  // the text field's centre (origin bottom-left)
