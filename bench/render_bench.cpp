@@ -66,6 +66,15 @@ double rssMegabytes() {
     return 0;
 }
 
+// A kW x kH window without vsync and its renderer; false (and `error`) when there is no GL.
+bool openWindow(pf::Window& window, pf::Renderer& renderer, std::string& error) {
+    pf::Window::Options o;
+    o.width = kW;
+    o.height = kH;
+    o.vsync = false;
+    return window.open(o, error) && renderer.init(error);
+}
+
 struct Backend {
     pf::Window window;
     pf::Renderer renderer;
@@ -73,11 +82,7 @@ struct Backend {
     Backend() {
         setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
         std::string error;
-        pf::Window::Options o;
-        o.width = kW;
-        o.height = kH;
-        o.vsync = false;
-        ok = window.open(o, error) && renderer.init(error);
+        ok = openWindow(window, renderer, error);
         if (!ok) std::fprintf(stderr, "render_bench: %s\n", error.c_str());
     }
 };
@@ -267,12 +272,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         pf::Window window;
         pf::Renderer renderer;
         std::string error;
-        pf::Window::Options o;
-        o.width = kW;
-        o.height = kH;
-        o.vsync = false;
-        if (!window.open(o, error) || !renderer.init(error))
-            return state.SkipWithError(error.c_str());
+        if (!openWindow(window, renderer, error)) return state.SkipWithError(error.c_str());
         auto engine = makeEngine();
         engine->loadSceneNow("window");
         renderer.beginFrame(kW, kH);
@@ -294,12 +294,7 @@ void BM_LevelFirstFrame(benchmark::State& state) {
         pf::Window window;
         pf::Renderer renderer;
         std::string error;
-        pf::Window::Options o;
-        o.width = kW;
-        o.height = kH;
-        o.vsync = false;
-        if (!window.open(o, error) || !renderer.init(error))
-            return state.SkipWithError(error.c_str());
+        if (!openWindow(window, renderer, error)) return state.SkipWithError(error.c_str());
         pf::EngineOptions eo;
         eo.scenesDir = std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
         eo.assetsDir = testsupport::gameAssets();

@@ -11,7 +11,8 @@ TEST(CountdownLayout, WholeAndApartFrom4By3To20By9) {
     for (const char* size : {"1440x1080", "1920x1080", "2160x1080", "2340x1080", "2400x1080",
                              "1024x768", "1280x720"}) {
         SCOPED_TRACE(size);
-        const auto r = testsupport::runGame({"--scene", "level_1", "--size", size, "--frames", "2"});
+        const auto r =
+            testsupport::runGame({"--scene", "level_1", "--size", size, "--frames", "2"});
         ASSERT_EQ(r.status, 0) << r.err;
         const float W = r.dump["screen"][0], H = r.dump["screen"][1];
         const json q = testsupport::object(r.dump, "Timer")["sprite"]["screenRect"];

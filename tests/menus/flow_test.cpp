@@ -15,7 +15,7 @@ std::vector<json> clickAt(long long frame, float x, float y) {
 }
 
 // Screen points (origin bottom-left) of the buttons at 1280x720.
-constexpr float kEntryY = 720 * 0.3f;   // the entry page's button row
+constexpr float kEntryY = 720 * 0.3f;  // the entry page's button row
 const auto kTurkish = centreOnScreen({778, 300, 288, 288});
 const auto kEnglish = centreOnScreen({214, 300, 288, 288});
 const auto kHomePlay = centreOnScreen({800, 144, 378.95f, 90});

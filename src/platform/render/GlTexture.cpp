@@ -7,28 +7,31 @@
 
 namespace pf {
 
-uint32_t makeCoverageTexture(int w, int h, const uint8_t* coverage, uint32_t existing) {
-    GLuint t = existing;
+namespace {
+
+// Level 0 of texture `t` (a new name when 0), with its wrap mode and linear magnification.
+GLuint upload(GLuint t, GLint internalFormat, GLenum format, int w, int h, const uint8_t* px,
+              GLint wrap) {
     if (!t) glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return t;
+}
+
+}  // namespace
+
+uint32_t makeCoverageTexture(int w, int h, const uint8_t* coverage, uint32_t existing) {
+    const GLuint t = upload(existing, GL_R8, GL_RED, w, h, coverage, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     return t;
 }
 
 uint32_t makeTexture(int w, int h, const uint8_t* rgba, bool mipmaps) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLuint t = upload(0, GL_RGBA8, GL_RGBA, w, h, rgba, GL_REPEAT);
     if (mipmaps) {
         // The smaller levels are averaged here rather than by glGenerateMipmap, which a software
         // GL runs as a draw per level (half a second for a level's pictures on llvmpipe).
