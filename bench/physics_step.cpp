@@ -59,7 +59,7 @@ void buildLevel(pf::Scene& s) {
     for (int i = 0; i < 10; ++i) {
         pf::Object* o = s.createObject("Traffic");
         o->localPosition = pf::Vec3(-150 + i * 30.0f, 1, 120);
-        o->addComponent<pf::RigidBody>()->isKinematic = true;
+        o->addComponent<pf::RigidBody>()->kinematic = true;
         o->addComponent<pf::BoxCollider>()->size = pf::Vec3(2, 1.5f, 4.5f);
     }
 }

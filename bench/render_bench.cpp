@@ -44,7 +44,7 @@ constexpr int kW = 1280, kH = 720;
 // The 20 buttons and 5 labels of a level's pause and results screens, drawn every frame.
 class MenuGui : public pf::Component {
   public:
-    void onGui() override {
+    void drawGui() override {
         for (int i = 0; i < 20; ++i)
             pf::Gui::button({20.0f + (i % 5) * 160.0f, 300.0f + (i / 5) * 60.0f, 150, 50},
                             "Button " + std::to_string(i));
@@ -106,7 +106,7 @@ pf::Object* part(pf::Scene& s, const char* name, pf::Object* parent, pf::Vec3 po
     o->localScale = scale;
     auto* r = o->addComponent<pf::MeshRenderer>();
     r->mesh = mesh;
-    r->setSharedMaterial(std::move(m));
+    r->setCommonMaterial(std::move(m));
     return o;
 }
 
@@ -157,8 +157,9 @@ void buildLevel(pf::Scene& s) {
         mesh->uv = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
         mesh->recalculateNormals();
         pf::Object* o = s.createObject("Mark");
-        o->addComponent<pf::MeshFilter>()->mesh = mesh;
-        o->addComponent<pf::MeshRenderer>()->setSharedMaterial(skid);
+        auto* r = o->addComponent<pf::MeshRenderer>();
+        r->builtMesh = mesh;
+        r->setCommonMaterial(skid);
     }
     // 30 screen sprites (the HUD: pedals, lever, wheel, buttons) in a few pictures.
     const char* pictures[] = {"pedal_accelerator", "pedal_brake",    "button_pause",

@@ -1,5 +1,5 @@
 #pragma once
-// The yes/no dialog's look, drawn with the immediate-mode GUI from inside onGui() (the quit
+// The yes/no dialog's look, drawn with the immediate-mode GUI from inside drawGui() (the quit
 // question of the social page).
 
 #include <string>

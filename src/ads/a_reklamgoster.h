@@ -10,7 +10,7 @@ class a_reklamgoster : public pf::Component {
     void start() override;
     // Empty: gives the engine a hook of this frame to start the component in, so that an object
     // activated just before a scene change still gets its start.
-    void lateUpdate() override {}
+    void afterUpdate() override {}
 
     /// Ends at once without a shared interstitial; otherwise polls every frame and shows it.
     pf::Routine ReklamiGoster();

@@ -13,7 +13,7 @@ void a_reklamiste::start() {
     pf::InterstitialSdk::load(reklamObjesi, request);
 }
 
-void a_reklamiste::describe(pf::TypeBuilder<a_reklamiste>& t) {
+void a_reklamiste::fields(pf::TypeBuilder<a_reklamiste>& t) {
     t.staticValue("reklamObjesi", &reklamObjesi,
                   [] { return pf::describeInterstitial(reklamObjesi); });
 }

@@ -7,7 +7,7 @@
 
 class a_reklamiste : public pf::Component {
   public:
-    static void describe(pf::TypeBuilder<a_reklamiste>& t);
+    static void fields(pf::TypeBuilder<a_reklamiste>& t);
     /// The shared interstitial of the run, replaced by every new load; empty until the first.
     static inline pf::InterstitialHandle reklamObjesi;
 

@@ -24,7 +24,7 @@ class ScreenSprite;
 class debe : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<debe>& t);
+    static void fields(pf::TypeBuilder<debe>& t);
     // Scene fields (registered in the order of the promotion's description).
     pf::Ref<pf::Object> elemanlar;            // the screen's ordinary elements
     std::shared_ptr<pf::Texture> btnTexture;  // the close button's picture
@@ -34,7 +34,7 @@ class debe : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 
     /// `url` + "?p=" + two random numbers of 7 digits each, so no cache serves an old copy.
     std::string URLAntiCacheRandomizer(const std::string& url) const;

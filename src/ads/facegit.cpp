@@ -53,7 +53,7 @@ void facegit::ClickvideoAds() {
     pf::Log::info("Application Closing");
 }
 
-void facegit::onGui() {
+void facegit::drawGui() {
     const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     const int fs = pf::Gui::defaultFontSize();
@@ -73,7 +73,7 @@ void facegit::onGui() {
         kararver = false;
 }
 
-void facegit::describe(pf::TypeBuilder<facegit>& t) {
+void facegit::fields(pf::TypeBuilder<facegit>& t) {
     PF_FIELD(t, kararver);
     // The screen's buttons call these through scene events.
     PF_METHOD(t, ClickFace);

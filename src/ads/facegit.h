@@ -9,10 +9,10 @@
 class facegit : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<facegit>& t);
+    static void fields(pf::TypeBuilder<facegit>& t);
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 
     void ClickFace();
     void ClickMore();

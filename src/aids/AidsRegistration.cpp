@@ -1,5 +1,5 @@
 #include "aids/FPSCounter.h"
-#include "aids/FotoModu.h"
+#include "aids/PhotoMode.h"
 #include "aids/FlyCam.h"
 #include "aids/FreeflightCamera.h"
 #include "aids/ScrollUV.h"
@@ -16,6 +16,6 @@ void registerAidsComponents(pf::TypeRegistry& r) {
     r.add<fps>("fps").field<float>("updateInterval", &fps::updateInterval);
     r.add<FPSCounter>("FPSCounter");
     r.add<ScrollUV>("ScrollUV");
-    r.add<FotoModu>("FotoModu");
+    r.add<PhotoMode>("PhotoMode");
     FPSCounter::installF3Toggle();
 }

@@ -43,7 +43,7 @@ void FPSCounter::installF3Toggle() {
                 o->localPosition.z = 100;  // over the scene's own sprites
             }
         }
-        if (o && o->selfActive() != f3Shown) o->setActive(f3Shown);
+        if (o && o->activeOwn() != f3Shown) o->setActive(f3Shown);
     });
 }
 
@@ -65,7 +65,7 @@ void FPSCounter::update() {
     }
 }
 
-void FPSCounter::onGui() {
+void FPSCounter::drawGui() {
     char text[48];
     std::snprintf(text, sizeof text, "FPS: %.2f", static_cast<double>(fps));
     const float W = static_cast<float>(pf::Input::screenWidth());
@@ -79,7 +79,7 @@ void FPSCounter::onGui() {
         style);
 }
 
-void FPSCounter::describe(pf::TypeBuilder<FPSCounter>& t) {
+void FPSCounter::fields(pf::TypeBuilder<FPSCounter>& t) {
     PF_FIELD(t, updateInterval);
     PF_FIELD(t, x_location);
     PF_FIELD(t, y_location);

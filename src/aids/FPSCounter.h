@@ -7,7 +7,7 @@
 class FPSCounter : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<FPSCounter>& t);
+    static void fields(pf::TypeBuilder<FPSCounter>& t);
     float updateInterval = 0.5f;  // seconds of real time per reading
     int x_location = 5;           // label's x is W - x_location (pixels)
     int y_location = 5;           // label's y is H - y_location (pixels, GUI origin top-left)
@@ -18,7 +18,7 @@ class FPSCounter : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 
   private:
     friend void registerAidsComponents(pf::TypeRegistry& r);

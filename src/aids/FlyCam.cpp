@@ -27,7 +27,7 @@ void FlyCam::update() {
     }
 }
 
-void FlyCam::describe(pf::TypeBuilder<FlyCam>& t) {
+void FlyCam::fields(pf::TypeBuilder<FlyCam>& t) {
     PF_FIELD(t, currentWaypoint);
     PF_FIELD(t, rotateSpeed);
     PF_FIELD(t, moveSpeed);

@@ -7,7 +7,7 @@
 class FlyCam : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<FlyCam>& t);
+    static void fields(pf::TypeBuilder<FlyCam>& t);
     float rotateSpeed = 1;    // turning rate factor (per second)
     float moveSpeed = 10;     // world units per second
     float magnitudeMax = 10;  // distance at which the current waypoint counts as reached

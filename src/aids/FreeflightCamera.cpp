@@ -33,7 +33,7 @@ void FreeflightCamera::update() {
     }
 }
 
-void FreeflightCamera::describe(pf::TypeBuilder<FreeflightCamera>& t) {
+void FreeflightCamera::fields(pf::TypeBuilder<FreeflightCamera>& t) {
     PF_FIELD(t, speedNormal);
     PF_FIELD(t, speedFast);
     PF_FIELD(t, mouseSensitivityX);

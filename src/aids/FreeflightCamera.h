@@ -7,7 +7,7 @@
 class FreeflightCamera : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<FreeflightCamera>& t);
+    static void fields(pf::TypeBuilder<FreeflightCamera>& t);
     float speedNormal = 10;       // world units per second
     float speedFast = 50;         // world units per second while left shift is held
     float mouseSensitivityX = 5;  // degrees of turn per unit of the "Mouse X" axis

@@ -11,7 +11,7 @@ void ScrollUV::update() {
     renderer->material().mainTextureOffset = {t * scrollSpeed_X, t * scrollSpeed_Y};
 }
 
-void ScrollUV::describe(pf::TypeBuilder<ScrollUV>& t) {
+void ScrollUV::fields(pf::TypeBuilder<ScrollUV>& t) {
     PF_FIELD(t, scrollSpeed_X);
     PF_FIELD(t, scrollSpeed_Y);
 }

@@ -7,7 +7,7 @@
 class ScrollUV : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<ScrollUV>& t);
+    static void fields(pf::TypeBuilder<ScrollUV>& t);
     float scrollSpeed_X = 0.5f;  // texture offset per second
     float scrollSpeed_Y = 0.5f;  // texture offset per second
 

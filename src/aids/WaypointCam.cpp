@@ -35,7 +35,7 @@ void WaypointCam::onDestroy() {
     });
 }
 
-void WaypointCam::describe(pf::TypeBuilder<WaypointCam>& t) {
+void WaypointCam::fields(pf::TypeBuilder<WaypointCam>& t) {
     PF_FIELD(t, WaypointsColor);
     PF_FIELD(t, draw);
     // The shared route, by object path.

@@ -11,7 +11,7 @@
 class WaypointCam : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<WaypointCam>& t);
+    static void fields(pf::TypeBuilder<WaypointCam>& t);
     pf::Color WaypointsColor{1, 0, 0, 1};
     bool draw = false;
 

@@ -60,7 +60,7 @@ void GearBox::update() {
     speed = bodySpeed();
 }
 
-void GearBox::fixedUpdate() {
+void GearBox::physicsStep() {
     procentPitch = (maxPitch - 1) / 100;
     Transmission();
     if (pointerSpeed)
@@ -122,7 +122,7 @@ void GearBox::Sound() {
     }
 }
 
-void GearBox::describe(pf::TypeBuilder<GearBox>& t) {
+void GearBox::fields(pf::TypeBuilder<GearBox>& t) {
     PF_FIELD(t, car1);
     PF_FIELD(t, pointerSpeed);
     PF_FIELD(t, pointerRPM);

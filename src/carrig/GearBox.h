@@ -21,7 +21,7 @@ class car;
 class GearBox : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<GearBox>& t);
+    static void fields(pf::TypeBuilder<GearBox>& t);
     pf::Ref<car> car1;  // not used
     pf::Ref<pf::Object> pointerSpeed;
     pf::Ref<pf::Object> pointerRPM;
@@ -40,7 +40,7 @@ class GearBox : public pf::Component {
 
     void start() override;
     void update() override;
-    void fixedUpdate() override;
+    void physicsStep() override;
 
     // Run state, for the gauges' tests.
     int gear() const { return currentGear; }

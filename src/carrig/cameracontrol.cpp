@@ -41,7 +41,7 @@ void cameracontrol::update() {
     if (!pf::Input::isPhone()) CameraSwitch();
 }
 
-void cameracontrol::describe(pf::TypeBuilder<cameracontrol>& t) {
+void cameracontrol::fields(pf::TypeBuilder<cameracontrol>& t) {
     PF_FIELD(t, cam);
     PF_FIELD(t, hands);
     PF_FIELD(t, forward);

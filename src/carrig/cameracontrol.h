@@ -16,7 +16,7 @@ class Object;
 class cameracontrol : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<cameracontrol>& t);
+    static void fields(pf::TypeBuilder<cameracontrol>& t);
     std::vector<pf::Ref<pf::Camera>> cam;
     pf::Ref<pf::Object> hands;
     int forward = 0;  // cleared every frame, not otherwise used

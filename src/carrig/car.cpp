@@ -56,7 +56,7 @@ void car::update() {
     control();
 }
 
-void car::fixedUpdate() {
+void car::physicsStep() {
     if (auto* b = body()) speed = glm::length(b->velocity()) * 3.6f;
     HandBrake();
     Fdrag = Cdrag * speed * speed;
@@ -98,11 +98,9 @@ void car::HandBrake() {
 
 void car::WheelOffset(pf::Ref<pf::Object> model, pf::Ref<pf::PhysicsWheel> collider) {
     if (!model || !collider) return;
-    pf::Vec3 pos;
-    pf::Quat q;
-    collider->getWorldPose(pos, q);
-    model->setPosition(pos);
-    model->setRotation(q);
+    const pf::WheelPose pose = collider->worldPose();
+    model->setPosition(pose.position);
+    model->setRotation(pose.rotation);
 }
 
 void car::control() {
@@ -144,7 +142,7 @@ void car::SteerWheelControl() {
     angleChangeTimer = angleChangeTimer - dt;
 }
 
-void car::describe(pf::TypeBuilder<car>& t) {
+void car::fields(pf::TypeBuilder<car>& t) {
     PF_FIELD(t, palancaCambios);
     PF_FIELD(t, gazver);
     PF_FIELD(t, frenver);

@@ -24,7 +24,7 @@ class steeringwheel;
 class car : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<car>& t);
+    static void fields(pf::TypeBuilder<car>& t);
     pf::Ref<vites> palancaCambios;
     pf::Ref<gaz> gazver;
     pf::Ref<fren> frenver;
@@ -66,7 +66,7 @@ class car : public pf::Component {
 
     void start() override;
     void update() override;
-    void fixedUpdate() override;
+    void physicsStep() override;
 
     /// Front-wheel angle for the on-screen wheel's angle at a speed (km/h).
     float frontSteerAngle(float wheelAngle, float kmh) const;

@@ -32,7 +32,7 @@ void carCamera::update() {
     prevVelocity = currentVelocity;
 }
 
-void carCamera::lateUpdate() {
+void carCamera::afterUpdate() {
     if (!target) return;
     const float s = glm::length(targetVelocity());
     const float f = std::max(std::clamp(s / 60, 0.0f, 1.0f), 0.05f);
@@ -53,7 +53,7 @@ void carCamera::lateUpdate() {
         object().setRotation(glm::quatLookAtLH(glm::normalize(look), pf::Vec3(0, 1, 0)));
 }
 
-void carCamera::describe(pf::TypeBuilder<carCamera>& t) {
+void carCamera::fields(pf::TypeBuilder<carCamera>& t) {
     PF_FIELD(t, target);
     PF_FIELD(t, height);
     PF_FIELD(t, positionDamping);

@@ -16,7 +16,7 @@ class Object;
 class carCamera : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<carCamera>& t);
+    static void fields(pf::TypeBuilder<carCamera>& t);
     pf::Ref<pf::Object> target;
     float height = 1.0f;           // m above the target
     float positionDamping = 3.0f;  // not used
@@ -26,14 +26,14 @@ class carCamera : public pf::Component {
 
     void start() override;
     void update() override;
-    void lateUpdate() override;
+    void afterUpdate() override;
 
     pf::Vec3 direction() const { return currentVelocity; }
 
   private:
     pf::Vec3 targetVelocity() const;
 
-    pf::RaycastHit hit;
+    pf::RayHit hit;
     pf::Vec3 prevVelocity{0.0f};
     uint32_t raycastLayers = ~0u;
     pf::Vec3 currentVelocity{0.0f};

@@ -72,7 +72,7 @@ void collisionSound::update() {
     }
 }
 
-void collisionSound::describe(pf::TypeBuilder<collisionSound>& t) {
+void collisionSound::fields(pf::TypeBuilder<collisionSound>& t) {
     PF_FIELD(t, middleSound);
     PF_FIELD(t, greatSound);
     PF_FIELD(t, middleDamage);

@@ -19,7 +19,7 @@ class AudioSource;
 class collisionSound : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<collisionSound>& t);
+    static void fields(pf::TypeBuilder<collisionSound>& t);
     std::vector<std::shared_ptr<pf::AudioClip>> middleSound;
     std::vector<std::shared_ptr<pf::AudioClip>> greatSound;
     float middleDamage = 20;     // impact speed above which a medium crash sounds

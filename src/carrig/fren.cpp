@@ -8,7 +8,7 @@ void fren::update() {
     brake = carrig::heldPedal(guitexture_pause.get(), pf::Action::Brake);
 }
 
-void fren::describe(pf::TypeBuilder<fren>& t) {
+void fren::fields(pf::TypeBuilder<fren>& t) {
     PF_FIELD(t, brake);
     PF_FIELD(t, guitexture_pause);
 }

@@ -8,7 +8,7 @@
 class fren : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<fren>& t);
+    static void fields(pf::TypeBuilder<fren>& t);
     int brake = 0;
     pf::Ref<pf::ScreenSprite> guitexture_pause;  // the pedal's own sprite
 

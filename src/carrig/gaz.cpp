@@ -8,7 +8,7 @@ void gaz::update() {
     forward = carrig::heldPedal(guitexture_pause.get(), pf::Action::Accelerate);
 }
 
-void gaz::describe(pf::TypeBuilder<gaz>& t) {
+void gaz::fields(pf::TypeBuilder<gaz>& t) {
     PF_FIELD(t, forward);
     PF_FIELD(t, guitexture_pause);
 }

@@ -8,7 +8,7 @@
 class gaz : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<gaz>& t);
+    static void fields(pf::TypeBuilder<gaz>& t);
     int forward = 0;
     pf::Ref<pf::ScreenSprite> guitexture_pause;  // the pedal's own sprite
 

@@ -59,7 +59,7 @@ void hands::setOpen(const char* name, bool on) {
 }
 
 void hands::update() {
-    if (const car* c = getComponentInParent<car>()) pose(c->steerWheelAngle);
+    if (const car* c = findInParents<car>()) pose(c->steerWheelAngle);
 }
 
 void hands::pose(float wheelAngle) {
@@ -164,7 +164,7 @@ void hands::onAnimatorIK(int) {
     }
 }
 
-void hands::describe(pf::TypeBuilder<hands>& t) {
+void hands::fields(pf::TypeBuilder<hands>& t) {
     PF_FIELD(t, leftIkTarget);
     PF_FIELD(t, leftIkTarget2);
     PF_FIELD(t, leftIkTarget3);

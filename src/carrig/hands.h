@@ -17,7 +17,7 @@ class car;
 class hands : public pf::Component, public pf::AnimatorIKHandler {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<hands>& t);
+    static void fields(pf::TypeBuilder<hands>& t);
     pf::Ref<pf::Object> leftIkTarget;
     pf::Ref<pf::Object> leftIkTarget2;
     pf::Ref<pf::Object> leftIkTarget3;

@@ -10,12 +10,12 @@ namespace {
 constexpr int kHelpFontSize = 16;
 }  // namespace
 
-void help::fixedUpdate() {
+void help::physicsStep() {
     // Tested per physics step: a frame with two steps toggles twice.
     if (pf::Input::keyDown("H")) hide = !hide;
 }
 
-void help::onGui() {
+void help::drawGui() {
     if (hide) return;
     pf::GuiStyle style = pf::Gui::skin().box;
     style.fontSize = kHelpFontSize;

@@ -5,8 +5,8 @@
 
 class help : public pf::Component {
   public:
-    void fixedUpdate() override;
-    void onGui() override;
+    void physicsStep() override;
+    void drawGui() override;
 
     bool hidden() const { return hide; }
 

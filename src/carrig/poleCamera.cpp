@@ -9,7 +9,7 @@ namespace {
 constexpr float kSwitchMargin = 3.0f;  // m nearer a new pole must be before the view cuts to it
 }
 
-void poleCamera::lateUpdate() {
+void poleCamera::afterUpdate() {
     if (!target || poles.empty()) return;
     const pf::Vec3 p = target->position();
     int nearest = -1;
@@ -36,7 +36,7 @@ void poleCamera::lateUpdate() {
         world::lookRotation(p + pf::Vec3(0, height, 0) - eye, object().rotation()));
 }
 
-void poleCamera::describe(pf::TypeBuilder<poleCamera>& t) {
+void poleCamera::fields(pf::TypeBuilder<poleCamera>& t) {
     PF_FIELD(t, target);
     PF_FIELD(t, poles);
     PF_FIELD(t, height);

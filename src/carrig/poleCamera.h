@@ -14,12 +14,12 @@ class Object;
 
 class poleCamera : public pf::Component {
   public:
-    static void describe(pf::TypeBuilder<poleCamera>& t);
+    static void fields(pf::TypeBuilder<poleCamera>& t);
     pf::Ref<pf::Object> target;              // the car
     std::vector<pf::Ref<pf::Object>> poles;  // camera points (the tops of the poles)
     float height = 0.8f;                     // m above the target's origin that the camera looks at
 
-    void lateUpdate() override;
+    void afterUpdate() override;
     /// Index in `poles` of the pole the camera is on (-1 before the first frame or without poles).
     int pole() const { return current; }
 

@@ -34,10 +34,9 @@ void skidMarks::start() {
     bumpAudio->spatialBlend = kSpatialBlend;
 }
 
-void skidMarks::fixedUpdate() {
+void skidMarks::physicsStep() {
     auto* wheel = getComponent<pf::PhysicsWheel>();
-    hit = pf::WheelGroundHit{};
-    if (wheel) wheel->getGroundHit(hit);
+    hit = wheel ? wheel->groundHit().value_or(pf::WheelGroundHit{}) : pf::WheelGroundHit{};
     currentfrictionValue = std::fabs(hit.sidewaysSlip);
 
     stress = force - hit.force;
@@ -58,7 +57,7 @@ void skidMarks::fixedUpdate() {
     // wheel spins pulling away.
     if (skidSmoke)
         if (auto* smoke = skidSmoke->getComponent<pf::ParticleEmitter>()) {
-            auto* b = getComponentInParent<pf::RigidBody>();
+            auto* b = findInParents<pf::RigidBody>();
             const float v = b ? glm::length(b->velocity()) : 0.0f;
             smoke->emit = skids && (v > kSmokeSpeed || spinning);
         }
@@ -66,7 +65,6 @@ void skidMarks::fixedUpdate() {
 
 void skidMarks::SkidMesh() {
     pf::Object* mark = scene().createObject("Mark");
-    auto* filter = mark->addComponent<pf::MeshFilter>();
     auto* renderer = mark->addComponent<pf::MeshRenderer>();
     auto mesh = std::make_shared<pf::Mesh>();
     mesh->name = "Mark";
@@ -91,8 +89,8 @@ void skidMarks::SkidMesh() {
     mesh->recalculateNormals();
     mesh->uv = {pf::Vec2(1, 0), pf::Vec2(0, 0), pf::Vec2(0, 1), pf::Vec2(1, 1)};
     mesh->markChanged();
-    filter->mesh = mesh;
-    renderer->setSharedMaterial(skidMaterial);
+    renderer->builtMesh = mesh;
+    renderer->setCommonMaterial(skidMaterial);
     renderer->castShadows = false;
     mark->addComponent<destroyAfter>();
 }
@@ -107,7 +105,7 @@ void skidMarks::BumpPlay(float SuspensionStress) {
     }
 }
 
-void skidMarks::describe(pf::TypeBuilder<skidMarks>& t) {
+void skidMarks::fields(pf::TypeBuilder<skidMarks>& t) {
     PF_FIELD(t, skidSound);
     PF_FIELD(t, bumpSound);
     PF_FIELD(t, bumpMinForce);

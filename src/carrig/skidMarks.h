@@ -22,7 +22,7 @@ class car;
 class skidMarks : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<skidMarks>& t);
+    static void fields(pf::TypeBuilder<skidMarks>& t);
     std::shared_ptr<pf::AudioClip> skidSound;
     std::shared_ptr<pf::AudioClip> bumpSound;
     float bumpMinForce = 4000;   // N of load drop from which bumps sound
@@ -40,7 +40,7 @@ class skidMarks : public pf::Component {
     void BumpPlay(float SuspensionStress);
 
     void start() override;
-    void fixedUpdate() override;
+    void physicsStep() override;
 
     pf::AudioSource* skidSource() const { return skidAudio.get(); }
     pf::AudioSource* bumpSource() const { return bumpAudio.get(); }

@@ -102,7 +102,7 @@ void steeringwheel::update() {
     if (UI_Element) UI_Element->object().setLocalEulerAngles(pf::Vec3(0, 0, -wheelAngle));
 }
 
-void steeringwheel::describe(pf::TypeBuilder<steeringwheel>& t) {
+void steeringwheel::fields(pf::TypeBuilder<steeringwheel>& t) {
     PF_FIELD(t, UI_Element);
     PF_FIELD(t, maximumSteeringAngle);
     PF_FIELD(t, wheelReleasedSpeed);

@@ -10,7 +10,7 @@
 class steeringwheel : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<steeringwheel>& t);
+    static void fields(pf::TypeBuilder<steeringwheel>& t);
     pf::Ref<pf::UIImage> UI_Element;
     float maximumSteeringAngle = 200;  // degrees
     float wheelReleasedSpeed = 200;    // degrees per second

@@ -20,7 +20,7 @@ void vites::update() {
     if (pf::Input::actionDown(pf::Action::Lever)) toggle();  // R, or the gamepad's X
 }
 
-void vites::describe(pf::TypeBuilder<vites>& t) {
+void vites::fields(pf::TypeBuilder<vites>& t) {
     PF_FIELD(t, texturaReverse);
     PF_FIELD(t, gTexture);
     PF_FIELD(t, texturaForward);

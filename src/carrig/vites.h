@@ -11,7 +11,7 @@
 class vites : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<vites>& t);
+    static void fields(pf::TypeBuilder<vites>& t);
     std::shared_ptr<pf::Texture> texturaReverse;
     pf::Ref<pf::ScreenSprite> gTexture;
     std::shared_ptr<pf::Texture> texturaForward;

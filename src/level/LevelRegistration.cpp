@@ -1,4 +1,4 @@
-#include "level/k_sayacyerlesim.h"
+#include "level/CountdownPlacement.h"
 #include "level/finish.h"
 #include "level/k_BotonesResultado.h"
 #include "level/k_LevelManager.h"
@@ -39,5 +39,5 @@ void registerLevelComponents(pf::TypeRegistry& r) {
     r.add<k_LevelManagerGAmeover>("k_LevelManagerGAmeover");
 
     r.add<watchadstime>("watchadstime");
-    r.add<k_sayacyerlesim>("k_sayacyerlesim");
+    r.add<CountdownPlacement>("CountdownPlacement");
 }

@@ -10,6 +10,6 @@ void finish::onTriggerEnter(pf::Collider& other) {
     if (levelManager) levelManager->Win();
 }
 
-void finish::describe(pf::TypeBuilder<finish>& t) {
+void finish::fields(pf::TypeBuilder<finish>& t) {
     PF_FIELD(t, levelManager);
 }

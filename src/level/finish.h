@@ -8,7 +8,7 @@ class k_LevelManager;
 class finish : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<finish>& t);
+    static void fields(pf::TypeBuilder<finish>& t);
     pf::Ref<k_LevelManager> levelManager;
 
     void onTriggerEnter(pf::Collider& other) override;

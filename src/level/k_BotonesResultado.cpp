@@ -102,8 +102,7 @@ pf::Rect k_BotonesResultado::layout(Boton role, int W, int H) {
 void k_BotonesResultado::start() {
     sprite_ = getComponent<pf::ScreenSprite>();
     if (sprite_)
-        sprite_->rect =
-            layout(tipoBoton, pf::Input::screenWidth(), pf::Input::screenHeight());
+        sprite_->rect = layout(tipoBoton, pf::Input::screenWidth(), pf::Input::screenHeight());
 }
 
 void k_BotonesResultado::update() {
@@ -148,7 +147,7 @@ void k_BotonesResultado::act(bool byTouch) {
     }
 }
 
-void k_BotonesResultado::describe(pf::TypeBuilder<k_BotonesResultado>& t) {
+void k_BotonesResultado::fields(pf::TypeBuilder<k_BotonesResultado>& t) {
     PF_FIELD(t, tipoBoton);
     PF_FIELD(t, reklamgosterr);
 }

@@ -13,7 +13,7 @@ class ScreenSprite;
 class k_BotonesResultado : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_BotonesResultado>& t);
+    static void fields(pf::TypeBuilder<k_BotonesResultado>& t);
     Boton tipoBoton = Boton::menu;
     /// Activated before a results button leaves the level; meant to carry a_reklamgoster.
     pf::Ref<pf::Object> reklamgosterr;

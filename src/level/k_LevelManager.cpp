@@ -16,11 +16,11 @@ void k_LevelManager::start() {
 }
 
 void k_LevelManager::StartClock() {
-    invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); });
+    repeat("Clock", 1.0f, 1.0f, [this] { Clock(); });
 }
 
 void k_LevelManager::StopClock() {
-    cancelInvoke("Clock");
+    stopRepeating("Clock");
 }
 
 void k_LevelManager::Clock() {
@@ -88,7 +88,7 @@ std::string k_LevelManager::LevelId(const std::string& name) {
     return level::secondPiece(name);
 }
 
-void k_LevelManager::describe(pf::TypeBuilder<k_LevelManager>& t) {
+void k_LevelManager::fields(pf::TypeBuilder<k_LevelManager>& t) {
     PF_FIELD(t, GUIGameControls);
     PF_FIELD(t, GUIResults);
     PF_FIELD(t, GUIButtonNextLevel);

@@ -15,7 +15,7 @@ class ScreenSprite;
 class k_LevelManager : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_LevelManager>& t);
+    static void fields(pf::TypeBuilder<k_LevelManager>& t);
     pf::Ref<pf::Object> GUIGameControls;     // hidden when the level ends
     pf::Ref<pf::Object> GUIResults;          // shown when the level ends
     pf::Ref<pf::Object> GUIButtonNextLevel;  // hidden on a game over and after the last level

@@ -16,7 +16,7 @@ void k_LevelManagerGAmeover::start() {
     level::setActive(lastik, false);
 }
 
-void k_LevelManagerGAmeover::describe(pf::TypeBuilder<k_LevelManagerGAmeover>& t) {
+void k_LevelManagerGAmeover::fields(pf::TypeBuilder<k_LevelManagerGAmeover>& t) {
     PF_FIELD(t, levelmaneegerr);
     PF_FIELD(t, lastik);
     PF_FIELD(t, GUIGameControls);

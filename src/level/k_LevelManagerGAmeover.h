@@ -11,7 +11,7 @@ class ScreenLabel;
 class k_LevelManagerGAmeover : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_LevelManagerGAmeover>& t);
+    static void fields(pf::TypeBuilder<k_LevelManagerGAmeover>& t);
     pf::Ref<pf::Object> levelmaneegerr;
     pf::Ref<pf::Object> lastik;
     pf::Ref<pf::Object> GUIGameControls;

@@ -54,7 +54,7 @@ std::string k_LevelManagerwin::LevelId(const std::string& name) {
     return level::secondPiece(name);
 }
 
-void k_LevelManagerwin::describe(pf::TypeBuilder<k_LevelManagerwin>& t) {
+void k_LevelManagerwin::fields(pf::TypeBuilder<k_LevelManagerwin>& t) {
     PF_FIELD(t, arabakolu);
     PF_FIELD(t, levelmaneegerr2);
     PF_FIELD(t, lastik);

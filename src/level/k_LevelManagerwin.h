@@ -14,7 +14,7 @@ class ScreenSprite;
 class k_LevelManagerwin : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_LevelManagerwin>& t);
+    static void fields(pf::TypeBuilder<k_LevelManagerwin>& t);
     pf::Ref<pf::Object> arabakolu;        // hidden by the win
     pf::Ref<pf::Object> levelmaneegerr2;  // hidden by the win
     pf::Ref<pf::Object> lastik;           // hidden by the win

@@ -18,7 +18,7 @@ void k_LoadLevelButton::start() {
     nivelDesbloqueado = levelReached == keys::kUnlocked;
 
     // The first sprite is the button's own, the second the star picture on a child.
-    const auto sprites = object().getComponentsInChildren<pf::ScreenSprite>();
+    const auto sprites = object().findAllInChildren<pf::ScreenSprite>();
     sprite_ = getComponent<pf::ScreenSprite>();
     levelStars = sprites.size() > 1 ? sprites[1] : nullptr;
 
@@ -49,7 +49,7 @@ void k_LoadLevelButton::CargarNivel(const std::string& level) {
     pf::SceneManager::load(scenes::kLoading);
 }
 
-void k_LoadLevelButton::describe(pf::TypeBuilder<k_LoadLevelButton>& t) {
+void k_LoadLevelButton::fields(pf::TypeBuilder<k_LoadLevelButton>& t) {
     PF_FIELD(t, levelToLoad);
     PF_FIELD(t, levelToLoad_name);
     PF_FIELD(t, levelToLoad_star);

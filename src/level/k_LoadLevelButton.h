@@ -14,7 +14,7 @@ class ScreenSprite;
 class k_LoadLevelButton : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_LoadLevelButton>& t);
+    static void fields(pf::TypeBuilder<k_LoadLevelButton>& t);
     int levelToLoad = 0;                         // the level number N
     std::string levelToLoad_name;                // its unlock key, "level" + N
     std::string levelToLoad_star;                // its star key, "level" + N + "star"

@@ -12,7 +12,7 @@ pf::Routine k_SceneLoad::LoadScene(std::string name, int seconds) {
     pf::SceneManager::load(name);
 }
 
-void k_SceneLoad::describe(pf::TypeBuilder<k_SceneLoad>& t) {
+void k_SceneLoad::fields(pf::TypeBuilder<k_SceneLoad>& t) {
     PF_FIELD(t, sceneName);
     PF_FIELD(t, time);
 }

@@ -9,7 +9,7 @@
 class k_SceneLoad : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_SceneLoad>& t);
+    static void fields(pf::TypeBuilder<k_SceneLoad>& t);
     std::string sceneName;  // the scene to load
     int time = 0;           // seconds to wait
 

@@ -17,7 +17,7 @@ void k_yeredustu::onContactBegin(const pf::Contact& contact) {
     if (levelManager) levelManager->GameOver(message);
 }
 
-void k_yeredustu::describe(pf::TypeBuilder<k_yeredustu>& t) {
+void k_yeredustu::fields(pf::TypeBuilder<k_yeredustu>& t) {
     PF_FIELD(t, levelManager);
     PF_FIELD(t, CrashSound);
 }

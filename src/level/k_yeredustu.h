@@ -15,7 +15,7 @@ class k_LevelManager;
 class k_yeredustu : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_yeredustu>& t);
+    static void fields(pf::TypeBuilder<k_yeredustu>& t);
     pf::Ref<k_LevelManager> levelManager;
     std::shared_ptr<pf::AudioClip> CrashSound;  // set in the scene; not played here
 

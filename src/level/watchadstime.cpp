@@ -9,11 +9,11 @@ void watchadstime::GameOver(const std::string& reason) {
 }
 
 void watchadstime::StartClock() {
-    invokeRepeating("Clock", 1.0f, 1.0f, [this] { Clock(); });
+    repeat("Clock", 1.0f, 1.0f, [this] { Clock(); });
 }
 
 void watchadstime::StopClock() {
-    cancelInvoke("Clock");
+    stopRepeating("Clock");
 }
 
 void watchadstime::Clock() {
@@ -22,7 +22,7 @@ void watchadstime::Clock() {
     if (time <= 0) StopClock();
 }
 
-void watchadstime::describe(pf::TypeBuilder<watchadstime>& t) {
+void watchadstime::fields(pf::TypeBuilder<watchadstime>& t) {
     PF_FIELD(t, timer);
     PF_FIELD(t, time);
     // The scene starts the countdown (level 20's slabs, through scene events).

@@ -12,7 +12,7 @@ class UIText;
 class watchadstime : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<watchadstime>& t);
+    static void fields(pf::TypeBuilder<watchadstime>& t);
     pf::Ref<pf::UIText> timer;
     int time = 5;
 

@@ -11,6 +11,6 @@ void yasak::onContactBegin(const pf::Contact& contact) {
     if (levelManager) levelManager->GameOver("Crashed !");
 }
 
-void yasak::describe(pf::TypeBuilder<yasak>& t) {
+void yasak::fields(pf::TypeBuilder<yasak>& t) {
     PF_FIELD(t, levelManager);
 }

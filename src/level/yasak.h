@@ -8,7 +8,7 @@ class k_LevelManager;
 class yasak : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<yasak>& t);
+    static void fields(pf::TypeBuilder<yasak>& t);
     pf::Ref<k_LevelManager> levelManager;
 
     void onContactBegin(const pf::Contact& contact) override;

@@ -15,7 +15,7 @@ void z_cameraakontrol::update() {
     // P, Escape or the gamepad's Start pause on a desktop while the pause button is shown, and
     // resume when pressed again.
     if (guitexture_pause && pf::Input::actionDown(pf::Action::Pause) &&
-        guitexture_pause->enabled() && guitexture_pause->object().activeInHierarchy()) {
+        guitexture_pause->enabled() && guitexture_pause->object().active()) {
         if (pausemi) {
             resumeGame();
         } else {
@@ -32,7 +32,7 @@ void z_cameraakontrol::update() {
     }
 }
 
-void z_cameraakontrol::onGui() {
+void z_cameraakontrol::drawGui() {
     if (pausemi) {
         const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
         pf::Gui::skin().button.fontSize = static_cast<int>(static_cast<float>(W) / 800.0f * 25.0f);
@@ -92,7 +92,7 @@ pf::Routine z_cameraakontrol::ReklamiGoster() {
     }
 }
 
-void z_cameraakontrol::describe(pf::TypeBuilder<z_cameraakontrol>& t) {
+void z_cameraakontrol::fields(pf::TypeBuilder<z_cameraakontrol>& t) {
     PF_FIELD(t, pausemi);
     PF_FIELD(t, guitexture_pause);
 }

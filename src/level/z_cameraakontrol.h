@@ -12,12 +12,12 @@ class ScreenSprite;
 class z_cameraakontrol : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<z_cameraakontrol>& t);
+    static void fields(pf::TypeBuilder<z_cameraakontrol>& t);
     bool pausemi = false;                        // paused: the overlay is drawn
     pf::Ref<pf::ScreenSprite> guitexture_pause;  // the pause button
 
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 
     // The overlay's three buttons.
     /// Time scale back to 1, overlay off.

@@ -1,7 +1,7 @@
 #include "menus/k_cikis.h"
 #include "menus/k_digersayfa.h"
-#include "menus/k_dilgorunum.h"
-#include "menus/k_geritusu.h"
+#include "menus/LanguageLabel.h"
+#include "menus/BackKeyTarget.h"
 #include "menus/k_dilsecimi.h"
 #include "menus/k_dilsecimiilk.h"
 #include "menus/k_fps_goster.h"
@@ -23,8 +23,8 @@ void registerMenusComponents(pf::TypeRegistry& r) {
     r.add<z_sonraki>("z_sonraki");
     r.add<z_oncekki>("z_oncekki");
     r.add<k_digersayfa>("k_digersayfa");
-    r.add<k_dilgorunum>("k_dilgorunum");
-    r.add<k_geritusu>("k_geritusu");
+    r.add<LanguageLabel>("LanguageLabel");
+    r.add<BackKeyTarget>("BackKeyTarget");
     r.add<k_dilsecimiilk>("k_dilsecimiilk");
     r.add<k_dilsecimi>("k_dilsecimi");
     r.add<k_girissayfasi>("k_girissayfasi");

@@ -44,7 +44,7 @@ void k_cikis::update() {
         pf::Modal::release(this);
 }
 
-void k_cikis::onGui() {
+void k_cikis::drawGui() {
     const int W = menus::screenW(), H = menus::screenH();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     if (karar) {
@@ -79,7 +79,7 @@ void k_cikis::onGui() {
     }
 }
 
-void k_cikis::describe(pf::TypeBuilder<k_cikis>& t) {
+void k_cikis::fields(pf::TypeBuilder<k_cikis>& t) {
     PF_FIELD(t, karar);
     PF_FIELD(t, durum);
     PF_FIELD(t, say);

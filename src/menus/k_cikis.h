@@ -10,7 +10,7 @@
 class k_cikis : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_cikis>& t);
+    static void fields(pf::TypeBuilder<k_cikis>& t);
     bool karar = false;                  // the exit confirmation is open
     bool durum = true;                   // the icon is growing (true) or shrinking (false)
     int say = 0;                         // position in the pulse, 0 to 40
@@ -20,5 +20,5 @@ class k_cikis : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 };

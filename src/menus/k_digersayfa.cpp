@@ -18,6 +18,6 @@ void k_digersayfa::update() {
     }
 }
 
-void k_digersayfa::describe(pf::TypeBuilder<k_digersayfa>& t) {
+void k_digersayfa::fields(pf::TypeBuilder<k_digersayfa>& t) {
     PF_FIELD(t, hangisi);
 }

@@ -9,7 +9,7 @@
 class k_digersayfa : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_digersayfa>& t);
+    static void fields(pf::TypeBuilder<k_digersayfa>& t);
     std::string hangisi;
 
     void update() override;

@@ -7,7 +7,7 @@
 #include "platform/ui/Gui.h"
 #include "progress/SettingsKeys.h"
 
-void k_dilsecimi::onGui() {
+void k_dilsecimi::drawGui() {
     const menus::LanguageButtons b = menus::languageButtons();
     if (pf::Gui::button(b.english, btnTexture_eng)) {
         pf::Settings::setString(keys::kLanguage, "eng");
@@ -21,7 +21,7 @@ void k_dilsecimi::onGui() {
     }
 }
 
-void k_dilsecimi::describe(pf::TypeBuilder<k_dilsecimi>& t) {
+void k_dilsecimi::fields(pf::TypeBuilder<k_dilsecimi>& t) {
     PF_FIELD(t, btnTexture_tr);
     PF_FIELD(t, yazi);
     PF_FIELD(t, btnTexture_eng);

@@ -11,10 +11,10 @@
 class k_dilsecimi : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_dilsecimi>& t);
+    static void fields(pf::TypeBuilder<k_dilsecimi>& t);
     std::shared_ptr<pf::Texture> btnTexture_tr;
     pf::Ref<pf::ScreenLabel> yazi;  // gets the loading text after a choice
     std::shared_ptr<pf::Texture> btnTexture_eng;
 
-    void onGui() override;
+    void drawGui() override;
 };

@@ -13,7 +13,7 @@ void show(pf::ScreenLabel* label, bool on) {
 }
 }  // namespace
 
-void k_dilsecimiilk::onGui() {
+void k_dilsecimiilk::drawGui() {
     if (pf::Settings::getString(keys::kLanguageChosen) == "1") {
         show(yazi.get(), false);
         const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
@@ -41,7 +41,7 @@ void k_dilsecimiilk::onGui() {
     }
 }
 
-void k_dilsecimiilk::describe(pf::TypeBuilder<k_dilsecimiilk>& t) {
+void k_dilsecimiilk::fields(pf::TypeBuilder<k_dilsecimiilk>& t) {
     PF_FIELD(t, yazi);
     PF_FIELD(t, yazieng);
     PF_FIELD(t, yazitr);

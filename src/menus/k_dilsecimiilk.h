@@ -12,12 +12,12 @@
 class k_dilsecimiilk : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_dilsecimiilk>& t);
+    static void fields(pf::TypeBuilder<k_dilsecimiilk>& t);
     pf::Ref<pf::ScreenLabel> yazi;     // neutral label; gets the loading text after a choice
     pf::Ref<pf::ScreenLabel> yazieng;  // shown when the choice is skipped and "dil" is "eng"
     pf::Ref<pf::ScreenLabel> yazitr;   // shown when the choice is skipped otherwise
     std::shared_ptr<pf::Texture> btnTexture_eng;
     std::shared_ptr<pf::Texture> btnTexture_tr;
 
-    void onGui() override;
+    void drawGui() override;
 };

@@ -34,7 +34,7 @@ void k_fps_goster::update() {
     }
 }
 
-void k_fps_goster::describe(pf::TypeBuilder<k_fps_goster>& t) {
+void k_fps_goster::fields(pf::TypeBuilder<k_fps_goster>& t) {
     PF_FIELD(t, updateInterval);
     PF_FIELD(t, accum);
     PF_FIELD(t, frames);

@@ -7,7 +7,7 @@
 class k_fps_goster : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_fps_goster>& t);
+    static void fields(pf::TypeBuilder<k_fps_goster>& t);
     float updateInterval = 0.5f;  // seconds per reading
 
     void start() override;

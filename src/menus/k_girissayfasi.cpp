@@ -41,7 +41,7 @@ void k_girissayfasi::update() {
     }
 }
 
-void k_girissayfasi::onGui() {
+void k_girissayfasi::drawGui() {
     if (!karar) return;
     const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
     const int W = menus::screenW(), H = menus::screenH();
@@ -62,7 +62,7 @@ void k_girissayfasi::onGui() {
         karar = false;
 }
 
-void k_girissayfasi::describe(pf::TypeBuilder<k_girissayfasi>& t) {
+void k_girissayfasi::fields(pf::TypeBuilder<k_girissayfasi>& t) {
     PF_FIELD(t, kamyon);
     PF_FIELD(t, menu);
     PF_FIELD(t, yuklen);

@@ -22,7 +22,7 @@ struct pf::EnumNames<Botonn> {
 class k_girissayfasi : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_girissayfasi>& t);
+    static void fields(pf::TypeBuilder<k_girissayfasi>& t);
     pf::Ref<pf::Object> kamyon;        // the truck shown on the page
     pf::Ref<pf::Object> menu;          // the page's menu group
     pf::Ref<pf::ScreenSprite> yuklen;  // the loading picture
@@ -34,7 +34,7 @@ class k_girissayfasi : public pf::Component {
     void calis();
 
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 
   private:
     void act();

@@ -15,7 +15,7 @@ void k_yaziyaz::start() {
     login = saved;
 }
 
-void k_yaziyaz::onGui() {
+void k_yaziyaz::drawGui() {
     const int W = menus::screenW(), H = menus::screenH();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     const int fs = menus::defaultFontSize();
@@ -39,7 +39,7 @@ void k_yaziyaz::onGui() {
     }
 }
 
-void k_yaziyaz::describe(pf::TypeBuilder<k_yaziyaz>& t) {
+void k_yaziyaz::fields(pf::TypeBuilder<k_yaziyaz>& t) {
     PF_FIELD(t, login);
     PF_FIELD(t, pano);
 }

@@ -10,12 +10,12 @@
 class k_yaziyaz : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_yaziyaz>& t);
+    static void fields(pf::TypeBuilder<k_yaziyaz>& t);
     static constexpr size_t kMaxUnits = 13;  // 16-bit code units
 
     std::string login = "Baba Yorgun";  // the text being edited, also the field's content
     pf::Ref<pf::WorldText> pano;        // the text on the truck shown in this scene
 
     void start() override;
-    void onGui() override;
+    void drawGui() override;
 };

@@ -43,7 +43,7 @@ void tanitim::update() {
                              });
 }
 
-void tanitim::onGui() {
+void tanitim::drawGui() {
     if (goster != 1) return;
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 0};
     const float W = static_cast<float>(menus::screenW());
@@ -60,7 +60,7 @@ void tanitim::onGui() {
     }
 }
 
-void tanitim::describe(pf::TypeBuilder<tanitim>& t) {
+void tanitim::fields(pf::TypeBuilder<tanitim>& t) {
     PF_FIELD(t, btnTexture);
     PF_FIELD(t, tanitimTexture);
     PF_FIELD(t, dokunTexture);

@@ -11,7 +11,7 @@
 class tanitim : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<tanitim>& t);
+    static void fields(pf::TypeBuilder<tanitim>& t);
     std::shared_ptr<pf::Texture> btnTexture;   // the close button
     pf::Ref<pf::ScreenSprite> tanitimTexture;  // the promotion picture
     pf::Ref<pf::ScreenSprite> dokunTexture;    // the area that reacts to a tap
@@ -20,5 +20,5 @@ class tanitim : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 };

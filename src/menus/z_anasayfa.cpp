@@ -18,7 +18,7 @@ void z_anasayfa::start() {
     cikis = "EXIT";
 }
 
-void z_anasayfa::onGui() {
+void z_anasayfa::drawGui() {
     const int W = menus::screenW(), H = menus::screenH();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     const int fs = menus::defaultFontSize();
@@ -55,7 +55,7 @@ void z_anasayfa::onGui() {
     if (pf::Gui::button({x, fH / 1.77f, w, h}, more)) pf::Url::open(menus::developerPage());
 }
 
-void z_anasayfa::describe(pf::TypeBuilder<z_anasayfa>& t) {
+void z_anasayfa::fields(pf::TypeBuilder<z_anasayfa>& t) {
     PF_FIELD(t, hangidil);
     PF_FIELD(t, oyna);
     PF_FIELD(t, dil);

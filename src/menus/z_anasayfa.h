@@ -10,9 +10,9 @@
 class z_anasayfa : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<z_anasayfa>& t);
+    static void fields(pf::TypeBuilder<z_anasayfa>& t);
     void start() override;
-    void onGui() override;
+    void drawGui() override;
 
   private:
     friend void registerMenusComponents(pf::TypeRegistry& r);

@@ -68,6 +68,6 @@ void z_mainmenu_dizayn::update() {
     sprite->rect = r;
 }
 
-void z_mainmenu_dizayn::describe(pf::TypeBuilder<z_mainmenu_dizayn>& t) {
+void z_mainmenu_dizayn::fields(pf::TypeBuilder<z_mainmenu_dizayn>& t) {
     PF_FIELD(t, tipoBoton);
 }

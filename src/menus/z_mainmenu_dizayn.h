@@ -75,7 +75,7 @@ struct pf::EnumNames<level> {
 class z_mainmenu_dizayn : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<z_mainmenu_dizayn>& t);
+    static void fields(pf::TypeBuilder<z_mainmenu_dizayn>& t);
     level tipoBoton = level::l1;
 
     void update() override;

@@ -22,7 +22,7 @@ void k_GameManager::update() {
         karar = true;
 }
 
-void k_GameManager::onGui() {
+void k_GameManager::drawGui() {
     const int size =
         static_cast<int>(static_cast<float>(pf::Input::screenWidth()) / 800.0f * 25.0f);
     pf::GuiSkin& skin = pf::Gui::skin();
@@ -32,7 +32,7 @@ void k_GameManager::onGui() {
     if (karar) pf::SceneManager::load(scenes::kHome);
 }
 
-void k_GameManager::describe(pf::TypeBuilder<k_GameManager>& t) {
+void k_GameManager::fields(pf::TypeBuilder<k_GameManager>& t) {
     PF_FIELD(t, karar);
     PF_STATIC(t, totalLevels);
     PF_STATIC(t, levelToLoad);

@@ -10,7 +10,7 @@
 class k_GameManager : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_GameManager>& t);
+    static void fields(pf::TypeBuilder<k_GameManager>& t);
     /// The number of the last level; 0 until a k_GameManager starts in this run.
     static inline int totalLevels = 0;
     /// The level scene the "loading" scene opens; empty until a level is chosen in this run.
@@ -21,5 +21,5 @@ class k_GameManager : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
 };

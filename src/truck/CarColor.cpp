@@ -14,7 +14,7 @@ void CarColor::start() {
     car_renderer = getComponent<pf::MeshRenderer>();
     if (!car_renderer || !car_main_color) return;
     const std::string ref = car_main_color->toString();
-    const auto materials = car_renderer->sharedMaterials();
+    const auto materials = car_renderer->commonMaterials();
     for (size_t i = 0; i < materials.size(); ++i)
         if (materials[i] && sameMaterialText(ref, materials[i]->toString()))
             mat_index = static_cast<int>(i);
@@ -24,7 +24,7 @@ void CarColor::update() {
     if (car_renderer) car_renderer->materialAt(mat_index).setColor("_Color", car_color);
 }
 
-void CarColor::describe(pf::TypeBuilder<CarColor>& t) {
+void CarColor::fields(pf::TypeBuilder<CarColor>& t) {
     PF_FIELD(t, car_color);
     PF_FIELD(t, car_main_color);
     PF_FIELD(t, car_renderer);

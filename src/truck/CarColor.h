@@ -15,7 +15,7 @@ class MeshRenderer;
 class CarColor : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<CarColor>& t);
+    static void fields(pf::TypeBuilder<CarColor>& t);
     pf::Color car_color;
     std::shared_ptr<pf::Material> car_main_color;
     pf::Ref<pf::MeshRenderer> car_renderer;  // found at start

@@ -38,7 +38,7 @@ void k_BotonEngancharDesenganchar::toggle() {
     }
 }
 
-void k_BotonEngancharDesenganchar::describe(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t) {
+void k_BotonEngancharDesenganchar::fields(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t) {
     PF_FIELD(t, newCameraPosition);
     PF_FIELD(t, newCameraPivotPosition);
     PF_FIELD(t, smoothFollow);

@@ -14,7 +14,7 @@ class k_EngancheCamion;
 class k_BotonEngancharDesenganchar : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t);
+    static void fields(pf::TypeBuilder<k_BotonEngancharDesenganchar>& t);
     float newCameraPosition = 0;             // not used
     float newCameraPivotPosition = 0;        // not used
     pf::Ref<pf::FollowCamera> smoothFollow;  // not used

@@ -8,7 +8,7 @@
 void k_CameraControlyeni::update() {
     // C or the gamepad's Y taps the button on a desktop while it is shown.
     if (pf::Input::actionDown(pf::Action::Camera) && guitexture_camera->enabled() &&
-        guitexture_camera->object().activeInHierarchy())
+        guitexture_camera->object().active())
         tap();
     if (pf::Input::touchCount() == 0) return;
     for (int i = 0; i < pf::Input::touchCount(); ++i) {
@@ -35,7 +35,7 @@ void k_CameraControlyeni::tap() {
     }
 }
 
-void k_CameraControlyeni::describe(pf::TypeBuilder<k_CameraControlyeni>& t) {
+void k_CameraControlyeni::fields(pf::TypeBuilder<k_CameraControlyeni>& t) {
     PF_FIELD(t, tik);
     PF_REQUIRED(t, cameramain);
     PF_REQUIRED(t, camerayukari);

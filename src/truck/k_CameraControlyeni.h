@@ -11,7 +11,7 @@ class ScreenSprite;
 class k_CameraControlyeni : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_CameraControlyeni>& t);
+    static void fields(pf::TypeBuilder<k_CameraControlyeni>& t);
     int tik = 0;                       // not used
     pf::Ref<pf::Object> cameramain;    // chase camera, with FollowCamera
     pf::Ref<pf::Object> camerayukari;  // raised camera

@@ -47,7 +47,7 @@ void k_CamionManejo::start() {
     if (body_ && CenterOfMass) body_->setCenterOfMass(CenterOfMass->localPosition);
 }
 
-void k_CamionManejo::fixedUpdate() {
+void k_CamionManejo::physicsStep() {
     const float speed = body_ ? glm::length(body_->velocity()) : 0.0f;
     driveStep(FrontLeftWheel->rpm(), FrontRightWheel->rpm(), speed);
 }
@@ -124,7 +124,7 @@ void k_CamionManejo::onContactBegin(const pf::Contact& contact) {
     levelManager->GameOver("Oh no, you have crashed !!");
 }
 
-void k_CamionManejo::describe(pf::TypeBuilder<k_CamionManejo>& t) {
+void k_CamionManejo::fields(pf::TypeBuilder<k_CamionManejo>& t) {
     PF_REQUIRED(t, levelManager);
     PF_FIELD(t, CenterOfMass);
     PF_FIELD(t, pano);

@@ -25,7 +25,7 @@ class k_PalancaCambios;
 class k_CamionManejo : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_CamionManejo>& t);
+    static void fields(pf::TypeBuilder<k_CamionManejo>& t);
     pf::Ref<k_LevelManager> levelManager;
     pf::Ref<pf::Object> CenterOfMass;  // its local position becomes the body's centre of mass
     pf::Ref<pf::WorldText> pano;       // the sign that shows the truck text
@@ -51,14 +51,14 @@ class k_CamionManejo : public pf::Component {
     bool AttachedTrailer = false;  // written by the hitch button; not read here
 
     void start() override;
-    void fixedUpdate() override;
+    void physicsStep() override;
     void onTriggerEnter(pf::Collider& other) override;
     void onContactBegin(const pf::Contact& contact) override;
 
     void ShiftGears();
 
     /// The drive step with the wheel readings given: front wheel rpm (left, right) and the body's
-    /// speed in m/s. fixedUpdate reads them from the wheels and the body.
+    /// speed in m/s. physicsStep reads them from the wheels and the body.
     void driveStep(float rpmLeft, float rpmRight, float speed);
     /// The gear choice with the front left wheel's rpm given.
     void shiftGears(float rpmFrontLeft);

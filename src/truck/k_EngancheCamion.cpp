@@ -36,7 +36,7 @@ void k_EngancheCamion::Desenganchar() {
     cfgJoint->setConnectedBody(nullptr);
 }
 
-void k_EngancheCamion::describe(pf::TypeBuilder<k_EngancheCamion>& t) {
+void k_EngancheCamion::fields(pf::TypeBuilder<k_EngancheCamion>& t) {
     PF_FIELD(t, texturatDesenganchar);
     PF_FIELD(t, permitirEnganchar);
     PF_FIELD(t, enganchado);

@@ -16,7 +16,7 @@ struct Texture;
 class k_EngancheCamion : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_EngancheCamion>& t);
+    static void fields(pf::TypeBuilder<k_EngancheCamion>& t);
     std::shared_ptr<pf::Texture> texturatDesenganchar;  // button picture while hitched
     bool permitirEnganchar = false;                     // the trailer's hitch point is in the zone
     bool enganchado = false;                            // the trailer is hitched

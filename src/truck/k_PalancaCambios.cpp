@@ -20,7 +20,7 @@ void k_PalancaCambios::update() {
     if (pf::Input::actionDown(pf::Action::Lever)) flip();  // R, or the gamepad's X
 }
 
-void k_PalancaCambios::describe(pf::TypeBuilder<k_PalancaCambios>& t) {
+void k_PalancaCambios::fields(pf::TypeBuilder<k_PalancaCambios>& t) {
     PF_FIELD(t, texturaReverse);
     PF_FIELD(t, gTexture);
     PF_FIELD(t, texturaForward);

@@ -14,7 +14,7 @@ struct Texture;
 class k_PalancaCambios : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_PalancaCambios>& t);
+    static void fields(pf::TypeBuilder<k_PalancaCambios>& t);
     std::shared_ptr<pf::Texture> texturaReverse;  // picture while in reverse
     pf::Ref<pf::ScreenSprite> gTexture;           // the lever's sprite
     std::shared_ptr<pf::Texture> texturaForward;  // picture while in forward

@@ -7,6 +7,6 @@ void k_PedalAcelerador::update() {
     forward = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Accelerate);
 }
 
-void k_PedalAcelerador::describe(pf::TypeBuilder<k_PedalAcelerador>& t) {
+void k_PedalAcelerador::fields(pf::TypeBuilder<k_PedalAcelerador>& t) {
     PF_FIELD(t, forward);
 }

@@ -7,7 +7,7 @@
 class k_PedalAcelerador : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_PedalAcelerador>& t);
+    static void fields(pf::TypeBuilder<k_PedalAcelerador>& t);
     int forward = 0;
 
     void update() override;

@@ -7,6 +7,6 @@ void k_PedalFreno::update() {
     brake = truck::pedalPressed(getComponent<pf::ScreenSprite>(), pf::Action::Brake);
 }
 
-void k_PedalFreno::describe(pf::TypeBuilder<k_PedalFreno>& t) {
+void k_PedalFreno::fields(pf::TypeBuilder<k_PedalFreno>& t) {
     PF_FIELD(t, brake);
 }

@@ -7,7 +7,7 @@
 class k_PedalFreno : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_PedalFreno>& t);
+    static void fields(pf::TypeBuilder<k_PedalFreno>& t);
     int brake = 0;
 
     void update() override;

@@ -20,7 +20,7 @@ void k_Trailer::onContactBegin(const pf::Contact& contact) {
     levelManager->GameOver("Oh no, you have crashed!");
 }
 
-void k_Trailer::describe(pf::TypeBuilder<k_Trailer>& t) {
+void k_Trailer::fields(pf::TypeBuilder<k_Trailer>& t) {
     PF_FIELD(t, levelManager);
     PF_FIELD(t, CrashSound);
 }

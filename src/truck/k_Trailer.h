@@ -14,7 +14,7 @@ class k_LevelManager;
 class k_Trailer : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_Trailer>& t);
+    static void fields(pf::TypeBuilder<k_Trailer>& t);
     pf::Ref<k_LevelManager> levelManager;  // found at start by the tag "LevelManager"
     std::shared_ptr<pf::AudioClip> CrashSound;
 

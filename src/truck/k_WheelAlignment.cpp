@@ -26,8 +26,9 @@ void k_WheelAlignment::start() {
 
 void k_WheelAlignment::update() {
     placeMesh();
-    pf::WheelGroundHit hit;
-    CorrespondingCollider->getGroundHit(hit);  // zeroed while the tyre is in the air
+    // A zeroed hit while the tyre is in the air.
+    const pf::WheelGroundHit hit =
+        CorrespondingCollider->groundHit().value_or(pf::WheelGroundHit{});
     const float rotationRpm =
         CorrespondingColliderRotation ? CorrespondingColliderRotation->rpm() : 0.0f;
     spinAndSkid(CorrespondingCollider->rpm(), rotationRpm, hit, pf::Time::deltaTime());
@@ -38,7 +39,7 @@ void k_WheelAlignment::placeMesh() {
     pf::Object& wo = w.object();
     const pf::Vec3 up = wo.up();
     const pf::Vec3 c = wo.transformPoint(w.center);
-    pf::RaycastHit ray;
+    pf::RayHit ray;
     if (pf::Physics::raycast(c, -up, w.suspensionDistance + w.radius, ray,
                              ~(1u << kIgnoreRaycastLayer)))
         object().setPosition(ray.point + up * w.radius);
@@ -68,7 +69,7 @@ void k_WheelAlignment::spinAndSkid(float ownRpm, float rotationRpm, const pf::Wh
         dust->emit = hit.collider && hit.collider->tag() == kGrass && std::fabs(ownRpm) > kDustRpm;
 }
 
-void k_WheelAlignment::describe(pf::TypeBuilder<k_WheelAlignment>& t) {
+void k_WheelAlignment::fields(pf::TypeBuilder<k_WheelAlignment>& t) {
     PF_REQUIRED(t, CorrespondingCollider);
     PF_FIELD(t, CorrespondingColliderRotation);
     PF_FIELD(t, SlipPrefab);

@@ -20,7 +20,7 @@ class ParticleEmitter;
 class k_WheelAlignment : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_WheelAlignment>& t);
+    static void fields(pf::TypeBuilder<k_WheelAlignment>& t);
     pf::Ref<pf::PhysicsWheel> CorrespondingCollider;
     /// Whose speed spins the mesh while the trailer is hitched (its own wheel on the truck).
     pf::Ref<pf::PhysicsWheel> CorrespondingColliderRotation;

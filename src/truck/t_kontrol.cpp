@@ -31,11 +31,11 @@ void t_kontrol::update() {
     truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
 }
 
-void t_kontrol::onGui() {
+void t_kontrol::drawGui() {
     truck::drawWheel(wheelPosition, deltaPivot, angle, wheelTexture);
 }
 
-void t_kontrol::describe(pf::TypeBuilder<t_kontrol>& t) {
+void t_kontrol::fields(pf::TypeBuilder<t_kontrol>& t) {
     PF_FIELD(t, kolguitext);
     PF_FIELD(t, deltaPivot);
     PF_FIELD(t, wheelFreeSpeed);

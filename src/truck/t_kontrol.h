@@ -15,7 +15,7 @@ struct Texture;
 class t_kontrol : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<t_kontrol>& t);
+    static void fields(pf::TypeBuilder<t_kontrol>& t);
     pf::Ref<pf::ScreenLabel> kolguitext;  // not used
     pf::Vec2 deltaPivot{0.0f};
     float wheelFreeSpeed = 200;  // degrees per second; 500 from start on
@@ -30,6 +30,6 @@ class t_kontrol : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
     float GetAngle() const { return angle; }
 };

@@ -46,11 +46,11 @@ void t_kontrolmobile::update() {
         truck::returnToCentre(angle, wheelFreeSpeed, pf::Time::deltaTime());
 }
 
-void t_kontrolmobile::onGui() {
+void t_kontrolmobile::drawGui() {
     truck::drawWheel(wheelPosition, deltaPivot, angle, wheelTexture);
 }
 
-void t_kontrolmobile::describe(pf::TypeBuilder<t_kontrolmobile>& t) {
+void t_kontrolmobile::fields(pf::TypeBuilder<t_kontrolmobile>& t) {
     PF_FIELD(t, deltaPivot);
     PF_FIELD(t, wheelFreeSpeed);
     PF_FIELD(t, wheelTexture);

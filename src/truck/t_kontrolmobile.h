@@ -14,7 +14,7 @@ struct Texture;
 class t_kontrolmobile : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<t_kontrolmobile>& t);
+    static void fields(pf::TypeBuilder<t_kontrolmobile>& t);
     pf::Vec2 deltaPivot{0.0f};   // GUI pixels from the picture's centre to its pivot
     float wheelFreeSpeed = 100;  // degrees per second back to centre; 600 from start on
     std::shared_ptr<pf::Texture> wheelTexture;
@@ -29,6 +29,6 @@ class t_kontrolmobile : public pf::Component {
 
     void start() override;
     void update() override;
-    void onGui() override;
+    void drawGui() override;
     float GetAngle() const { return angle; }
 };

@@ -10,7 +10,7 @@ void destroyAfter::update() {
     if (timer >= destroyTime) scene().destroy(&object());
 }
 
-void destroyAfter::describe(pf::TypeBuilder<destroyAfter>& t) {
+void destroyAfter::fields(pf::TypeBuilder<destroyAfter>& t) {
     PF_FIELD(t, destroyTime);
     PF_FIELD(t, timer);
 }

@@ -7,7 +7,7 @@
 class destroyAfter : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<destroyAfter>& t);
+    static void fields(pf::TypeBuilder<destroyAfter>& t);
     float destroyTime = 5;  // seconds
     float timer = 0;        // seconds added up so far
 

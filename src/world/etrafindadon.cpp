@@ -13,6 +13,6 @@ void etrafindadon::update() {
     self.translate(self.right() * pf::Time::deltaTime());
 }
 
-void etrafindadon::describe(pf::TypeBuilder<etrafindadon>& t) {
+void etrafindadon::fields(pf::TypeBuilder<etrafindadon>& t) {
     PF_FIELD(t, target);
 }

@@ -7,7 +7,7 @@
 class etrafindadon : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<etrafindadon>& t);
+    static void fields(pf::TypeBuilder<etrafindadon>& t);
     pf::Ref<pf::Object> target;
 
     void update() override;

@@ -31,7 +31,7 @@ pf::Routine k_Barrier::BarrierDown() {
     co_await pf::nextFrame();
 }
 
-void k_Barrier::describe(pf::TypeBuilder<k_Barrier>& t) {
+void k_Barrier::fields(pf::TypeBuilder<k_Barrier>& t) {
     PF_FIELD(t, barrierTube);
     PF_FIELD(t, timeUp);
     PF_FIELD(t, timeDown);

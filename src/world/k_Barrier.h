@@ -10,7 +10,7 @@
 class k_Barrier : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<k_Barrier>& t);
+    static void fields(pf::TypeBuilder<k_Barrier>& t);
     pf::Ref<pf::Object> barrierTube;  // the pole, with an Animation holding both clips
     int timeUp = 5;                   // seconds from the start of a rise until the gate may fall
     int timeDown = 5;                 // seconds from the start of a fall until the gate may rise

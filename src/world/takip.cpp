@@ -39,7 +39,7 @@ void takip::onContactBegin(const pf::Contact& contact) {
     }
 }
 
-void takip::describe(pf::TypeBuilder<takip>& t) {
+void takip::fields(pf::TypeBuilder<takip>& t) {
     PF_FIELD(t, spawnPoints);
     PF_FIELD(t, waypoint);
     PF_FIELD(t, mesafe);

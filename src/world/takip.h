@@ -10,7 +10,7 @@
 class takip : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(pf::TypeBuilder<takip>& t);
+    static void fields(pf::TypeBuilder<takip>& t);
     /// The route: its direct children, in order, are the waypoints.
     pf::Ref<pf::Object> spawnPoints;
     std::vector<pf::Ref<pf::Object>> waypoint;  // filled at start

@@ -20,6 +20,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
@@ -236,7 +237,7 @@ TEST(CameraControl, TouchesAndTheCKeyCycleThroughEveryCamera) {
         return n == 1 ? which : -1;
     };
     e->frame(1.0f / 60);
-    EXPECT_FALSE(obj(*e, "handsModel").selfActive());  // hidden by the car at start
+    EXPECT_FALSE(obj(*e, "handsModel").activeOwn());  // hidden by the car at start
     int id = 1;
     for (int expected : {1, 2, 0, 1}) {
         Input::touchEvent(id, TouchPhase::Began, onButton);
@@ -245,7 +246,7 @@ TEST(CameraControl, TouchesAndTheCKeyCycleThroughEveryCamera) {
         e->frame(1.0f / 60);
         EXPECT_EQ(cc.index(), expected);
         EXPECT_EQ(active(), expected);
-        EXPECT_EQ(obj(*e, "handsModel").selfActive(), expected == 1);
+        EXPECT_EQ(obj(*e, "handsModel").activeOwn(), expected == 1);
     }
     // Two fingers landing together: two switches.
     Input::touchEvent(10, TouchPhase::Began, onButton);
@@ -360,7 +361,7 @@ TEST(SkidMarks, ASlidingTyreLaysAJoinedStripWithSoundAndSmokeAndBumpsOnLoadDrops
     EXPECT_GE(sm.currentfrictionValue, 5.5f);
     auto m = marks();
     ASSERT_EQ(m.size(), before + 1);
-    auto mesh = m.back()->getComponent<pf::MeshFilter>()->mesh;
+    auto mesh = m.back()->getComponent<pf::MeshRenderer>()->builtMesh;
     for (const Vec3& v : mesh->vertices) EXPECT_EQ(v, Vec3(0.0f));  // the first has no area
     EXPECT_TRUE(sm.skidSource()->isPlaying());
     EXPECT_TRUE(obj(*e, "smoke").getComponent<pf::ParticleEmitter>()->emit);
@@ -368,11 +369,11 @@ TEST(SkidMarks, ASlidingTyreLaysAJoinedStripWithSoundAndSmokeAndBumpsOnLoadDrops
     e->frame(kStep);
     m = marks();
     ASSERT_EQ(m.size(), before + 2);
-    const auto& v = m.back()->getComponent<pf::MeshFilter>()->mesh->vertices;
+    const auto& v = m.back()->getComponent<pf::MeshRenderer>()->builtMesh->vertices;
     EXPECT_NEAR(glm::length(v[2] - v[3]), 2 * sm.markWidth, 1e-4);  // a strip 2 × markWidth wide
     EXPECT_NEAR(glm::length(v[0] - v[1]), 2 * sm.markWidth, 1e-4);
     EXPECT_GT(glm::length(v[2] - v[1]), 0.05f);  // joined to the last step's edge
-    EXPECT_EQ(m.back()->getComponent<pf::MeshFilter>()->mesh->triangles,
+    EXPECT_EQ(m.back()->getComponent<pf::MeshRenderer>()->builtMesh->triangles,
               (std::vector<uint32_t>{0, 1, 2, 2, 3, 0}));
 
     // Stopped: the strip ends, the sound and the smoke stop.
@@ -416,7 +417,7 @@ TEST(CarRigScene, AcceleratorDrivesOffBrakeLightsUpAndTheGaugesFollow) {
     EXPECT_FLOAT_EQ(carFields["color"][3].get<float>(), 1.0f);
     EXPECT_GT(testsupport::object(d, "Car")["position"][2].get<float>(), 20);
     // The interior camera was chosen with C: the hands show.
-    EXPECT_EQ(testsupport::object(d, "Hands")["selfActive"], true);
+    EXPECT_EQ(testsupport::object(d, "Hands")["activeOwn"], true);
     bool engine = false, rolling = false;
     for (const auto& a : d["audio"]) {
         engine = engine || (a["clip"] == "engine" && a["loop"] == true);

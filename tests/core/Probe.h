@@ -45,9 +45,9 @@ class Probe : public pf::Component {
         note("update");
         ++count;
     }
-    void fixedUpdate() override { note("fixed"); }
-    void lateUpdate() override { note("late"); }
-    void onGui() override { note("gui"); }
+    void physicsStep() override { note("fixed"); }
+    void afterUpdate() override { note("late"); }
+    void drawGui() override { note("gui"); }
     void onDestroy() override { note("destroy"); }
 };
 

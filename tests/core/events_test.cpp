@@ -42,7 +42,7 @@ TEST(SceneEvents, AButtonCallsItsMethodOnATapOnAPhone) {
     Input::touchEvent(2, pf::TouchPhase::Began, {150, 150});
     e->frame(kDt);
     EXPECT_EQ(pokes(*e), 3);
-    EXPECT_TRUE(e->scene()->findById("lamp2")->selfActive());
+    EXPECT_TRUE(e->scene()->findById("lamp2")->activeOwn());
     // The mouse is no finger on a phone.
     Input::mouseButtonEvent(0, true, {150, 150});
     Input::mouseButtonEvent(0, false, {150, 150});
@@ -83,23 +83,23 @@ TEST(SceneEvents, AGuardThatSaysNoSkipsTheEventsLaterCalls) {
     };
     click();
     EXPECT_EQ(probe->pokes, 0);
-    EXPECT_FALSE(lamp->selfActive()) << "an object-level call after the guard is skipped too";
+    EXPECT_FALSE(lamp->activeOwn()) << "an object-level call after the guard is skipped too";
     probe->flag = true;
     click();
     EXPECT_EQ(probe->pokes, 5);
-    EXPECT_TRUE(lamp->selfActive());
+    EXPECT_TRUE(lamp->activeOwn());
 }
 
 TEST(SceneEvents, AZoneActivatesAnObjectOnEnterAndDeactivatesItOnExit) {
     auto e = eventsEngine(pf::Platform::Desktop);
     pf::Object* lamp = e->scene()->findById("lamp");
     // The decoy sits in the zone from the start but is filtered out.
-    EXPECT_FALSE(lamp->selfActive());
+    EXPECT_FALSE(lamp->activeOwn());
     int on = -1, off = -1;
     for (int f = 0; f < 240 && off < 0; ++f) {
         e->frame(kDt);
-        if (on < 0 && lamp->selfActive()) on = f;
-        if (on >= 0 && !lamp->selfActive()) off = f;
+        if (on < 0 && lamp->activeOwn()) on = f;
+        if (on >= 0 && !lamp->activeOwn()) off = f;
     }
     EXPECT_GT(on, 0) << "the falling ball never lit the lamp";
     EXPECT_GT(off, on) << "the ball left the zone but the lamp stayed on";

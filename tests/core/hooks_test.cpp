@@ -151,7 +151,7 @@ TEST(Hooks, BrokenSceneFileLoadKeepsCurrentScene) {
 TEST(Hooks, FrameHooksOnlyForClassesThatOverrideThem) {
     EXPECT_EQ(pf::hookBitsOf<Quiet>(), 0u);
     EXPECT_EQ(pf::hookBitsOf<Probe>(),
-              pf::kHookUpdate | pf::kHookFixedUpdate | pf::kHookLateUpdate | pf::kHookGui);
+              pf::kHookUpdate | pf::kHookPhysicsStep | pf::kHookAfterUpdate | pf::kHookGui);
 }
 
 TEST(Handles, ReadEmptyOnceTheTargetIsDestroyedAndTheDumpWritesNull) {

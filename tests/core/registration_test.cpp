@@ -17,7 +17,7 @@ namespace {
 class Twice : public pf::Component {
   public:
     int speed = 0;
-    static void describe(pf::TypeBuilder<Twice>& t) {
+    static void fields(pf::TypeBuilder<Twice>& t) {
         PF_FIELD(t, speed);
         t.field("speed", &Twice::speed);
     }

@@ -54,7 +54,7 @@ TEST(Routines, RepeatingRoutineTicksOnGameTimeAndNeverWhilePaused) {
         auto e = makeEngine("empty");
         Ticker* t = addTicker(*e);
         pf::Time::setTimeScale(scale);
-        t->invokeRepeating("Clock", 1.0f, 1.0f, [t] { t->ticks.push_back(pf::Time::time()); });
+        t->repeat("Clock", 1.0f, 1.0f, [t] { t->ticks.push_back(pf::Time::time()); });
         runSeconds(*e, 3.5);
         if (scale == 1.0f) {
             ASSERT_EQ(t->ticks.size(), 3u);
@@ -69,7 +69,7 @@ TEST(Routines, RepeatingRoutineTicksOnGameTimeAndNeverWhilePaused) {
 TEST(Routines, PauseHoldsTheClockAndResumeContinuesIt) {
     auto e = makeEngine("empty");
     Ticker* t = addTicker(*e);
-    t->invokeRepeating("Clock", 1.0f, 1.0f, [t] { t->ticks.push_back(pf::Time::time()); });
+    t->repeat("Clock", 1.0f, 1.0f, [t] { t->ticks.push_back(pf::Time::time()); });
     runSeconds(*e, 1.5);
     pf::Time::setTimeScale(0);
     runSeconds(*e, 10);
@@ -77,8 +77,8 @@ TEST(Routines, PauseHoldsTheClockAndResumeContinuesIt) {
     pf::Time::setTimeScale(1);
     runSeconds(*e, 0.5);
     EXPECT_EQ(t->ticks.size(), 2u);
-    t->cancelInvoke("Clock");
-    EXPECT_FALSE(t->isInvoking("Clock"));
+    t->stopRepeating("Clock");
+    EXPECT_FALSE(t->isRepeating("Clock"));
     runSeconds(*e, 3);
     EXPECT_EQ(t->ticks.size(), 2u);
 }
@@ -100,7 +100,7 @@ TEST(Routines, RoutinesEndWhenTheirSceneUnloads) {
     auto e = makeEngine("empty");
     Ticker* t = addTicker(*e);
     t->startRoutine(t->Steps());
-    t->invokeRepeating("Clock", 1.0f, 1.0f, [] { journal().push_back("tick"); });
+    t->repeat("Clock", 1.0f, 1.0f, [] { journal().push_back("tick"); });
     EXPECT_EQ(e->scene()->routines().activeRoutines(), 2u);
     pf::SceneManager::load("other");
     e->frame(kDt);  // the old scene (with `t`) is gone; nothing of it may run
@@ -113,7 +113,7 @@ TEST(Routines, RoutinesEndWithTheirOwner) {
     auto e = makeEngine("empty");
     Ticker* t = addTicker(*e);
     t->startRoutine(t->Steps());
-    t->invokeRepeating("Clock", 1.0f, 1.0f, [] { journal().push_back("tick"); });
+    t->repeat("Clock", 1.0f, 1.0f, [] { journal().push_back("tick"); });
     e->scene()->destroy(&t->object());
     e->frame(kDt);
     runSeconds(*e, 2);

@@ -66,7 +66,7 @@ TEST(Runner, DumpCarriesTheStateTestsReadBack) {
     EXPECT_EQ(referrer["tag"], "Player");
     auto child = testsupport::object(d, "Child");
     ASSERT_FALSE(child.is_null());
-    EXPECT_FALSE(child["selfActive"].get<bool>());
+    EXPECT_FALSE(child["activeOwn"].get<bool>());
     EXPECT_EQ(child["position"], nlohmann::json::array({1, 2, 3}));
 }
 

@@ -61,7 +61,7 @@ TEST(SceneFiles, PrefabInstancesAreSeparateCopiesWithOverrides) {
     EXPECT_EQ(c2->getComponent<Probe>()->count, 3);
     EXPECT_EQ(c2->getComponent<Probe>()->label, "crate");
     EXPECT_EQ(lid2->name, "RedLid");
-    EXPECT_FALSE(lid2->selfActive());
+    EXPECT_FALSE(lid2->activeOwn());
     EXPECT_EQ(s.findById("watcher")->getComponent<Probe>()->target, lid2);
 
     // A copy made while the scene runs lands where it is asked, with its own lid.
@@ -390,7 +390,7 @@ TEST(Transforms, ChildFollowsParentAndReparentingKeepsTheWorldPose) {
     EXPECT_TRUE(near(child->forward(), {1, 0, 0}));
     child->setParent(nullptr, true);
     EXPECT_TRUE(near(child->position(), {12, 0, 0}));
-    EXPECT_TRUE(near(child->lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(near(child->worldScale(), {2, 2, 2}));
 }
 
 }  // namespace

@@ -212,9 +212,9 @@ TEST(DesktopKeys, SpaceHitchesOnlyWhileTheButtonShowsAndCFlipsTheCamera) {
 
     pf::Object* main = e->scene()->findById("cammain");
     press("C");
-    EXPECT_FALSE(main->selfActive());
+    EXPECT_FALSE(main->activeOwn());
     press("C");
-    EXPECT_TRUE(main->selfActive());
+    EXPECT_TRUE(main->activeOwn());
 }
 
 // The arrow keys move the menu focus as a pad's d-pad does and Enter presses the focused button:

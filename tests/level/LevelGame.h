@@ -95,11 +95,11 @@ class LevelGame {
     k_LevelManager* levelManager() const { return comp<k_LevelManager>("LevelManager"); }
     bool active(const std::string& name) const {
         pf::Object* o = find(name);
-        return o && o->activeInHierarchy();
+        return o && o->active();
     }
-    bool selfActive(const std::string& name) const {
+    bool activeOwn(const std::string& name) const {
         pf::Object* o = find(name);
-        return o && o->selfActive();
+        return o && o->activeOwn();
     }
 
     /// The collider of the object named `name` (a box collider is added when it has none, and an

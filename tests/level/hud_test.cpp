@@ -194,7 +194,7 @@ TEST(ResultsButtons, WindowsEditorMouseLeavesTheCounterAndTheAdAlone) {
     g.run();
     EXPECT_EQ(pf::Time::timeScale(), 1.0f);
     EXPECT_FALSE(k_LevelManager::gameEnded);
-    EXPECT_FALSE(g.selfActive("ReklamGoster"));
+    EXPECT_FALSE(g.activeOwn("ReklamGoster"));
     EXPECT_EQ(g.store().getInt("carpma", -1), 1);
     EXPECT_EQ(g.dump()["scenes"].size(), 2u) << "the level reloads";
     EXPECT_EQ(isLoadedCalls(g.dump()), 0) << "no interstitial shown";

@@ -48,7 +48,7 @@ TEST(Countdown, TicksEverySecondToTimeOutAndHoldsWhilePaused) {
     g->runTo(t0 + 29.0);
     EXPECT_EQ(g->label("TimerLabel")->text, "1");
     EXPECT_FALSE(k_LevelManager::gameEnded);
-    EXPECT_TRUE(g->selfActive("NextButton"));
+    EXPECT_TRUE(g->activeOwn("NextButton"));
     g->runTo(t0 + 30.0 - LevelGame::kDt);
     EXPECT_EQ(g->label("TimerLabel")->text, "1");
     g->runTo(t0 + 30.0);

@@ -61,9 +61,9 @@ TEST_P(WinVariant, KeepsStarsAndUnlocksForLevelsUpTo23) {
     EXPECT_EQ(g->sprite("ResultStars")->texture->name, "Stars_3");
     for (const char* hidden :
          {"Truck", "Cargo", "LevelManager", "GUIGameControls", "CameraButton", "PauseButton"})
-        EXPECT_FALSE(g->selfActive(hidden)) << hidden;
+        EXPECT_FALSE(g->activeOwn(hidden)) << hidden;
     EXPECT_TRUE(g->active("GUIResults"));
-    EXPECT_TRUE(g->selfActive("NextButton"));
+    EXPECT_TRUE(g->activeOwn("NextButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, WinVariant,
@@ -81,7 +81,7 @@ TEST(WinVariant, StarsFixedByTheSceneValuesAndTheLastLevel) {
     // Level 26 while the scene's k_GameManager has started (it starts before the variant).
     auto last = winVariant("level_26", 30, 20, 10);
     EXPECT_EQ(last->label("ResultLabel")->text, "You've unlocked all levels!");
-    EXPECT_FALSE(last->selfActive("NextButton"));
+    EXPECT_FALSE(last->activeOwn("NextButton"));
     EXPECT_FALSE(last->store().hasKey("level27"));
 }
 
@@ -103,7 +103,7 @@ TEST(GameOverVariant, ShowsTheCrashInEitherLanguageAndStoresNothing) {
         EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !") << dil;
         for (const char* hidden : {"LevelManager", "Cargo", "GUIGameControls", "NextButton",
                                    "Truck", "CameraButton", "PauseButton"})
-            EXPECT_FALSE(g.selfActive(hidden)) << hidden;
+            EXPECT_FALSE(g.activeOwn(hidden)) << hidden;
         EXPECT_TRUE(g.active("GUIResults"));
         EXPECT_EQ(g.dump()["settings"].size(), 1u) << "only the language set by the test";
         EXPECT_FALSE(k_LevelManager::gameEnded);
@@ -129,7 +129,7 @@ TEST(WatchAdsTime, CountsFourToZeroOncePerSecondThenStops) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"4", "3", "2", "1", "0", "0", "0"}));
     EXPECT_EQ(w->time, 0);
-    EXPECT_FALSE(w->isInvoking("Clock"));
+    EXPECT_FALSE(w->isRepeating("Clock"));
 }
 
 TEST(GameManager, FontSizesAndTheAndroidBackKey) {

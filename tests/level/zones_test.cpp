@@ -22,7 +22,7 @@ TEST(Finish, OnlyTheTruckBodyWinsAndOnlyWhileTheLevelRuns) {
     EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !");
     EXPECT_EQ(k_LevelManager::nextLevel, 0);
     EXPECT_TRUE(g.dump()["settings"].empty());
-    EXPECT_FALSE(g.selfActive("NextButton"));
+    EXPECT_FALSE(g.activeOwn("NextButton"));
 }
 
 TEST(Hazards, TheTruckDrivingIntoTheObstacleCrashes) {
@@ -32,7 +32,7 @@ TEST(Hazards, TheTruckDrivingIntoTheObstacleCrashes) {
     for (int i = 0; i < 120 && !k_LevelManager::gameEnded; ++i) g.run();
     ASSERT_TRUE(k_LevelManager::gameEnded);
     EXPECT_EQ(g.label("ResultLabel")->text, "Crashed !");
-    EXPECT_FALSE(g.selfActive("NextButton"));
+    EXPECT_FALSE(g.activeOwn("NextButton"));
 }
 
 TEST(Hazards, TwoInOneStepEndTheLevelOnce) {
@@ -71,7 +71,7 @@ TEST_P(Cargo, DropOnTheGroundOrAnObstacleEndsTheLevel) {
     g.beginContact("Cargo", c.ground);
     EXPECT_EQ(k_LevelManager::gameEnded, c.message != nullptr);
     EXPECT_EQ(g.label("ResultLabel")->text, c.message ? c.message : "");
-    EXPECT_EQ(g.selfActive("GUIResults"), c.message != nullptr);
+    EXPECT_EQ(g.activeOwn("GUIResults"), c.message != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cargo,

@@ -138,7 +138,7 @@ inline void driveIn(pf::Engine& e, Run& run, const Route& route, float maxSecond
             }
         }
         // The end: the level manager's, or the results panel shown by a zone's manager.
-        if (k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->activeInHierarchy())) {
+        if (k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->active())) {
             if (!run.ended) {
                 run.ended = true;
                 run.secondsLeft = lm->time;
@@ -269,7 +269,7 @@ inline std::function<bool()> clearOf(pf::Engine& e, float x0, float z0, float x1
                                      float seconds) {
     return [&e, x0, z0, x1, z1, seconds] {
         for (pf::Object* o : e.scene()->roots()) {
-            for (takip* t : o->getComponentsInChildren<takip>()) {
+            for (takip* t : o->findAllInChildren<takip>()) {
                 if (!t->isActiveAndEnabled()) continue;
                 const pf::Vec3 p = t->object().position(), f = t->object().forward();
                 const float step = 1.0f / t->hizii;
@@ -295,7 +295,7 @@ inline Run holdW(const std::string& scene, float seconds,
     run.e->frame(kDt);
     pf::Input::keyEvent("W", true);
     auto over = [&] {
-        return k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->activeInHierarchy());
+        return k_LevelManager::gameEnded || (lm->GUIResults && lm->GUIResults->active());
     };
     for (; run.frames < seconds * 60 && !over(); ++run.frames) run.e->frame(kDt);
     pf::Input::keyEvent("W", false);

@@ -53,7 +53,7 @@ std::string labelText(pf::Engine& e, const char* id) {
     return e.scene()->findById(id)->getComponent<pf::ScreenLabel>()->text;
 }
 bool active(pf::Engine& e, const char* id) {
-    return e.scene()->findById(id)->activeInHierarchy();
+    return e.scene()->findById(id)->active();
 }
 
 }  // namespace

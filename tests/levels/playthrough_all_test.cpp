@@ -64,7 +64,7 @@ TEST(PlayThrough, FreshStoreLevelOneToTwentySixThroughLoadingEndsWithEveryStar) 
     EXPECT_EQ(e->scene()->name(), "level_26");
     EXPECT_EQ(e->scene()->findById("hud/resultLabel")->getComponent<pf::ScreenLabel>()->text,
               "Tebrikler! Tum leveleri bitirdiniz..");
-    EXPECT_FALSE(e->scene()->findById("hud/next")->activeInHierarchy());
+    EXPECT_FALSE(e->scene()->findById("hud/next")->active());
     EXPECT_FALSE(e->settings().hasKey("level27"));
     for (int n = 1; n <= 26; ++n)
         EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "3") << n;
@@ -103,8 +103,8 @@ TEST(LastLevel, WonInEnglishShowsTheAllLevelsMessageWithoutANextButton) {
     ASSERT_TRUE(run.ended) << run.trace;
     EXPECT_EQ(e.scene()->findById("hud/resultLabel")->getComponent<pf::ScreenLabel>()->text,
               "You've unlocked all levels!");
-    EXPECT_FALSE(e.scene()->findById("hud/next")->activeInHierarchy());
-    EXPECT_TRUE(e.scene()->findById("hud/results")->activeInHierarchy());
+    EXPECT_FALSE(e.scene()->findById("hud/next")->active());
+    EXPECT_TRUE(e.scene()->findById("hud/results")->active());
     EXPECT_EQ(e.settings().getString("level26star", ""), "3");
     EXPECT_FALSE(e.settings().hasKey("level27"));
     EXPECT_EQ(k_LevelManager::nextLevel, 27);

@@ -28,7 +28,7 @@ struct Yard {
         e->frame(kDt);  // started: the countdown ticks
     }
     pf::Object* object(const std::string& id) const { return e->scene()->findById(id); }
-    bool active(const std::string& id) const { return object(id)->activeInHierarchy(); }
+    bool active(const std::string& id) const { return object(id)->active(); }
     /// The collider of the truck's part `id` ("truck" itself: its chassis box), or of a loose
     /// object made for the test.
     pf::Collider& collider(const std::string& id) {
@@ -62,13 +62,13 @@ TEST_P(ZoneDecided, OnlyForTheTrucksBodyWhileTheLevelRuns) {
     const bool goal = std::string(c.zone) == "goal";
     EXPECT_EQ(y.active(goal ? "winManager" : "gameOverManager"), c.acts);
     EXPECT_FALSE(y.active(goal ? "gameOverManager" : "winManager"));
-    EXPECT_EQ(y.countdown->isInvoking("Clock"), c.acts && !goal);
+    EXPECT_EQ(y.countdown->isRepeating("Clock"), c.acts && !goal);
     if (!c.levelOver) {
         // (An ended level shows the results panel already.)
         if (goal) {
             EXPECT_EQ(y.active("hud/results"), c.acts);
         }
-        EXPECT_EQ(y.lm->isInvoking("Clock"), !c.acts);
+        EXPECT_EQ(y.lm->isRepeating("Clock"), !c.acts);
     }
 }
 

@@ -38,9 +38,9 @@ TEST_P(Reply, DecidesWhatTheScreenShows) {
     if (c.redirectedBefore) g.e->settings().setInt("com.example.promoted", 1);
     g.run(6);
     const json d = g.dump();
-    EXPECT_EQ(g.find("Promo")->selfActive(), c.shown);
-    EXPECT_EQ(g.find("Elements")->selfActive(), !c.shown);
-    EXPECT_EQ(g.find("Promo")->selfActive() && g.component<pf::ScreenSprite>("Promo")->enabled(),
+    EXPECT_EQ(g.find("Promo")->activeOwn(), c.shown);
+    EXPECT_EQ(g.find("Elements")->activeOwn(), !c.shown);
+    EXPECT_EQ(g.find("Promo")->activeOwn() && g.component<pf::ScreenSprite>("Promo")->enabled(),
               c.shown);
     EXPECT_EQ(debe::goster, c.goster);
     EXPECT_EQ(gui(d, "imageButton").size(), c.shown ? 1u : 0u);
@@ -84,7 +84,7 @@ TEST(Promotion, PendingHidesTheElementsAndFieldsGoToTheLog) {
         "promo", 1280, 720,
         {{kConfig, {{"body", kImageReply}, {"frames", 3}}}, {kPicture, {{"texture", "promo_2"}}}});
     g.run(2);
-    EXPECT_FALSE(g.find("Elements")->selfActive());
+    EXPECT_FALSE(g.find("Elements")->activeOwn());
     EXPECT_TRUE(gui(g.dump(), "imageButton").empty());
     g.run(4);
     const json d = g.dump();
@@ -137,15 +137,15 @@ TEST(Promotion, TapOpensTheLinkAndTheNextVisitSkips) {
     EXPECT_EQ(strings(g.dump()["urls"]),
               std::vector<std::string>{"https://market.example.invalid/app"});
     EXPECT_EQ(debe::goster, 2);
-    EXPECT_TRUE(g.find("Elements")->selfActive());
-    EXPECT_FALSE(g.find("Promo")->selfActive());
+    EXPECT_TRUE(g.find("Elements")->activeOwn());
+    EXPECT_FALSE(g.find("Promo")->activeOwn());
 
     // Second visit in the same run: no fetch, the elements at once.
     pf::SceneManager::load("promo");
     g.run(2);
     EXPECT_EQ(g.dump()["web"].size(), 2u);
-    EXPECT_FALSE(g.find("Promo")->selfActive());
-    EXPECT_TRUE(g.find("Elements")->selfActive());
+    EXPECT_FALSE(g.find("Promo")->activeOwn());
+    EXPECT_TRUE(g.find("Elements")->activeOwn());
 }
 
 TEST(Promotion, CloseOpensNothingAndAFailedFetchIsOfferedAgain) {
@@ -158,8 +158,8 @@ TEST(Promotion, CloseOpensNothingAndAFailedFetchIsOfferedAgain) {
     g.run(1);
     EXPECT_TRUE(g.dump()["urls"].empty());
     EXPECT_EQ(debe::goster, 2);
-    EXPECT_FALSE(g.find("Promo")->selfActive());
-    EXPECT_TRUE(g.find("Elements")->selfActive());
+    EXPECT_FALSE(g.find("Promo")->activeOwn());
+    EXPECT_TRUE(g.find("Elements")->activeOwn());
 
     // A launch whose fetch fails leaves the offer for the next visit, which fetches again.
     Game h("promo", 1280, 720, {{kConfig, {{"error", "timed out"}}}});
@@ -215,8 +215,8 @@ TEST_P(HostileReply, FieldTwoNamingAGameKeyIsNoPromotion) {
     EXPECT_TRUE(d["urls"].empty());
     EXPECT_EQ(d["web"].size(), 1u);  // not even the picture
     EXPECT_EQ(debe::goster, 1);
-    EXPECT_TRUE(g.find("Elements")->selfActive());
-    EXPECT_FALSE(g.find("Promo")->selfActive());
+    EXPECT_TRUE(g.find("Elements")->activeOwn());
+    EXPECT_FALSE(g.find("Promo")->activeOwn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Promotion, HostileReply,

@@ -287,15 +287,15 @@ TEST_P(PromotionScreen, ComesBackAfterAFailedFetch) {
     auto* elements = e->scene()->findAny("Elements");
     auto* promo = e->scene()->findAny("Promo");
     testsupport::frames(*e, 1);
-    EXPECT_FALSE(elements->selfActive());
+    EXPECT_FALSE(elements->activeOwn());
     const auto end = std::chrono::steady_clock::now() + 2 * kDeadline + 3s;
-    while (promo->selfActive() && std::chrono::steady_clock::now() < end) {
+    while (promo->activeOwn() && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(5ms);
         testsupport::frames(*e, 1);
     }
     pf::Config::set("promotionConfigUrl", "http://promo.example.invalid/promotion.txt");
-    EXPECT_TRUE(elements->selfActive());
-    EXPECT_FALSE(promo->selfActive());
+    EXPECT_TRUE(elements->activeOwn());
+    EXPECT_FALSE(promo->activeOwn());
     EXPECT_EQ(debe::goster, 1);  // offered again on the next visit
     EXPECT_EQ(webLines().size(), 1u);
 }

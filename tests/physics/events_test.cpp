@@ -162,7 +162,7 @@ TEST(PhysicsRaycast, LayerMaskAndTriggersAndCompoundChildren) {
     steps(*e, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask << " reach " << c.maxDistance);
-        pf::RaycastHit hit;
+        pf::RayHit hit;
         const bool got =
             pf::Physics::raycast(pf::Vec3(0), pf::Vec3(1, 0, 0), c.maxDistance, hit, c.mask);
         EXPECT_EQ(got, c.hit != nullptr);
@@ -184,7 +184,7 @@ TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
         steps(*e, 150);
         pf::Object* pusher = e->scene()->createObject("Pusher");
         pusher->localPosition = pf::Vec3(-3, 0.5, 0);
-        if (kinematicBody) pusher->addComponent<pf::RigidBody>()->isKinematic = true;
+        if (kinematicBody) pusher->addComponent<pf::RigidBody>()->kinematic = true;
         pusher->addComponent<pf::BoxCollider>();
         pusher->addComponent<Recorder>()->label = "pusher";
         journal().clear();
@@ -196,7 +196,7 @@ TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
         EXPECT_EQ(entries("box:begin:Pusher").size(), 1u);
         EXPECT_GT(e->scene()->find("Box")->position().x, 0.5f);
         EXPECT_NEAR(pusher->position().x, 1.0f, 1e-4f);  // the world never moves it back
-        pf::RaycastHit hit;
+        pf::RayHit hit;
         ASSERT_TRUE(pf::Physics::raycast(pf::Vec3(pusher->position().x, 3, 0), pf::Vec3(0, -1, 0),
                                          10, hit));
         EXPECT_EQ(hit.collider->name(), "Pusher");
@@ -251,7 +251,7 @@ TEST(PhysicsRaycast, BoxFacesOfLongTurnedAndTiltedBoxesAndTheirRoundedEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const pf::Vec3 origin = c.origin + pf::Vec3(0, 0, 300);
-        pf::RaycastHit hit;
+        pf::RayHit hit;
         const bool got = pf::Physics::raycast(origin, c.dir, c.reach, hit);
         EXPECT_EQ(got, c.hit != nullptr);
         if (!got || !c.hit) continue;

@@ -75,12 +75,13 @@ TEST(PhysicsJoints, WheelRaysSkipTheOwnHitchedTrailerAndTriggerZones) {
         Rig r = rig(*e, true);
         if (!c.hitched) r.unhitch();
         steps(*e, 1);
-        pf::WheelGroundHit hit;
-        ASSERT_TRUE(r.rearLeft->getGroundHit(hit));
-        EXPECT_EQ(hit.collider->name(), c.rear);
+        const auto rear = r.rearLeft->groundHit();
+        ASSERT_TRUE(rear);
+        EXPECT_EQ(rear->collider->name(), c.rear);
         // The front wheels run under a trigger zone and still find the road.
-        ASSERT_TRUE(r.truckWheels[0]->getGroundHit(hit));
-        EXPECT_EQ(hit.collider->name(), "Ground");
+        const auto front = r.truckWheels[0]->groundHit();
+        ASSERT_TRUE(front);
+        EXPECT_EQ(front->collider->name(), "Ground");
     }
 }
 

@@ -34,12 +34,12 @@ TEST(PhysicsShapes, HeightFieldStartsAtItsObjectAndScalesBySize) {
     // The 10 x 10 m field starts at (60, 0, 0); its middle sample is 1 x size.y high.
     for (const Case c : {Case{65, 5, 2}, Case{60.01f, 0.01f, 0}, Case{69.99f, 9.99f, 0}}) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.z);
-        pf::RaycastHit hit;
+        pf::RayHit hit;
         ASSERT_TRUE(pf::Physics::raycast(pf::Vec3(c.x, 10, c.z), pf::Vec3(0, -1, 0), 20, hit));
         EXPECT_EQ(hit.collider->name(), "Hill");
         EXPECT_NEAR(hit.point.y, c.y, 0.02f);
     }
-    pf::RaycastHit hit;
+    pf::RayHit hit;
     EXPECT_FALSE(pf::Physics::raycast(pf::Vec3(71, 10, 5), pf::Vec3(0, -1, 0), 5, hit));
 }
 
@@ -52,7 +52,7 @@ TEST(PhysicsShapes, BrokenFrictionCurveIsRefusedNamingFileObjectAndField) {
         EXPECT_NE(what.find("broken.json"), std::string::npos) << what;
         EXPECT_NE(what.find("Wheel"), std::string::npos) << what;
         EXPECT_NE(what.find("lateral"), std::string::npos) << what;
-        EXPECT_NE(what.find("extremumSlip"), std::string::npos) << what;
+        EXPECT_NE(what.find("peakSlip"), std::string::npos) << what;
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
 }
@@ -65,7 +65,7 @@ TEST(PhysicsShapes, TwoCollidersOfOneTypeOnAnObjectBothCollide) {
     EXPECT_EQ(boxes[0]->size, pf::Vec3(1));
     EXPECT_EQ(boxes[1]->size, pf::Vec3(4));
     for (const auto& [x, top] : {std::pair{0.0f, 0.5f}, std::pair{10.0f, 2.0f}}) {
-        pf::RaycastHit hit;
+        pf::RayHit hit;
         ASSERT_TRUE(pf::Physics::raycast(pf::Vec3(x, 10, 0), pf::Vec3(0, -1, 0), 20, hit)) << x;
         EXPECT_NEAR(hit.point.y, top, 0.02f) << x;
     }

@@ -45,17 +45,14 @@ TEST(PhysicsWheels, AtRestSuspensionCarriesTheWeight) {
     steps(*e, 150);
     float sum = 0;
     for (auto* w : t.all()) {
-        pf::WheelGroundHit hit;
-        ASSERT_TRUE(w->getGroundHit(hit));
-        EXPECT_EQ(hit.collider->name(), "Ground");
-        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
-        sum += hit.force;
+        const auto hit = w->groundHit();
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->name(), "Ground");
+        EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+        sum += hit->force;
         EXPECT_EQ(w->rpm(), 0.0f);  // rolling resistance holds it
         // Resting at the target position, half of the travel.
-        pf::Vec3 pos;
-        pf::Quat rot;
-        w->getWorldPose(pos, rot);
-        EXPECT_NEAR(pos.y, 0.5f, 0.01f);
+        EXPECT_NEAR(w->worldPose().position.y, 0.5f, 0.01f);
     }
     EXPECT_NEAR(sum, 5000 * 9.81f, 0.02f * 5000 * 9.81f);
     EXPECT_LT(glm::length(t.body->velocity()), 1e-3f);
@@ -143,9 +140,7 @@ TEST(PhysicsWheels, PositiveSteerTurnsRight) {
     EXPECT_GT(t.body->object().position().x, 1.0f);
     // The wheel pose turns with the steer angle: the axle (spin leaves it alone) is 15 degrees
     // round to the right of the body's.
-    pf::Vec3 pos;
-    pf::Quat rot;
-    t.fl->getWorldPose(pos, rot);
+    const pf::Quat rot = t.fl->worldPose().rotation;
     const pf::Vec3 axle = glm::inverse(t.body->object().rotation()) * (rot * pf::Vec3(1, 0, 0));
     EXPECT_NEAR(glm::degrees(std::atan2(-axle.z, axle.x)), 15.0f, 0.01f);
 }

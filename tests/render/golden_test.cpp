@@ -33,7 +33,7 @@ class GuiButtonProbe : public pf::Component {
   public:
     pf::Rect rect;
     std::string text;
-    void onGui() override { pf::Gui::button(rect, text); }
+    void drawGui() override { pf::Gui::button(rect, text); }
 };
 
 // Builds `count` small quads at start, each its own mesh, as skid marks are made.
@@ -53,8 +53,9 @@ class MarksProbe : public pf::Component {
             mesh->uv = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
             mesh->recalculateNormals();
             pf::Object* o = object().scene().createObject("Mark");
-            o->addComponent<pf::MeshFilter>()->mesh = mesh;
-            o->addComponent<pf::MeshRenderer>()->setSharedMaterial(material);
+            auto* r = o->addComponent<pf::MeshRenderer>();
+            r->builtMesh = mesh;
+            r->setCommonMaterial(material);
         }
     }
 };

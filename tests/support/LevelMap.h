@@ -136,7 +136,7 @@ class LevelMap {
             shapes_.push_back(s);
         };
         for (const auto& o : e.scene()->objects()) {
-            if (!o->activeInHierarchy()) continue;
+            if (!o->active()) continue;
             for (auto* b : o->getComponents<pf::BoxCollider>())
                 if (!b->isTrigger || o->name == "WinPoint" || goal(o->name))
                     add(*o, b->center, b->size);

@@ -125,7 +125,7 @@ class TrafficGap {
     bool operator()() const {
         for (const auto& o : e_.scene()->objects()) {
             auto* t = o->getComponent<takip>();
-            if (!t || !t->enabled() || !o->activeInHierarchy()) continue;
+            if (!t || !t->enabled() || !o->active()) continue;
             if (inside(o->position())) return false;
             if (t->dur || t->waypoint.empty()) continue;
             const float step = 0.1f / t->hizii / dt_;  // metres in 0.1 s

@@ -177,7 +177,7 @@ TEST(TruckCrash, HarmlessNamesDoNothingAnythingElseEndsTheLevelOnceWithOneSound)
     EXPECT_EQ(r.crashSounds(), 1);
     EXPECT_EQ(r.e->scene()->findById("result")->getComponent<pf::ScreenLabel>()->text,
               "Oh no, you have crashed !!");
-    EXPECT_TRUE(r.e->scene()->findById("results")->selfActive());
+    EXPECT_TRUE(r.e->scene()->findById("results")->activeOwn());
     r.truck->onContactBegin(r.contactWith("pole"));
     EXPECT_EQ(r.crashSounds(), 1);
     // A goal after the crash is ignored: no stars, no unlocking.

@@ -303,27 +303,27 @@ TEST(CameraButton, EachTapFlipsTheViewAndTheChaseViewIsReset) {
         h.e->frame(kDt);
     };
     tap(1);
-    EXPECT_FALSE(main->selfActive());
-    EXPECT_TRUE(up->selfActive());
+    EXPECT_FALSE(main->activeOwn());
+    EXPECT_TRUE(up->activeOwn());
     EXPECT_EQ(follow->distance, 8);
     tap(1);
-    EXPECT_TRUE(main->selfActive());
-    EXPECT_FALSE(up->selfActive());
+    EXPECT_TRUE(main->activeOwn());
+    EXPECT_FALSE(up->activeOwn());
     EXPECT_EQ(follow->distance, 12);
     EXPECT_EQ(follow->height, 5.5f);
     EXPECT_EQ(cam->degertik, 0);
     tap(1);
-    EXPECT_TRUE(up->selfActive());
+    EXPECT_TRUE(up->activeOwn());
 
     follow->distance = 3;
     tap(2);  // two fingers: back to the raised view, through the chase view
-    EXPECT_TRUE(up->selfActive());
-    EXPECT_FALSE(main->selfActive());
+    EXPECT_TRUE(up->activeOwn());
+    EXPECT_FALSE(main->activeOwn());
     EXPECT_EQ(follow->distance, 12);
 
     cam->degertik = 2;  // taps only count up from here
     tap(1);
     tap(1);
     EXPECT_EQ(cam->degertik, 4);
-    EXPECT_TRUE(up->selfActive());
+    EXPECT_TRUE(up->activeOwn());
 }

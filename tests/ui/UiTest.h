@@ -20,7 +20,7 @@ constexpr float kDt = 1.0f / 60.0f;
 class GuiProbe : public pf::Component {
   public:
     std::function<void()> fn;
-    void onGui() override {
+    void drawGui() override {
         if (fn) fn();
     }
 };

@@ -76,8 +76,4 @@ void installAdsModule(Engine& engine) {
     engine.addModule(std::make_unique<AdsModule>(engine.options().headless));
 }
 
-void registerAdsComponents(TypeRegistry& r) {
-    (void)r;
-}
-
 }  // namespace pf

@@ -170,11 +170,11 @@ void Animation::onDisable() {
     if (auto* s = scene().system<AnimSystem>()) s->remove(this);
 }
 
-void Animation::describeInDump(Json& objectEntry) const {
+void Animation::addToDump(Json& objectEntry) const {
     objectEntry["animation"] = {{"clip", playingClip()}, {"time", time_}, {"playing", isPlaying()}};
 }
 
-void Animation::describe(TypeBuilder<Animation>& t) {
+void Animation::fields(TypeBuilder<Animation>& t) {
     PF_FIELD(t, clips);
     PF_FIELD(t, clip).check([](const Animation& a) -> std::string {
         if (a.clip.empty()) return "";

@@ -48,7 +48,7 @@ struct FieldCodec<AnimClip> {
 class Animation : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Animation>& t);
+    static void fields(TypeBuilder<Animation>& t);
     std::vector<AnimClip> clips;
     /// Clip started by itself at start when playAutomatically is set.
     std::string clip;
@@ -74,7 +74,7 @@ class Animation : public Component {
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void describeInDump(Json& objectEntry) const override;
+    void addToDump(Json& objectEntry) const override;
 
   private:
     void apply(const AnimClip& c, float t);

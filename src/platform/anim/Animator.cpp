@@ -44,7 +44,7 @@ void Animator::setIKHintPosition(AvatarIKHint h, Vec3 p) {
     hints_[static_cast<int>(h)].position = p;
 }
 
-void Animator::lateUpdate() {
+void Animator::afterUpdate() {
     for (auto& c : object().components())
         if (auto* h = dynamic_cast<AnimatorIKHandler*>(c.get()); h && c->isActiveAndEnabled())
             h->onAnimatorIK(0);
@@ -61,7 +61,7 @@ void Animator::lateUpdate() {
     }
 }
 
-void Animator::describeInDump(nlohmann::json& entry) const {
+void Animator::addToDump(nlohmann::json& entry) const {
     nlohmann::json params = nlohmann::json::object();
     for (auto& name : boolParameters) params[name] = getBool(name);
     auto goalJson = [](const Goal& g) {
@@ -80,7 +80,7 @@ void Animator::describeInDump(nlohmann::json& entry) const {
                          {"rightElbow", hintJson(hints_[1])}};
 }
 
-void Animator::describe(TypeBuilder<Animator>& t) {
+void Animator::fields(TypeBuilder<Animator>& t) {
     PF_FIELD(t, boolParameters);
     PF_FIELD(t, leftHand);
     PF_FIELD(t, rightHand);

@@ -36,7 +36,7 @@ class AnimatorIKHandler {
 class Animator : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Animator>& t);
+    static void fields(TypeBuilder<Animator>& t);
     std::vector<std::string> boolParameters;   // the parameters the controller has
     Ref<Object> leftHand;                      // bone pinned to the left-hand goal (optional)
     Ref<Object> rightHand;                     // bone pinned to the right-hand goal (optional)
@@ -65,9 +65,9 @@ class Animator : public Component {
     const Goal& goal(AvatarIKGoal g) const { return goals_[static_cast<int>(g)]; }
     const Hint& hint(AvatarIKHint h) const { return hints_[static_cast<int>(h)]; }
 
-    void lateUpdate() override;
+    void afterUpdate() override;
     /// "animator": parameters, goals and hints.
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 
   private:
     std::map<std::string, bool> values_;

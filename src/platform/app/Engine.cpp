@@ -165,17 +165,17 @@ void Engine::frame(float realSeconds) {
         while (accumulator_ + 1e-7 >= Time::kFixedStep) {
             accumulator_ -= Time::kFixedStep;
             Time::setInFixedStep(true);
-            s.runFixedUpdate();
+            s.runPhysicsStep();
             for (SceneSystem* sys : s.systems()) sys->fixedStep(Time::kFixedStep);
             Time::setInFixedStep(false);
         }
         s.runUpdate();
         s.routines().run(Time::time(), Time::frameCount());
-        s.runLateUpdate();
+        s.runAfterUpdate();
         for (SceneSystem* sys : s.systems()) sys->afterFrame();
         for (auto& m : modules_) m->render(s);
         for (auto& m : modules_) m->guiBegin();
-        s.runGui();
+        s.runDrawGui();
         for (auto& m : modules_) m->guiEnd();
         s.flushDestroys();
     }
@@ -267,8 +267,8 @@ Json Engine::dump() const {
             e["path"] = o->path();
             if (!o->id().empty()) e["id"] = o->id();
             e["tag"] = o->tag;
-            e["active"] = o->activeInHierarchy();
-            e["selfActive"] = o->selfActive();
+            e["active"] = o->active();
+            e["activeOwn"] = o->activeOwn();
             e["position"] = vec(o->position());
             e["rotation"] = vec(o->eulerAngles());
             e["localPosition"] = vec(o->localPosition);
@@ -283,7 +283,7 @@ Json Engine::dump() const {
                     for (auto& f : c->type()->fields) fields[f.name] = f.write(*c, resolver);
                 ce["fields"] = fields;
                 comps.push_back(ce);
-                c->describeInDump(e);
+                c->addToDump(e);
             }
             e["components"] = comps;
             objects.push_back(e);

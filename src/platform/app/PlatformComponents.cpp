@@ -8,7 +8,6 @@ void registerUiComponents(TypeRegistry& r);
 void registerPhysicsComponents(TypeRegistry& r);
 void registerRenderComponents(TypeRegistry& r);
 void registerAudioComponents(TypeRegistry& r);
-void registerAdsComponents(TypeRegistry& r);
 void registerNetComponents(TypeRegistry& r);
 void registerAnimComponents(TypeRegistry& r);
 }  // namespace pf
@@ -18,7 +17,6 @@ void registerPlatformComponents(pf::TypeRegistry& r) {
     pf::registerPhysicsComponents(r);
     pf::registerRenderComponents(r);
     pf::registerAudioComponents(r);
-    pf::registerAdsComponents(r);
     pf::registerNetComponents(r);
     pf::registerAnimComponents(r);
 }

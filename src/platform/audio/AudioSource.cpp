@@ -135,7 +135,7 @@ void AudioSource::advance(float dt) {
     }
 }
 
-void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+void AudioSource::fields(TypeBuilder<AudioSource>& t) {
     PF_FIELD(t, clip);
     PF_FIELD(t, loop);
     PF_FIELD(t, playOnAwake);

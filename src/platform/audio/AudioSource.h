@@ -22,7 +22,7 @@ namespace pf {
 class AudioSource : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<AudioSource>& t);
+    static void fields(TypeBuilder<AudioSource>& t);
     std::shared_ptr<AudioClip> clip;
     bool loop = false, playOnAwake = false;
     float volume = 1, pitch = 1, spatialBlend = 0;  // 0 flat .. 1 positional

@@ -29,7 +29,7 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_ && object_->activeInHierarchy();
+    return enabled_ && object_ && object_->active();
 }
 
 const std::string& Component::typeName() const {
@@ -41,22 +41,18 @@ void Component::startRoutine(Routine routine) {
     scene().routines().adopt(this, std::move(routine));
 }
 
-void Component::invokeRepeating(const std::string& name, float delay, float interval,
-                                std::function<void()> fn) {
+void Component::repeat(const std::string& name, float delay, float interval,
+                       std::function<void()> fn) {
     scene().routines().repeat(this, name, delay, interval, std::move(fn));
 }
 
-void Component::invoke(const std::string& name, float delay, std::function<void()> fn) {
-    scene().routines().repeat(this, name, delay, 0.0f, std::move(fn));
-}
-
-void Component::cancelInvoke(const std::string& name) {
+void Component::stopRepeating(const std::string& name) {
     scene().routines().cancel(this, name);
 }
-void Component::cancelInvoke() {
+void Component::stopRepeating() {
     scene().routines().cancelAll(this);
 }
-bool Component::isInvoking(const std::string& name) const {
+bool Component::isRepeating(const std::string& name) const {
     return scene().routines().isRepeating(this, name);
 }
 

@@ -21,13 +21,13 @@ class Collider;
 struct Contact;
 struct TypeInfo;
 template <class T>
-class TypeBuilder;  // a class lists its fields through one: `static void describe(TypeBuilder<T>&)`
+class TypeBuilder;  // a class lists its fields through one: `static void fields(TypeBuilder<T>&)`
 
 /// Which hooks a class overrides; the loop skips the rest without a virtual call.
 enum HookBits : uint32_t {
     kHookUpdate = 1u << 0,
-    kHookFixedUpdate = 1u << 1,
-    kHookLateUpdate = 1u << 2,
+    kHookPhysicsStep = 1u << 1,
+    kHookAfterUpdate = 1u << 2,
     kHookGui = 1u << 3,
     kHookAll = 0xffffffffu,
 };
@@ -54,11 +54,11 @@ class Component {
     /// Every frame.
     virtual void update() {}
     /// Every fixed physics step of 0.02 s of game time, before the world is simulated.
-    virtual void fixedUpdate() {}
+    virtual void physicsStep() {}
     /// Every frame, after every update and the routines.
-    virtual void lateUpdate() {}
+    virtual void afterUpdate() {}
     /// While the immediate-mode GUI is drawn.
-    virtual void onGui() {}
+    virtual void drawGui() {}
     /// Trigger zone events, delivered after the physics step to components on both objects.
     virtual void onTriggerEnter(Collider& other) {}
     virtual void onTriggerStay(Collider& other) {}
@@ -69,7 +69,7 @@ class Component {
     virtual void onDestroy() {}
 
     /// Adds engine-specific entries ("sprite", "label", ...) to this object's entry in the dump.
-    virtual void describeInDump(nlohmann::json& objectEntry) const {}
+    virtual void addToDump(nlohmann::json& objectEntry) const {}
 
     // --- State --------------------------------------------------------------------------------
     Object& object() const { return *object_; }
@@ -88,23 +88,20 @@ class Component {
     template <class T>
     T* getComponent() const;
     template <class T>
-    T* getComponentInChildren() const;
+    T* findInChildren() const;
     template <class T>
-    T* getComponentInParent() const;
+    T* findInParents() const;
 
     // --- Routines -----------------------------------------------------------------------------
     /// Adopts a step routine: its first step has already run when the routine function was called.
     /// It ends with its steps, when this component is destroyed or when the scene unloads.
     void startRoutine(Routine routine);
-    /// Named repeating routine: `fn` is invoked every `interval` seconds of game time, the first
-    /// time `delay` seconds from now, until cancelled by name.
-    void invokeRepeating(const std::string& name, float delay, float interval,
-                         std::function<void()> fn);
-    /// Invoked once after `delay` seconds of game time.
-    void invoke(const std::string& name, float delay, std::function<void()> fn);
-    void cancelInvoke(const std::string& name);
-    void cancelInvoke();
-    bool isInvoking(const std::string& name) const;
+    /// Named repeating routine: `fn` runs every `interval` seconds of game time, the first time
+    /// `delay` seconds from now, until stopped by name.
+    void repeat(const std::string& name, float delay, float interval, std::function<void()> fn);
+    void stopRepeating(const std::string& name);
+    void stopRepeating();
+    bool isRepeating(const std::string& name) const;
 
   private:
     friend class Object;
@@ -140,9 +137,9 @@ template <class T>
 constexpr uint32_t hookBitsOf() {
     uint32_t bits = 0;
     if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) bits |= kHookUpdate;
-    if (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) bits |= kHookFixedUpdate;
-    if (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) bits |= kHookLateUpdate;
-    if (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) bits |= kHookGui;
+    if (!std::is_same_v<decltype(&T::physicsStep), void (Component::*)()>) bits |= kHookPhysicsStep;
+    if (!std::is_same_v<decltype(&T::afterUpdate), void (Component::*)()>) bits |= kHookAfterUpdate;
+    if (!std::is_same_v<decltype(&T::drawGui), void (Component::*)()>) bits |= kHookGui;
     return bits;
 }
 
@@ -156,11 +153,11 @@ T* Component::getComponent() const {
     return object_->getComponent<T>();
 }
 template <class T>
-T* Component::getComponentInChildren() const {
-    return object_->getComponentInChildren<T>();
+T* Component::findInChildren() const {
+    return object_->findInChildren<T>();
 }
 template <class T>
-T* Component::getComponentInParent() const {
-    return object_->getComponentInParent<T>();
+T* Component::findInParents() const {
+    return object_->findInParents<T>();
 }
 }  // namespace pf

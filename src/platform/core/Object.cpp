@@ -18,15 +18,15 @@ std::string Object::path() const {
 }
 
 void Object::setActive(bool on) {
-    if (selfActive_ == on) return;
-    selfActive_ = on;
-    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    if (activeOwn_ == on) return;
+    activeOwn_ = on;
+    refreshActive(parent_ ? parent_->active_ : true);
 }
 
 void Object::refreshActive(bool parentActive) {
-    const bool now = selfActive_ && parentActive;
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
+    const bool now = activeOwn_ && parentActive;
+    if (now == active_) return;
+    active_ = now;
     scene_->onActiveChanged(*this);
     for (Object* c : children_) c->refreshActive(now);
 }
@@ -66,8 +66,8 @@ void Object::setLocalEulerAngles(const Vec3& d) {
     localRotation = eulerToQuat(d);
 }
 
-Vec3 Object::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+Vec3 Object::worldScale() const {
+    return parent_ ? parent_->worldScale() * localScale : localScale;
 }
 
 Vec3 Object::forward() const {
@@ -111,7 +111,7 @@ void Object::setParent(Object* p, bool keepWorld) {
     if (p == parent_ || p == this || (p && p->isDescendantOf(this))) return;
     const Vec3 wp = position();
     const Quat wr = rotation();
-    const Vec3 ws = lossyScale();
+    const Vec3 ws = worldScale();
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -121,12 +121,12 @@ void Object::setParent(Object* p, bool keepWorld) {
     if (keepWorld) {
         setPosition(wp);
         setRotation(wr);
-        Vec3 ps = p ? p->lossyScale() : Vec3(1.0f);
+        Vec3 ps = p ? p->worldScale() : Vec3(1.0f);
         localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
     scene_->onParentChanged(*this);
-    refreshActive(p ? p->activeInHierarchy_ : true);
+    refreshActive(p ? p->active_ : true);
 }
 
 Object* Object::findChild(const std::string& nameOrPath) const {

@@ -40,9 +40,9 @@ class Object {
     HandleId handleId() const { return handle_; }
 
     // --- Activation ---------------------------------------------------------------------------
-    bool selfActive() const { return selfActive_; }
+    bool activeOwn() const { return activeOwn_; }
     /// Active itself and every parent active.
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool active() const { return active_; }
     void setActive(bool on);
     /// Destroy at the end of the frame (with children and components).
     bool destroyPending() const { return destroyPending_; }
@@ -61,7 +61,7 @@ class Object {
     void setEulerAngles(const Vec3& degrees);
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
     Vec3 forward() const;  // world +z
     Vec3 right() const;    // world +x
     Vec3 up() const;       // world +y
@@ -94,11 +94,11 @@ class Object {
     std::vector<T*> getComponents() const;
     /// On this object or any descendant active in the hierarchy (this object always counts).
     template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
+    T* findInChildren(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> findAllInChildren(bool includeInactive = false) const;
     template <class T>
-    T* getComponentInParent() const;
+    T* findInParents() const;
     Component* getComponent(const std::string& typeName) const;
 
   private:
@@ -115,8 +115,8 @@ class Object {
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool selfActive_ = true;
-    bool activeInHierarchy_ = true;
+    bool activeOwn_ = true;
+    bool active_ = true;
     bool destroyPending_ = false;
     bool everActive_ = false;
     uint64_t creationIndex_ = 0;
@@ -157,11 +157,11 @@ void Object::visit(bool includeInactive, F&& f) const {
         if (auto* t = dynamic_cast<T*>(c.get()))
             if (!f(t)) return;
     for (Object* child : children_)
-        if (includeInactive || child->activeInHierarchy()) child->visit<T>(includeInactive, f);
+        if (includeInactive || child->active()) child->visit<T>(includeInactive, f);
 }
 
 template <class T>
-T* Object::getComponentInChildren(bool includeInactive) const {
+T* Object::findInChildren(bool includeInactive) const {
     T* found = nullptr;
     visit<T>(includeInactive, [&](T* t) {
         if (!found) found = t;
@@ -171,7 +171,7 @@ T* Object::getComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
+std::vector<T*> Object::findAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     visit<T>(includeInactive, [&](T* t) {
         out.push_back(t);
@@ -181,7 +181,7 @@ std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
 }
 
 template <class T>
-T* Object::getComponentInParent() const {
+T* Object::findInParents() const {
     for (const Object* o = this; o; o = o->parent_)
         if (T* t = o->getComponent<T>()) return t;
     return nullptr;

@@ -3,9 +3,9 @@
 // them and the headless dump can print them. Each class describes itself beside its members:
 //
 //   // k_LevelManager.h
-//   static void describe(pf::TypeBuilder<k_LevelManager>& t);
+//   static void fields(pf::TypeBuilder<k_LevelManager>& t);
 //   // k_LevelManager.cpp
-//   void k_LevelManager::describe(pf::TypeBuilder<k_LevelManager>& t) {
+//   void k_LevelManager::fields(pf::TypeBuilder<k_LevelManager>& t) {
 //       PF_FIELD(t, time);        // scene name = member name
 //       PF_FIELD(t, GUIResults);
 //       PF_STATIC(t, gameEnded);  // a process-wide value: dumped, and reset for every new engine
@@ -233,7 +233,7 @@ class TypeRegistry {
         info.fields.clear();  // registering a class again describes it afresh
         info.methods.clear();
         TypeBuilder<T> b(info);
-        if constexpr (requires(TypeBuilder<T> & t) { T::describe(t); }) T::describe(b);
+        if constexpr (requires(TypeBuilder<T> & t) { T::fields(t); }) T::fields(b);
         return b;
     }
     const TypeInfo* find(const std::string& name) const;

@@ -29,30 +29,30 @@ void Collider::onDisable() {
     if (auto* w = scene().system<PhysicsWorld>()) w->remove(*this);
 }
 
-void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
+void BoxCollider::fields(TypeBuilder<BoxCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, size);
 }
 
-void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
+void SphereCollider::fields(TypeBuilder<SphereCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, radius);
 }
 
-void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
+void CapsuleCollider::fields(TypeBuilder<CapsuleCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, radius);
     PF_FIELD(t, height);
     PF_FIELD(t, direction);
 }
 
-void CylinderCollider::describe(TypeBuilder<CylinderCollider>& t) {
+void CylinderCollider::fields(TypeBuilder<CylinderCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, radius);
     PF_FIELD(t, height);
 }
 
-void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
+void MeshCollider::fields(TypeBuilder<MeshCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, mesh).check([](const MeshCollider& c) -> std::string {
         std::vector<Vec3> v;
@@ -64,7 +64,7 @@ void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
     PF_FIELD(t, triangles);
 }
 
-void TerrainCollider::describe(TypeBuilder<TerrainCollider>& t) {
+void TerrainCollider::fields(TypeBuilder<TerrainCollider>& t) {
     describeCommon(t);
     PF_FIELD(t, size);
     PF_RANGE(t, resolution, 2, TerrainCollider::kMaxResolution);

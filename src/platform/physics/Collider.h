@@ -16,7 +16,7 @@ class PhysicsWorld;
 
 class Collider : public Component {
   public:
-    /// The fields every shape has; each shape's describe() starts with them.
+    /// The fields every shape has; each shape's fields() starts with them.
     template <class C>
     static void describeCommon(TypeBuilder<C>& t) {
         t.field("isTrigger", static_cast<bool C::*>(&C::isTrigger));
@@ -44,19 +44,19 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
   public:
-    static void describe(TypeBuilder<BoxCollider>& t);
+    static void fields(TypeBuilder<BoxCollider>& t);
     Vec3 size{1.0f, 1.0f, 1.0f};  // m
 };
 
 class SphereCollider : public Collider {
   public:
-    static void describe(TypeBuilder<SphereCollider>& t);
+    static void fields(TypeBuilder<SphereCollider>& t);
     float radius = 0.5f;  // m
 };
 
 class CapsuleCollider : public Collider {
   public:
-    static void describe(TypeBuilder<CapsuleCollider>& t);
+    static void fields(TypeBuilder<CapsuleCollider>& t);
     float radius = 0.5f;  // m
     float height = 2;     // m, end to end
     int direction = 1;    // axis: 0 = x, 1 = y, 2 = z
@@ -65,7 +65,7 @@ class CapsuleCollider : public Collider {
 /// A cylinder along its local y axis.
 class CylinderCollider : public Collider {
   public:
-    static void describe(TypeBuilder<CylinderCollider>& t);
+    static void fields(TypeBuilder<CylinderCollider>& t);
     float radius = 0.5f;  // m
     float height = 2;     // m
 };
@@ -74,7 +74,7 @@ class CylinderCollider : public Collider {
 /// explicit triangles (vertices, local, three indices per triangle).
 class MeshCollider : public Collider {
   public:
-    static void describe(TypeBuilder<MeshCollider>& t);
+    static void fields(TypeBuilder<MeshCollider>& t);
     std::string mesh = "plane";
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
@@ -84,7 +84,7 @@ class MeshCollider : public Collider {
 /// by size.y; the field spans size.x by size.z from the object's position.
 class TerrainCollider : public Collider {
   public:
-    static void describe(TypeBuilder<TerrainCollider>& t);
+    static void fields(TypeBuilder<TerrainCollider>& t);
     Vec3 size{100.0f, 10.0f, 100.0f};  // m
     int resolution = 2;
     static constexpr int kMaxResolution = 1025;  // samples a side (a million in all)

@@ -10,7 +10,6 @@ PF_ENUM_NAMES(pf::JointMotion, Free, "Locked", "Limited", "Free");
 
 namespace pf {
 
-
 void Joint::setConnectedBody(RigidBody* body) {
     if (body == connectedBody) return;
     connectedBody = body;
@@ -107,7 +106,7 @@ void PhysicsWorld::Impl::buildJoint(JointState& js) {
     (void)order;
 }
 
-void Joint::describe(TypeBuilder<Joint>& t) {
+void Joint::fields(TypeBuilder<Joint>& t) {
     PF_FIELD(t, connectedBody);
     PF_FIELD(t, anchor);
     PF_FIELD(t, connectedAnchor);

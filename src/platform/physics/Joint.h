@@ -15,7 +15,7 @@ enum class JointMotion { Locked, Limited, Free };
 class Joint : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Joint>& t);
+    static void fields(TypeBuilder<Joint>& t);
     Ref<RigidBody> connectedBody;
     Vec3 anchor{0.0f};           // local to this body
     Vec3 connectedAnchor{0.0f};  // local to the connected body (world point when none)

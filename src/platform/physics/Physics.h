@@ -9,7 +9,7 @@ namespace pf {
 
 class Collider;
 
-struct RaycastHit {
+struct RayHit {
     Vec3 point{0.0f}, normal{0.0f};
     float distance = 0;
     Collider* collider = nullptr;
@@ -18,7 +18,7 @@ struct RaycastHit {
 class Physics {
   public:
     /// Nearest collider (triggers excluded) whose object's layer is in `layerMask`.
-    static bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit,
+    static bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RayHit& hit,
                         uint32_t layerMask = ~0u);
     static Vec3 gravity();
 };

@@ -151,9 +151,9 @@ void PhysicsWorld::Impl::rayTest(const btVector3& from, const btVector3& to,
     broadphase.rayTest(from, to, ray);
 }
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit,
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, RayHit& hit,
                            uint32_t layerMask) {
-    hit = RaycastHit{};
+    hit = RayHit{};
     Impl& m = *impl_;
     if (m.structureDirty) m.rebuild();
     const float len = glm::length(dir);
@@ -174,11 +174,10 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit&
     return true;
 }
 
-bool Physics::raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit,
-                      uint32_t layerMask) {
+bool Physics::raycast(Vec3 origin, Vec3 dir, float maxDistance, RayHit& hit, uint32_t layerMask) {
     if (PhysicsWorld* w = PhysicsWorld::current())
         return w->raycast(origin, dir, maxDistance, hit, layerMask);
-    hit = RaycastHit{};
+    hit = RayHit{};
     return false;
 }
 

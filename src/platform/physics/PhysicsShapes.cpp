@@ -34,7 +34,7 @@ bool PhysicsWorld::primitiveMesh(const std::string& name, std::vector<Vec3>& v,
 
 void PhysicsWorld::Impl::buildShape(Collider::Handle& h) {
     Collider& c = *h.c;
-    const Vec3 s = glm::abs(c.object().lossyScale());
+    const Vec3 s = glm::abs(c.object().worldScale());
     h.shape.reset();
     h.mesh.reset();
     h.offset = btTransform(btQuaternion::getIdentity(), bt(c.center * s));

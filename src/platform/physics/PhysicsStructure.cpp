@@ -60,7 +60,7 @@ void PhysicsWorld::Impl::rebuildBody(RigidBody::Handle& b) {
     b.shapeDirty = false;
     b.com = rb.centerOfMass;
     b.builtMass = rb.mass;
-    b.builtKinematic = rb.isKinematic;
+    b.builtKinematic = rb.kinematic;
     b.builtFrozen = rb.freezeRotation;
     btVector3 linVel(0, 0, 0), angVel(0, 0, 0);
     if (b.body) {
@@ -79,7 +79,7 @@ void PhysicsWorld::Impl::rebuildBody(RigidBody::Handle& b) {
             compound->addChildShape(h->rel, h->shape.get());
             b.children.push_back(h->c);
         }
-    const bool kinematic = rb.isKinematic;
+    const bool kinematic = rb.kinematic;
     const float mass = kinematic ? 0.0f : std::max(rb.mass, 1e-6f);
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {

@@ -16,28 +16,28 @@ namespace pf {
 template <>
 struct FieldCodec<TyreFriction> {
     static constexpr const char* kExpected =
-        "an object with numbers extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, "
+        "an object with numbers peakSlip, peakGrip, slideSlip, slideGrip, "
         "stiffness";
     static void read(TyreFriction& v, const Json& j, RefResolver&) {
         if (!j.is_object()) throw FieldError(kExpected);
         TyreFriction out = v;
         for (auto& [k, x] : j.items()) {
-            float* slot = k == "extremumSlip"     ? &out.extremumSlip
-                          : k == "extremumValue"  ? &out.extremumValue
-                          : k == "asymptoteSlip"  ? &out.asymptoteSlip
-                          : k == "asymptoteValue" ? &out.asymptoteValue
-                          : k == "stiffness"      ? &out.stiffness
-                                                  : nullptr;
+            float* slot = k == "peakSlip"    ? &out.peakSlip
+                          : k == "peakGrip"  ? &out.peakGrip
+                          : k == "slideSlip" ? &out.slideSlip
+                          : k == "slideGrip" ? &out.slideGrip
+                          : k == "stiffness" ? &out.stiffness
+                                             : nullptr;
             if (!slot) throw FieldError(std::string(kExpected) + ", not '" + k + "'");
             if (!numberFits(x, *slot)) throw FieldError("a number for '" + k + "'");
         }
         v = out;
     }
     static Json write(const TyreFriction& v, const RefResolver&) {
-        return {{"extremumSlip", v.extremumSlip},
-                {"extremumValue", v.extremumValue},
-                {"asymptoteSlip", v.asymptoteSlip},
-                {"asymptoteValue", v.asymptoteValue},
+        return {{"peakSlip", v.peakSlip},
+                {"peakGrip", v.peakGrip},
+                {"slideSlip", v.slideSlip},
+                {"slideGrip", v.slideGrip},
                 {"stiffness", v.stiffness}};
     }
 };
@@ -47,23 +47,23 @@ float TyreFriction::evaluate(float slip) const {
     // Full grip up to the extremum (the impulse solver provides the stiffness), then a fall to
     // the sliding value.
     const float s = std::fabs(slip);
-    if (s <= extremumSlip) return extremumValue;
-    if (s >= asymptoteSlip || asymptoteSlip <= extremumSlip) return asymptoteValue;
-    const float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
-    return extremumValue + (asymptoteValue - extremumValue) * t;
+    if (s <= peakSlip) return peakGrip;
+    if (s >= slideSlip || slideSlip <= peakSlip) return slideGrip;
+    const float t = (s - peakSlip) / (slideSlip - peakSlip);
+    return peakGrip + (slideGrip - peakGrip) * t;
 }
 
-bool PhysicsWheel::getGroundHit(WheelGroundHit& hit) const {
-    hit = grounded_ ? hit_ : WheelGroundHit{};
-    return grounded_;
+std::optional<WheelGroundHit> PhysicsWheel::groundHit() const {
+    if (!grounded_) return std::nullopt;
+    return hit_;
 }
 
-void PhysicsWheel::getWorldPose(Vec3& pos, Quat& rot) const {
+WheelPose PhysicsWheel::worldPose() const {
     const Object& o = object();
     const Vec3 up = o.up();
-    pos = o.transformPoint(center) - up * (suspensionDistance - compression_);
-    rot = o.rotation() * glm::angleAxis(glm::radians(steerAngle), Vec3(0, 1, 0)) *
-          glm::angleAxis(spinAngle_, Vec3(1, 0, 0));
+    return {o.transformPoint(center) - up * (suspensionDistance - compression_),
+            o.rotation() * glm::angleAxis(glm::radians(steerAngle), Vec3(0, 1, 0)) *
+                glm::angleAxis(spinAngle_, Vec3(1, 0, 0))};
 }
 
 void PhysicsWheel::onEnable() {
@@ -74,14 +74,14 @@ void PhysicsWheel::onDisable() {
     grounded_ = false;
 }
 
-void PhysicsWheel::describeInDump(nlohmann::json& e) const {
+void PhysicsWheel::addToDump(nlohmann::json& e) const {
     e["wheel"] = {{"rpm", rpm_},
                   {"grounded", grounded_},
                   {"compression", compression_},
                   {"force", grounded_ ? hit_.force : 0.0f}};
 }
 
-void PhysicsWheel::describe(TypeBuilder<PhysicsWheel>& t) {
+void PhysicsWheel::fields(TypeBuilder<PhysicsWheel>& t) {
     PF_FIELD(t, radius);
     PF_FIELD(t, suspensionDistance);
     PF_FIELD(t, mass);

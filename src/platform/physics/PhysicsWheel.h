@@ -4,6 +4,8 @@
 // solved in each physics step (see PhysicsWorld). Scripts write the torques and the steer angle;
 // they stay until written again.
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -13,18 +15,23 @@ class Collider;
 class RigidBody;
 class PhysicsWorld;
 
-/// Tyre grip by slip (m/s of sliding between tyre and road). Up to extremumSlip the grip is full
-/// (the solver holds the tyre as if stuck), then it falls to asymptoteValue at asymptoteSlip and
+/// Tyre grip by slip (m/s of sliding between tyre and road). Up to peakSlip the grip is full
+/// (the solver holds the tyre as if stuck), then it falls to slideGrip at slideSlip and
 /// stays there. Values are scaled so that 20000 is a friction coefficient of 1: the tyre's force
 /// is at most value * stiffness / 20000 times its load.
 struct TyreFriction {
-    float extremumSlip = 1;
-    float extremumValue = 20000;
-    float asymptoteSlip = 2;
-    float asymptoteValue = 10000;
+    float peakSlip = 1;
+    float peakGrip = 20000;
+    float slideSlip = 2;
+    float slideGrip = 10000;
     float stiffness = 1;
     /// The curve's value at a slip (sign ignored), before stiffness.
     float evaluate(float slip) const;
+};
+
+struct WheelPose {
+    Vec3 position{0.0f};
+    Quat rotation{1, 0, 0, 0};
 };
 
 struct WheelGroundHit {
@@ -38,7 +45,7 @@ struct WheelGroundHit {
 class PhysicsWheel : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<PhysicsWheel>& t);
+    static void fields(TypeBuilder<PhysicsWheel>& t);
     float radius = 0.5f;              // m
     float suspensionDistance = 0.3f;  // m of travel
     float mass = 20;                  // kg; inertia = mass * radius^2 / 2
@@ -56,14 +63,14 @@ class PhysicsWheel : public Component {
 
     float rpm() const { return rpm_; }
     bool isGrounded() const { return grounded_; }
-    /// False and a zeroed hit when airborne.
-    bool getGroundHit(WheelGroundHit& hit) const;
+    /// Where the tyre touches the ground; empty while the wheel is in the air.
+    std::optional<WheelGroundHit> groundHit() const;
     /// Wheel centre after suspension travel; rotation with steer and spin.
-    void getWorldPose(Vec3& pos, Quat& rot) const;
+    WheelPose worldPose() const;
 
     void onEnable() override;
     void onDisable() override;
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 
   private:
     friend class PhysicsWorld;

@@ -74,7 +74,7 @@ btTransform PhysicsWorld::Impl::objectFrame(const Object& o) const {
 
 btTransform PhysicsWorld::Impl::bodyFrame(const RigidBody::Handle& b) const {
     const Object& o = b.rb->object();
-    return objectFrame(o) * btTransform(btQuaternion::getIdentity(), bt(b.com * o.lossyScale()));
+    return objectFrame(o) * btTransform(btQuaternion::getIdentity(), bt(b.com * o.worldScale()));
 }
 
 btTransform PhysicsWorld::Impl::shapeWorld(const Collider::Handle& h) const {
@@ -290,7 +290,7 @@ Vec3 PhysicsWorld::pointVelocity(const RigidBody& b, Vec3 p) const {
 
 float PhysicsWorld::inverseMass(const RigidBody& b) const {
     return b.handle_ && b.handle_->body ? b.handle_->body->getInvMass()
-                                        : (b.isKinematic ? 0.0f : 1.0f / std::max(b.mass, 1e-6f));
+                                        : (b.kinematic ? 0.0f : 1.0f / std::max(b.mass, 1e-6f));
 }
 
 bool Collider::Handle::chainMoved(const Object& o) {
@@ -321,14 +321,14 @@ void PhysicsWorld::Impl::syncFromTransforms() {
     for (auto& b : bodies) {
         if (!b->inWorld) continue;
         const RigidBody& rb = *b->rb;
-        if (rb.mass != b->builtMass || rb.isKinematic != b->builtKinematic ||
+        if (rb.mass != b->builtMass || rb.kinematic != b->builtKinematic ||
             rb.freezeRotation != b->builtFrozen)
             rebuildBody(*b);
         btRigidBody& body = *b->body;
         const Object& o = b->rb->object();
         const Vec3 pos = o.position();
         const Quat rot = o.rotation();
-        if (b->rb->isKinematic) {
+        if (b->rb->kinematic) {
             b->preVelocity = (pos - b->writtenPos) / dt;
             body.setWorldTransform(bodyFrame(*b));
             b->writtenPos = pos;
@@ -384,7 +384,7 @@ void PhysicsWorld::Impl::syncFromTransforms() {
 
 void PhysicsWorld::Impl::integrateForces() {
     for (auto& b : bodies) {
-        if (!b->inWorld || b->rb->isKinematic) {
+        if (!b->inWorld || b->rb->kinematic) {
             b->force = b->torque = Vec3(0.0f);
             continue;
         }
@@ -394,9 +394,9 @@ void PhysicsWorld::Impl::integrateForces() {
         btVector3 w = body.getAngularVelocity();
         v += bt(b->force) * (body.getInvMass() * dt);
         w += body.getInvInertiaTensorWorld() * bt(b->torque) * dt;
-        if (rb.useGravity) v += btVector3(0, -kGravity * dt, 0);
-        v *= std::max(0.0f, 1.0f - rb.drag * dt);
-        w *= std::max(0.0f, 1.0f - rb.angularDrag * dt);
+        if (rb.gravity) v += btVector3(0, -kGravity * dt, 0);
+        v *= std::max(0.0f, 1.0f - rb.linearDamping * dt);
+        w *= std::max(0.0f, 1.0f - rb.angularDamping * dt);
         body.setLinearVelocity(v);
         body.setAngularVelocity(w);
         b->force = b->torque = Vec3(0.0f);
@@ -405,12 +405,12 @@ void PhysicsWorld::Impl::integrateForces() {
 
 void PhysicsWorld::Impl::writeBack() {
     for (auto& b : bodies) {
-        if (!b->inWorld || b->rb->isKinematic) continue;
+        if (!b->inWorld || b->rb->kinematic) continue;
         Object& o = b->rb->object();
         const btTransform& t = b->body->getWorldTransform();
         const Quat rot = quat(t.getRotation());
         o.setRotation(rot);
-        o.setPosition(vec(t.getOrigin()) - rot * (b->com * o.lossyScale()));
+        o.setPosition(vec(t.getOrigin()) - rot * (b->com * o.worldScale()));
         b->writtenPos = o.position();
         b->writtenRot = o.rotation();
     }

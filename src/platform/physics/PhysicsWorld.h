@@ -1,6 +1,6 @@
 #pragma once
 // The physics world of one scene, on Bullet. It is a scene system: the frame loop calls fixedStep
-// once per 0.02 s of game time, after every component's fixedUpdate.
+// once per 0.02 s of game time, after every component's physicsStep.
 //
 // One step, in this order:
 //   1. structural changes since the last step (bodies, colliders, joints enabled, disabled or
@@ -27,7 +27,7 @@ class Collider;
 class Joint;
 class RigidBody;
 class PhysicsWheel;
-struct RaycastHit;
+struct RayHit;
 
 class PhysicsWorld : public SceneSystem {
   public:
@@ -45,7 +45,7 @@ class PhysicsWorld : public SceneSystem {
     static PhysicsWorld* current();
 
     Vec3 gravity() const { return Vec3(0, -kGravity, 0); }
-    bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RaycastHit& hit, uint32_t layerMask);
+    bool raycast(Vec3 origin, Vec3 dir, float maxDistance, RayHit& hit, uint32_t layerMask);
 
     // --- Registration by the components (onEnable / onDisable) ----------------------------------
     void add(RigidBody& b);

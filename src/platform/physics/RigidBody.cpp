@@ -78,17 +78,17 @@ void RigidBody::onDisable() {
     if (PhysicsWorld* w = worldOf(*this)) w->remove(*this);
 }
 
-void RigidBody::describeInDump(nlohmann::json& e) const {
+void RigidBody::addToDump(nlohmann::json& e) const {
     const Vec3 v = velocity(), a = angularVelocity();
     e["rigidbody"] = {{"velocity", {v.x, v.y, v.z}}, {"angularVelocity", {a.x, a.y, a.z}}};
 }
 
-void RigidBody::describe(TypeBuilder<RigidBody>& t) {
+void RigidBody::fields(TypeBuilder<RigidBody>& t) {
     PF_FIELD(t, mass);
-    PF_FIELD(t, drag);
-    PF_FIELD(t, angularDrag);
-    PF_FIELD(t, useGravity);
-    PF_FIELD(t, isKinematic);
+    PF_FIELD(t, linearDamping);
+    PF_FIELD(t, angularDamping);
+    PF_FIELD(t, gravity);
+    PF_FIELD(t, kinematic);
     PF_FIELD(t, freezeRotation);
     PF_FIELD(t, centerOfMass);
 }

@@ -14,12 +14,12 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
   public:
-    static void describe(TypeBuilder<RigidBody>& t);
-    float mass = 1;             // kg
-    float drag = 0;             // linear damping, 1/s
-    float angularDrag = 0.05f;  // angular damping, 1/s
-    bool useGravity = true;
-    bool isKinematic = false;
+    static void fields(TypeBuilder<RigidBody>& t);
+    float mass = 1;                // kg
+    float linearDamping = 0;       // 1/s
+    float angularDamping = 0.05f;  // 1/s
+    bool gravity = true;
+    bool kinematic = false;
     bool freezeRotation = false;
     Vec3 centerOfMass{0.0f};  // local; taken at start-up or set with setCenterOfMass
 
@@ -39,7 +39,7 @@ class RigidBody : public Component {
 
     void onEnable() override;
     void onDisable() override;
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 
     /// The world's handle (engine-internal).
     struct Handle;

@@ -31,7 +31,7 @@ void TriggerZone::onTriggerExit(Collider& other) {
     onExit.fire(scene());
 }
 
-void TriggerZone::describe(TypeBuilder<TriggerZone>& t) {
+void TriggerZone::fields(TypeBuilder<TriggerZone>& t) {
     PF_FIELD(t, filterName);
     PF_FIELD(t, filterTag);
     PF_FIELD(t, once);

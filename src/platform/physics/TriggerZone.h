@@ -16,7 +16,7 @@ namespace pf {
 
 class TriggerZone : public Component {
   public:
-    static void describe(TypeBuilder<TriggerZone>& t);
+    static void fields(TypeBuilder<TriggerZone>& t);
     std::string filterName;
     std::string filterTag;
     bool once = false;

@@ -77,7 +77,7 @@ void PhysicsWorld::Impl::prepareWheels() {
         for (const Object* o = &w.object(); o && !chassisOf[i]; o = o->parent())
             for (auto& c : o->components())
                 if (auto* rb = dynamic_cast<RigidBody*>(c.get()))
-                    if (rb->handle() && rb->handle()->inWorld && !rb->isKinematic) {
+                    if (rb->handle() && rb->handle()->inWorld && !rb->kinematic) {
                         chassisOf[i] = rb->handle();
                         break;
                     }
@@ -125,7 +125,7 @@ void PhysicsWorld::Impl::prepareWheels() {
         k.p = ray.m_hitPointWorld;
         k.n = ray.m_hitNormalWorld.normalized();
         if (RigidBody::Handle* gb = bodyOf(ray.m_collisionObject)) {
-            if (!gb->rb->isKinematic)
+            if (!gb->rb->kinematic)
                 k.ground = gb->body.get();
             else
                 k.groundVelocity = gb->preVelocity;

@@ -78,7 +78,7 @@ void Camera::screenPointToRay(Vec2 screen, Vec3& origin, Vec3& direction) const 
     direction = glm::normalize(Vec3(b) - Vec3(a));
 }
 
-void Camera::describe(TypeBuilder<Camera>& t) {
+void Camera::fields(TypeBuilder<Camera>& t) {
     PF_FIELD(t, fieldOfView);
     PF_FIELD(t, nearClipPlane);
     PF_FIELD(t, farClipPlane);

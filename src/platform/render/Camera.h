@@ -11,7 +11,7 @@ namespace pf {
 class Camera : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Camera>& t);
+    static void fields(TypeBuilder<Camera>& t);
     float fieldOfView = 60;                         // vertical, degrees
     float nearClipPlane = 0.3f;                     // metres
     float farClipPlane = 1000;                      // metres

@@ -44,7 +44,7 @@ RenderSettings RenderSettings::current(bool* hasEnvironment) {
     return s;
 }
 
-void Environment::describe(TypeBuilder<Environment>& t) {
+void Environment::fields(TypeBuilder<Environment>& t) {
     PF_FIELD(t, skyColor);
     PF_FIELD(t, horizonColor);
     PF_FIELD(t, ambientColor);

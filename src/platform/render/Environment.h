@@ -11,7 +11,7 @@ namespace pf {
 class Environment : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Environment>& t);
+    static void fields(TypeBuilder<Environment>& t);
     Color skyColor{0.36f, 0.58f, 0.86f, 1};      // overhead
     Color horizonColor{0.75f, 0.85f, 0.95f, 1};  // at the horizon and below
     Color ambientColor{0.45f, 0.47f, 0.52f, 1};  // light from everywhere

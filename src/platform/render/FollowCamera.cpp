@@ -29,7 +29,7 @@ Quat lookRotation(const Vec3& dir, const Vec3& up) {
 }
 }  // namespace
 
-void FollowCamera::lateUpdate() {
+void FollowCamera::afterUpdate() {
     if (!target) return;
     const float dt = Time::deltaTime();
     const Vec3 targetPos = target->position();
@@ -45,7 +45,7 @@ void FollowCamera::lateUpdate() {
     object().setRotation(lookRotation(targetPos - pos, {0, 1, 0}));
 }
 
-void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
+void FollowCamera::fields(TypeBuilder<FollowCamera>& t) {
     PF_FIELD(t, target);
     PF_FIELD(t, distance);
     PF_FIELD(t, height);

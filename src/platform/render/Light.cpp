@@ -35,7 +35,7 @@ void Light::onDestroy() {
     forget(this);
 }
 
-void Light::describe(TypeBuilder<Light>& t) {
+void Light::fields(TypeBuilder<Light>& t) {
     PF_FIELD(t, color);
     PF_FIELD(t, intensity);
     PF_FIELD(t, shadows);

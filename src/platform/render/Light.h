@@ -10,7 +10,7 @@ namespace pf {
 class Light : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Light>& t);
+    static void fields(TypeBuilder<Light>& t);
     Color color{1, 0.96f, 0.9f, 1};
     float intensity = 1;
     bool shadows = true;

@@ -212,21 +212,10 @@ void Mesh::add(const std::string& name, std::shared_ptr<Mesh> mesh) {
     named()[name] = std::move(mesh);
 }
 
-std::shared_ptr<Mesh> MeshFilter::resolved() const {
-    if (mesh) return mesh;
-    return meshName.empty() ? nullptr : Mesh::find(meshName);
-}
-
 std::string Mesh::expectedName(const std::string& given) {
     std::string s = "a mesh name (";
     for (auto& [k, v] : named()) s += (s.back() == '(' ? "" : ", ") + k;
     return s + "), not '" + given + "'";
-}
-
-void MeshFilter::describe(TypeBuilder<MeshFilter>& t) {
-    t.field("mesh", &MeshFilter::meshName).check([](const MeshFilter& f) -> std::string {
-        return f.meshName.empty() || Mesh::find(f.meshName) ? "" : Mesh::expectedName(f.meshName);
-    });
 }
 
 }  // namespace pf

@@ -41,15 +41,4 @@ class Mesh {
     uint64_t version_ = 1;
 };
 
-/// Holds a mesh built at run time for the MeshRenderer on the same object. Registered "MeshFilter"
-/// (scene field "mesh": a primitive or generated mesh name).
-class MeshFilter : public Component {
-  public:
-    /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<MeshFilter>& t);
-    std::shared_ptr<Mesh> mesh;
-    std::string meshName;  // scene field "mesh"
-    std::shared_ptr<Mesh> resolved() const;
-};
-
 }  // namespace pf

@@ -26,12 +26,12 @@ Material& MeshRenderer::materialAt(int index) {
     return *materialsField[i];
 }
 
-std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {
+std::shared_ptr<Material> MeshRenderer::commonMaterial() const {
     if (!materialsField.empty()) return materialsField[0];
     return materialField;
 }
 
-void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> m) {
+void MeshRenderer::setCommonMaterial(std::shared_ptr<Material> m) {
     normalise();
     if (materialsField.empty()) materialsField.resize(1);
     materialsField[0] = m;
@@ -40,19 +40,18 @@ void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> m) {
     owned_[0] = false;
 }
 
-std::vector<std::shared_ptr<Material>> MeshRenderer::sharedMaterials() const {
+std::vector<std::shared_ptr<Material>> MeshRenderer::commonMaterials() const {
     if (!materialsField.empty()) return materialsField;
     if (materialField) return {materialField};
     return {};
 }
 
 std::shared_ptr<Mesh> MeshRenderer::resolvedMesh() const {
-    if (auto* f = object().getComponent<MeshFilter>())
-        if (auto m = f->resolved()) return m;
+    if (builtMesh) return builtMesh;
     return Mesh::find(mesh);
 }
 
-void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
+void MeshRenderer::fields(TypeBuilder<MeshRenderer>& t) {
     PF_FIELD(t, mesh).check([](const MeshRenderer& r) -> std::string {
         return Mesh::find(r.mesh) ? "" : Mesh::expectedName(r.mesh);
     });

@@ -7,8 +7,8 @@
 //
 // mesh: a primitive ("box" 1 m cube, "cylinder" radius 0.5 m and 2 m tall along y, "sphere"
 // radius 0.5 m, "plane" 10 x 10 m facing +y, "capsule" radius 0.5 m and 2 m tall along y, "quad"
-// 1 x 1 m facing -z) or the name of a generated mesh (Mesh::add). A MeshFilter with a mesh on the
-// same object takes precedence (meshes built at run time). The object's scale stretches it.
+// 1 x 1 m facing -z) or the name of a generated mesh (Mesh::add). A mesh built at run time
+// (`builtMesh`, set from code) takes precedence. The object's scale stretches it.
 // Several materials draw the mesh once per material, in order.
 
 #include <memory>
@@ -25,7 +25,7 @@ class Mesh;
 class MeshRenderer : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<MeshRenderer>& t);
+    static void fields(TypeBuilder<MeshRenderer>& t);
     std::string mesh = "box";
     bool castShadows = true;
     bool receiveShadows = true;
@@ -36,13 +36,16 @@ class MeshRenderer : public Component {
     /// Own instance of the material in slot `index` (slots past the end are added).
     Material& materialAt(int index);
     /// The first material as shared (nullptr when there is none).
-    std::shared_ptr<Material> sharedMaterial() const;
-    void setSharedMaterial(std::shared_ptr<Material> m);
+    std::shared_ptr<Material> commonMaterial() const;
+    void setCommonMaterial(std::shared_ptr<Material> m);
     /// Every material slot in order (empty slots draw with the default material).
-    std::vector<std::shared_ptr<Material>> sharedMaterials() const;
-    int materialCount() const { return static_cast<int>(sharedMaterials().size()); }
+    std::vector<std::shared_ptr<Material>> commonMaterials() const;
+    int materialCount() const { return static_cast<int>(commonMaterials().size()); }
 
-    /// The mesh drawn: the MeshFilter's, else the named one (nullptr when the name is unknown).
+    /// A mesh built at run time (skid marks); drawn instead of the named one.
+    std::shared_ptr<Mesh> builtMesh;
+
+    /// The mesh drawn: the built one, else the named one (nullptr when the name is unknown).
     std::shared_ptr<Mesh> resolvedMesh() const;
 
     // Scene fields "material" (slot 0) and "materials" (every slot); "materials" wins when both.

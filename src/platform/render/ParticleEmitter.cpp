@@ -22,11 +22,11 @@ void ParticleEmitter::burst(int n) {
     system_.burst(n, object().position(), object().up(), look());
 }
 
-void ParticleEmitter::describeInDump(nlohmann::json& e) const {
+void ParticleEmitter::addToDump(nlohmann::json& e) const {
     e["particles"] = system_.alive();
 }
 
-void ParticleEmitter::describe(TypeBuilder<ParticleEmitter>& t) {
+void ParticleEmitter::fields(TypeBuilder<ParticleEmitter>& t) {
     PF_FIELD(t, emit);
     PF_FIELD(t, budget);
     PF_FIELD(t, rate);

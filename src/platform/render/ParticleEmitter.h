@@ -25,7 +25,7 @@ namespace pf {
 class ParticleEmitter : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<ParticleEmitter>& t);
+    static void fields(TypeBuilder<ParticleEmitter>& t);
     bool emit = true;
     int budget = 64;
     float rate = 30, lifetime = 1.2f, speed = 1.5f, spread = 0.6f, gravity = -0.5f, drag = 1.5f;
@@ -41,7 +41,7 @@ class ParticleEmitter : public Component {
 
     void start() override;
     void update() override;
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 
     /// Spawns `n` particles at once where the emitter is (within the budget).
     void burst(int n);

@@ -52,7 +52,7 @@ ParticlePass::Counts ParticlePass::draw(Scene& scene, const Mat4& view, const Ma
     };
     std::vector<Batch> batches;
     for (const auto& o : scene.objects()) {
-        if (!o->activeInHierarchy()) continue;
+        if (!o->active()) continue;
         for (const auto& c : o->components()) {
             auto* e = dynamic_cast<ParticleEmitter*>(c.get());
             if (!e || !e->enabled() || e->alive() == 0) continue;

@@ -65,7 +65,6 @@ void registerRenderComponents(TypeRegistry& r) {
     addVehicleMeshes();  // the vehicles' generated meshes, found by name like the primitives
     r.add<MeshRenderer>("MeshRenderer");
     r.add<ParticleEmitter>("ParticleEmitter");
-    r.add<MeshFilter>("MeshFilter");
     r.add<Camera>("Camera");
     r.add<WorldText>("WorldText");
     r.add<FollowCamera>("FollowCamera");

@@ -554,7 +554,7 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
     FontAtlas::Baked& baked = font_.size(kWorldTextBake);
     std::vector<float> v;
     for (const auto& o : scene.objects()) {
-        if (!o->activeInHierarchy()) continue;
+        if (!o->active()) continue;
         for (const auto& c : o->components()) {
             auto* t = dynamic_cast<WorldText*>(c.get());
             if (!t || !t->enabled() || t->text.empty()) continue;

@@ -68,7 +68,7 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
     const Camera* cam = Camera::main();
     const Vec3 camPos = cam ? cam->object().position() : Vec3(0);
     for (const auto& o : scene.objects()) {
-        if (!o->activeInHierarchy()) continue;
+        if (!o->active()) continue;
         for (const auto& c : o->components()) {
             auto* r = dynamic_cast<MeshRenderer*>(c.get());
             if (!r || !r->enabled()) continue;

@@ -5,7 +5,7 @@
 
 namespace pf {
 
-void WorldText::describe(TypeBuilder<WorldText>& t) {
+void WorldText::fields(TypeBuilder<WorldText>& t) {
     PF_FIELD(t, text);
     PF_RANGE(t, fontSize, 0, 1000);  // pixels: one glyph atlas per size
     PF_FIELD(t, characterSize);

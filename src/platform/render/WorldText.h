@@ -19,7 +19,7 @@ enum class TextAnchor;  // platform/ui/ScreenLabel.h
 class WorldText : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<WorldText>& t);
+    static void fields(TypeBuilder<WorldText>& t);
     std::string text;
     int fontSize = 0;
     float characterSize = 1;

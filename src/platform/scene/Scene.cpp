@@ -36,7 +36,7 @@ Object* Scene::createObject(const std::string& name, Object* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
-        o->activeInHierarchy_ = parent->activeInHierarchy_;
+        o->active_ = parent->active_;
     }
     return o;
 }
@@ -46,13 +46,13 @@ Object* Scene::find(const std::string& nameOrPath) const {
         const auto slash = nameOrPath.find('/');
         const std::string head = nameOrPath.substr(0, slash);
         for (auto& o : objects_)
-            if (!o->parent_ && o->name == head && o->activeInHierarchy())
+            if (!o->parent_ && o->name == head && o->active())
                 if (Object* f = o->findChild(nameOrPath.substr(slash + 1)))
-                    if (f->activeInHierarchy()) return f;
+                    if (f->active()) return f;
         return nullptr;
     }
     for (auto& o : objects_)
-        if (o->name == nameOrPath && o->activeInHierarchy() && !o->destroyPending_) return o.get();
+        if (o->name == nameOrPath && o->active() && !o->destroyPending_) return o.get();
     return nullptr;
 }
 
@@ -64,14 +64,14 @@ Object* Scene::findAny(const std::string& name) const {
 
 Object* Scene::findWithTag(const std::string& tag) const {
     for (auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending_) return o.get();
+        if (o->tag == tag && o->active() && !o->destroyPending_) return o.get();
     return nullptr;
 }
 
 std::vector<Object*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<Object*> out;
     for (auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending_) out.push_back(o.get());
+        if (o->tag == tag && o->active() && !o->destroyPending_) out.push_back(o.get());
     return out;
 }
 
@@ -96,16 +96,16 @@ std::vector<Object*> Scene::roots() const {
 // --- Activation ---------------------------------------------------------------------------------
 
 bool Scene::live(const Component& c) const {
-    return c.enabled_ && c.object_->activeInHierarchy_;
+    return c.enabled_ && c.object_->active_;
 }
 
 void Scene::activate(Component& c) {
-    if (!c.object_->activeInHierarchy_) return;
+    if (!c.object_->active_) return;
     if (!c.createdCalled_) {
         c.createdCalled_ = true;
         callHook(c, [&] { c.created(); });
     }
-    if (c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledNotified_) {
+    if (c.enabled_ && c.object_->active_ && !c.enabledNotified_) {
         c.enabledNotified_ = true;
         callHook(c, [&] { c.onEnable(); });
     }
@@ -133,7 +133,7 @@ void Scene::onActiveChanged(Object& o) {
     // Index, not iterator: a hook may add components to this object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (o.activeInHierarchy_)
+        if (o.active_)
             activate(c);
         else
             deactivate(c);
@@ -218,19 +218,19 @@ void Scene::runPass(F&& call) {
     }
 }
 
-void Scene::runFixedUpdate() {
-    runPass<kHookFixedUpdate>([](Component& c) { c.fixedUpdate(); });
+void Scene::runPhysicsStep() {
+    runPass<kHookPhysicsStep>([](Component& c) { c.physicsStep(); });
 }
 void Scene::runUpdate() {
     runPass<kHookUpdate>([](Component& c) { c.update(); });
 }
-void Scene::runLateUpdate() {
-    runPass<kHookLateUpdate>([](Component& c) { c.lateUpdate(); });
+void Scene::runAfterUpdate() {
+    runPass<kHookAfterUpdate>([](Component& c) { c.afterUpdate(); });
 }
-void Scene::runGui() {
+void Scene::runDrawGui() {
     runPass<kHookGui>([](Component& c) {
         Modal::setDrawing(&c);
-        c.onGui();
+        c.drawGui();
     });
     Modal::setDrawing(nullptr);
 }
@@ -338,8 +338,8 @@ Object* Scene::instantiate(const Object& original, const Vec3& position, const Q
         o->localPosition = src.localPosition;
         o->localRotation = src.localRotation;
         o->localScale = src.localScale;
-        o->selfActive_ = src.selfActive_;
-        o->activeInHierarchy_ = src.selfActive_ && (!under || under->activeInHierarchy_);
+        o->activeOwn_ = src.activeOwn_;
+        o->active_ = src.activeOwn_ && (!under || under->active_);
         resolver.map[&src] = o;
         for (auto& c : src.components_) {
             if (!c->type_) {

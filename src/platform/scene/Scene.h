@@ -93,10 +93,10 @@ class Scene {
     // ---------------------------------------------------------
     /// Calls start on every component that has not started yet.
     void runStarts();
-    void runFixedUpdate();
+    void runPhysicsStep();
     void runUpdate();
-    void runLateUpdate();
-    void runGui();
+    void runAfterUpdate();
+    void runDrawGui();
     /// Calls `fn` on every active, enabled component of `o` (starting it first if needed).
     void forEachLive(Object& o, const std::function<void(Component&)>& fn);
     /// Frees everything destroyed during the frame.

@@ -88,7 +88,7 @@ bool UIElement::hitTest(Vec2 p) const {
     return local.x >= lo.x && local.x < hi.x && local.y >= lo.y && local.y < hi.y;
 }
 
-void UIElement::describeInDump(nlohmann::json& e) const {
+void UIElement::addToDump(nlohmann::json& e) const {
     const auto c = worldCorners();
     const Rect r = rect();
     e["uiElement"] = {{"rect", Json::array({r.x, r.y, r.width, r.height})},
@@ -96,11 +96,11 @@ void UIElement::describeInDump(nlohmann::json& e) const {
                       {"rotation", rotation()}};
 }
 
-void UIText::describeInDump(nlohmann::json& e) const {
+void UIText::addToDump(nlohmann::json& e) const {
     e["uiText"] = {{"text", text}, {"fontSize", fontSize}, {"enabled", enabled()}};
 }
 
-void UIImage::describeInDump(nlohmann::json& e) const {
+void UIImage::addToDump(nlohmann::json& e) const {
     e["uiImage"] = {{"texture", texture ? Json(texture->name) : Json(nullptr)},
                     {"color", Json::array({color.r, color.g, color.b, color.a})},
                     {"enabled", enabled()}};
@@ -128,7 +128,7 @@ std::map<int, Held>& held() {
 // The topmost element under the point: canvases of higher sort order first, and within a
 // canvas the element drawn last (later in the hierarchy) first.
 void collect(Object& o, std::vector<UIElement*>& out) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.active()) return;
     if (auto* e = o.getComponent<UIElement>(); e && e->isActiveAndEnabled()) out.push_back(e);
     for (Object* c : o.children()) collect(*c, out);
 }
@@ -153,7 +153,7 @@ void guardedPointer(PointerHandler* ph, F&& f) {
 Object* pressTarget(Scene& scene, Vec2 p) {
     std::vector<Canvas*> canvases;
     for (auto& o : scene.objects())
-        if (o->activeInHierarchy())
+        if (o->active())
             if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
@@ -162,7 +162,7 @@ Object* pressTarget(Scene& scene, Vec2 p) {
         collect(c->object(), elements);
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
             UIElement* e = *it;
-            if (!e->raycastTarget || !e->hitTest(p)) continue;
+            if (!e->takesPointer || !e->hitTest(p)) continue;
             // The element's own handlers, or those of its nearest parent that has some.
             for (Object* o = &e->object(); o; o = o->parent()) {
                 if (!handlersOf(*o).empty()) return o;
@@ -235,19 +235,19 @@ void Canvas::onDisable() {
     if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
 }
 
-void Canvas::describe(TypeBuilder<Canvas>& t) {
+void Canvas::fields(TypeBuilder<Canvas>& t) {
     PF_FIELD(t, sortOrder);
 }
 
-void UIElement::describe(TypeBuilder<UIElement>& t) {
+void UIElement::fields(TypeBuilder<UIElement>& t) {
     PF_FIELD(t, anchor);
     PF_FIELD(t, position);
     PF_FIELD(t, size);
     PF_FIELD(t, pivot);
-    PF_FIELD(t, raycastTarget);
+    PF_FIELD(t, takesPointer);
 }
 
-void UIText::describe(TypeBuilder<UIText>& t) {
+void UIText::fields(TypeBuilder<UIText>& t) {
     PF_FIELD(t, text);
     PF_RANGE(t, fontSize, 0, 1000);  // pixels: one glyph atlas per size
     PF_FIELD(t, color);
@@ -255,7 +255,7 @@ void UIText::describe(TypeBuilder<UIText>& t) {
     PF_FIELD(t, bold);
 }
 
-void UIImage::describe(TypeBuilder<UIImage>& t) {
+void UIImage::fields(TypeBuilder<UIImage>& t) {
     PF_FIELD(t, texture);
     PF_FIELD(t, color);
 }

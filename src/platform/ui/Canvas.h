@@ -19,7 +19,7 @@
 // Events are delivered at the start of the frame, before the frame's updates.
 //
 // Scene file:  { "type": "UIElement", "anchor": [0.5, 0.5], "position": [0, 0], "size": [100, 100],
-//                "pivot": [0.5, 0.5], "raycastTarget": true }
+//                "pivot": [0.5, 0.5], "takesPointer": true }
 //              { "type": "UIImage", "texture": "Name" or null, "color": [1, 1, 1, 1] }
 //              { "type": "UIText", "text": "", "fontSize": 14, "color": [...], "alignment": ...,
 //              "bold": false } { "type": "Canvas", "sortOrder": 0 }
@@ -40,7 +40,7 @@ namespace pf {
 class Canvas : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<Canvas>& t);
+    static void fields(TypeBuilder<Canvas>& t);
     int sortOrder = 0;
 
     /// Joins the scene's screen layer while live.
@@ -66,12 +66,12 @@ class PointerHandler {
 class UIElement : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<UIElement>& t);
+    static void fields(TypeBuilder<UIElement>& t);
     Vec2 anchor{0.5f, 0.5f};    // in the parent's rectangle, fractions
     Vec2 position{0.0f};        // pivot's offset from the anchor, pixels
     Vec2 size{100.0f, 100.0f};  // pixels
     Vec2 pivot{0.5f, 0.5f};     // in this rectangle, fractions
-    bool raycastTarget = true;  // takes part in pointer hit tests
+    bool takesPointer = true;   // takes part in pointer hit tests
 
     /// Rotation about z in degrees (the object's local rotation), positive anticlockwise.
     float rotation() const;
@@ -84,30 +84,30 @@ class UIElement : public Component {
     bool hitTest(Vec2 screenPoint) const;
 
     /// "uiElement": corners and rect.
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 };
 
 class UIText : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<UIText>& t);
+    static void fields(TypeBuilder<UIText>& t);
     std::string text;
     int fontSize = 14;
     Color color{0.196f, 0.196f, 0.196f, 1};
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
 
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 };
 
 class UIImage : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<UIImage>& t);
+    static void fields(TypeBuilder<UIImage>& t);
     std::shared_ptr<Texture> texture;  // null: a plain rectangle of `color`
     Color color{1, 1, 1, 1};
 
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 };
 
 /// Engine side of the pointer events: the ui module delivers each frame's pointer samples of

@@ -1,8 +1,8 @@
 #pragma once
-// The immediate-mode GUI: controls drawn and tested in one call, from inside Component::onGui().
+// The immediate-mode GUI: controls drawn and tested in one call, from inside Component::drawGui().
 //
 // Coordinates are pixels with the origin at the top-left, y down (a touch or mouse position turns
-// into GUI coordinates by y' = H - y). Outside onGui() every call does nothing and returns the
+// into GUI coordinates by y' = H - y). Outside drawGui() every call does nothing and returns the
 // "nothing happened" value.
 //
 // Pointer input: on a phone only touches count; elsewhere mouse button 0 (and touches that do not

@@ -1,6 +1,6 @@
 #pragma once
 // Engine side of the immediate-mode GUI: the ui module opens and closes one pass per frame around
-// the scene's onGui() calls. Tests and benchmarks may drive a pass directly.
+// the scene's drawGui() calls. Tests and benchmarks may drive a pass directly.
 //
 // For the window's renderer: after endPass(), drawData() holds the frame's Dear ImGui draw data
 // (screen sprites and labels, then canvases, in their draw order, then the GUI controls), in

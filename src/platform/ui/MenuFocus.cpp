@@ -48,7 +48,7 @@ std::vector<Rect> MenuFocus::targets(const Scene* scene) {
     // GUI buttons drawn over the screen's sprites are a dialog or an overlay: only they count.
     if (!scene || !out.empty()) return out;
     for (const auto& o : scene->objects()) {
-        if (!o->activeInHierarchy() || o->components().size() < 2) continue;
+        if (!o->active() || o->components().size() < 2) continue;
         const auto* s = o->getComponent<ScreenSprite>();
         if (!s || !s->enabled() || !s->texture) continue;
         const Rect r = s->screenRect();

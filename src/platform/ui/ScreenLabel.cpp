@@ -17,7 +17,7 @@ float ScreenLabel::depth() const {
     return object().position().z;
 }
 
-void ScreenLabel::describeInDump(nlohmann::json& e) const {
+void ScreenLabel::addToDump(nlohmann::json& e) const {
     const Vec3 p = object().position();
     const Vec2 s = screenPosition();
     e["label"] = {{"text", text},
@@ -41,7 +41,7 @@ void ScreenLabel::onDisable() {
     if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
 }
 
-void ScreenLabel::describe(TypeBuilder<ScreenLabel>& t) {
+void ScreenLabel::fields(TypeBuilder<ScreenLabel>& t) {
     PF_FIELD(t, text);
     PF_RANGE(t, fontSize, 0, 1000);  // pixels: one glyph atlas per size
     PF_FIELD(t, color);

@@ -20,7 +20,7 @@ namespace pf {
 class ScreenLabel : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<ScreenLabel>& t);
+    static void fields(TypeBuilder<ScreenLabel>& t);
     /// Size in pixels used when fontSize is 0.
     static constexpr int kDefaultFontSize = 16;
 
@@ -44,7 +44,7 @@ class ScreenLabel : public Component {
 
     /// "label": text, fontSize, enabled, position (fractions), screenPosition, anchor, alignment,
     /// pixelOffset, bold, color, depth.
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 };
 
 }  // namespace pf

@@ -106,7 +106,7 @@ void drawElement(const UIElement& e, float h) {
 }
 
 void drawCanvasTree(const Object& o, float h) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.active()) return;
     if (auto* e = o.getComponent<UIElement>(); e && e->isActiveAndEnabled()) drawElement(*e, h);
     for (const Object* child : o.children()) drawCanvasTree(*child, h);
 }

@@ -21,14 +21,14 @@ Rect ScreenSprite::screenRect() const {
 }
 
 bool ScreenSprite::hitTest(Vec2 screenPoint) const {
-    return enabled() && object().activeInHierarchy() && screenRect().contains(screenPoint);
+    return enabled() && object().active() && screenRect().contains(screenPoint);
 }
 
 float ScreenSprite::depth() const {
     return object().position().z;
 }
 
-void ScreenSprite::describeInDump(nlohmann::json& e) const {
+void ScreenSprite::addToDump(nlohmann::json& e) const {
     e["sprite"] = {{"rect", rectJson(rect)},
                    {"screenRect", rectJson(screenRect())},
                    {"texture", texture ? Json(texture->name) : Json(nullptr)},
@@ -45,7 +45,7 @@ void ScreenSprite::onDisable() {
     if (auto* layer = scene().system<ScreenLayer>()) layer->remove(*this);
 }
 
-void ScreenSprite::describe(TypeBuilder<ScreenSprite>& t) {
+void ScreenSprite::fields(TypeBuilder<ScreenSprite>& t) {
     PF_FIELD(t, rect);
     PF_FIELD(t, color);
     PF_FIELD(t, texture);

@@ -20,7 +20,7 @@ namespace pf {
 class ScreenSprite : public Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
-    static void describe(TypeBuilder<ScreenSprite>& t);
+    static void fields(TypeBuilder<ScreenSprite>& t);
     Rect rect;                            // x, y, width, height in pixels from the anchor, y up
     Color color{0.5f, 0.5f, 0.5f, 0.5f};  // tint with alpha (0.5 grey = the texture as it is)
     std::shared_ptr<Texture> texture;
@@ -38,7 +38,7 @@ class ScreenSprite : public Component {
     void onDisable() override;
 
     /// "sprite": rect, screenRect, texture, color, enabled, depth.
-    void describeInDump(nlohmann::json& objectEntry) const override;
+    void addToDump(nlohmann::json& objectEntry) const override;
 };
 
 }  // namespace pf

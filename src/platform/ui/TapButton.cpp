@@ -35,7 +35,7 @@ void TapButton::update() {
     if (tapped) onClick.fire(scene());
 }
 
-void TapButton::describe(TypeBuilder<TapButton>& t) {
+void TapButton::fields(TypeBuilder<TapButton>& t) {
     PF_FIELD(t, onClick);
 }
 

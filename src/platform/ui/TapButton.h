@@ -14,7 +14,7 @@ namespace pf {
 
 class TapButton : public Component {
   public:
-    static void describe(TypeBuilder<TapButton>& t);
+    static void fields(TypeBuilder<TapButton>& t);
     SceneEvent onClick;
 
     void update() override;

@@ -1,4 +1,4 @@
-#include "level/k_sayacyerlesim.h"
+#include "level/CountdownPlacement.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
 
-void k_sayacyerlesim::lateUpdate() {
+void CountdownPlacement::afterUpdate() {
     auto* sprite = getComponent<pf::ScreenSprite>();
     if (!sprite) return;
     const float W = static_cast<float>(pf::Input::screenWidth());
@@ -28,6 +28,6 @@ void k_sayacyerlesim::lateUpdate() {
     etiket->fontSize = std::max(12, static_cast<int>(r.height * 0.36f));
 }
 
-void k_sayacyerlesim::describe(pf::TypeBuilder<k_sayacyerlesim>& t) {
+void CountdownPlacement::fields(pf::TypeBuilder<CountdownPlacement>& t) {
     PF_FIELD(t, etiket);
 }

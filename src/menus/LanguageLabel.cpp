@@ -1,4 +1,4 @@
-#include "menus/k_dilgorunum.h"
+#include "menus/LanguageLabel.h"
 
 #include "platform/core/Reflection.h"
 #include "platform/store/SettingsStore.h"
@@ -6,7 +6,7 @@
 #include "platform/ui/ScreenSprite.h"
 #include "progress/SettingsKeys.h"
 
-void k_dilgorunum::start() {
+void LanguageLabel::start() {
     const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
     if (auto* label = getComponent<pf::ScreenLabel>()) {
         const std::string& text = english ? eng : tr;
@@ -18,7 +18,7 @@ void k_dilgorunum::start() {
     }
 }
 
-void k_dilgorunum::describe(pf::TypeBuilder<k_dilgorunum>& t) {
+void LanguageLabel::fields(pf::TypeBuilder<LanguageLabel>& t) {
     PF_FIELD(t, eng);
     PF_FIELD(t, tr);
     PF_FIELD(t, engTexture);

@@ -13,9 +13,9 @@ class RigidBody;
 class Object;
 }  // namespace pf
 
-class FotoModu : public pf::Component {
+class PhotoMode : public pf::Component {
   public:
-    static void describe(pf::TypeBuilder<FotoModu>& t);
+    static void fields(pf::TypeBuilder<PhotoMode>& t);
     pf::Ref<pf::Object>
         freeCamera;              // carries a Camera (drawn over the others) and a FreeflightCamera
     pf::Ref<pf::RigidBody> car;  // the body frozen while the photo is taken

@@ -10,9 +10,9 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Resources.h"
 
-class k_dilgorunum : public pf::Component {
+class LanguageLabel : public pf::Component {
   public:
-    static void describe(pf::TypeBuilder<k_dilgorunum>& t);
+    static void fields(pf::TypeBuilder<LanguageLabel>& t);
     std::string eng;  // label text in English ("" leaves the label as it is)
     std::string tr;   // label text in Turkish
     std::shared_ptr<pf::Texture> engTexture;  // picture in English (null leaves the sprite)

@@ -1,15 +1,15 @@
-#include "aids/FotoModu.h"
+#include "aids/PhotoMode.h"
 
 #include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 
-void FotoModu::update() {
+void PhotoMode::update() {
     if (!pf::Input::isPhone() && pf::Input::keyDown(key)) Toggle();
 }
 
-void FotoModu::Toggle() {
+void PhotoMode::Toggle() {
     on = !on;
     if (freeCamera) {
         if (on) {
@@ -24,7 +24,7 @@ void FotoModu::Toggle() {
     if (car) car->setEnabled(!on);
 }
 
-void FotoModu::describe(pf::TypeBuilder<FotoModu>& t) {
+void PhotoMode::fields(pf::TypeBuilder<PhotoMode>& t) {
     PF_FIELD(t, freeCamera);
     PF_FIELD(t, car);
     PF_FIELD(t, key);

@@ -10,10 +10,10 @@ namespace pf {
 class ScreenLabel;
 }
 
-class k_sayacyerlesim : public pf::Component {
+class CountdownPlacement : public pf::Component {
   public:
-    static void describe(pf::TypeBuilder<k_sayacyerlesim>& t);
+    static void fields(pf::TypeBuilder<CountdownPlacement>& t);
     pf::Ref<pf::ScreenLabel> etiket;  // the seconds label
 
-    void lateUpdate() override;
+    void afterUpdate() override;
 };
