@@ -69,5 +69,6 @@ class GearBox : public pf::Component {
     float speed = 0;
     bool shiftinGear = false;
     int currentGear = 1;
-    pf::Quat pointRot{1, 0, 0, 0};  // not used
+    // One of the rig's named fields; nothing reads it.
+    [[maybe_unused]] pf::Quat pointRot{1, 0, 0, 0};
 };

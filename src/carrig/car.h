@@ -88,6 +88,6 @@ class car : public pf::Component {
     float timer = 0;
     float angleChangeTimer = 0;
     float steerwheelOffset = 0;
-    int i = 0;  // not used
+    [[maybe_unused]] int i = 0;  // one of the rig's named fields; nothing reads it
     pf::Quat rot{1, 0, 0, 0};
 };

@@ -48,7 +48,7 @@ class hands : public pf::Component, public pf::AnimatorIKHandler {
     float steerangle = 0;
     float rightHandAngle = 0;
     float leftHandAngle = 0;
-    float test = 0;  // not used
+    [[maybe_unused]] float test = 0;  // one of the rig's named fields; nothing reads it
     pf::Quat rightHandDefaulRot{1, 0, 0, 0};
     pf::Vec3 rightHandDefaultPos{0.0f};
     pf::Quat leftHandDefaulRot{1, 0, 0, 0};
