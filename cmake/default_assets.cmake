@@ -3,7 +3,8 @@
 set(TRUCKGAME_GENERATED_ASSETS ${CMAKE_BINARY_DIR}/generated-assets)
 find_file(TRUCKGAME_ART_FONT DejaVuSans-Bold.ttf
     PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF NO_DEFAULT_PATH)
-add_executable(artgen tools/artgen/artgen.cpp)
+add_executable(artgen tools/artgen/artgen.cpp tools/artgen/Canvas.cpp tools/artgen/Pictures.cpp
+    tools/artgen/Sounds.cpp)
 target_include_directories(artgen SYSTEM PRIVATE /usr/include/stb)
 target_link_libraries(artgen PRIVATE stb)
 target_compile_options(artgen PRIVATE ${TRUCKGAME_WARNINGS})
