@@ -1,9 +1,11 @@
 #include "game/Registration.h"
 
+#include "game/VehicleMeshes.h"
 #include "platform/core/Reflection.h"
+#include "platform/scene/SceneManager.h"
+#include "progress/SceneNames.h"
 
 // One registration list per subsystem; each lives in its own folder.
-void registerPlatformComponents(pf::TypeRegistry& r);
 void registerProgressComponents(pf::TypeRegistry& r);
 void registerLevelComponents(pf::TypeRegistry& r);
 void registerTruckComponents(pf::TypeRegistry& r);
@@ -15,7 +17,6 @@ void registerAidsComponents(pf::TypeRegistry& r);
 
 void registerGameComponents() {
     pf::TypeRegistry& r = pf::TypeRegistry::global();
-    registerPlatformComponents(r);
     registerProgressComponents(r);
     registerLevelComponents(r);
     registerTruckComponents(r);
@@ -24,4 +25,7 @@ void registerGameComponents() {
     registerAdsComponents(r);
     registerCarrigComponents(r);
     registerAidsComponents(r);
+    addVehicleMeshes();  // found by name like the primitives
+    // A missing or refused scene leads to the level-select page rather than a blank screen.
+    pf::SceneManager::setFallbackScene(scenes::kLevelSelect);
 }

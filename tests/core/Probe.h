@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
-
-void registerPlatformComponents(pf::TypeRegistry& r);
 
 namespace coretest {
 
@@ -63,7 +62,7 @@ class Needy : public pf::Component {
 };
 
 inline void registerProbe() {
-    registerPlatformComponents(pf::TypeRegistry::global());  // sprites, buttons, zones
+    pf::registerPlatformComponents(pf::TypeRegistry::global());  // sprites, buttons, zones
     pf::TypeRegistry::global()
         .add<Probe>("Probe")
         .field("label", &Probe::label)

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/VehicleMeshes.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshBuilder.h"
 
 namespace {
 
 using pf::Vec3;
 
 TEST(VehicleMeshes, FacesPointOutwardAndEachPartFitsItsVehiclesCollider) {
-    pf::addVehicleMeshes();
+    addVehicleMeshes();
     struct Part {
         const char* mesh;
         Vec3 lo, hi;  // the collider's box (with a few centimetres for trim and wheels' lips)

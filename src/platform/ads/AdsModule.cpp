@@ -1,7 +1,7 @@
+#include "platform/ads/AdsModule.h"
 #include "platform/ads/BannerPlugin.h"
 #include "platform/ads/InterstitialSdk.h"
 #include "platform/ads/VideoAdSdk.h"
-#include "platform/app/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Gui.h"
@@ -55,6 +55,8 @@ class AdsModule : public EngineModule {
         Gui::color() = tint;
         Gui::backgroundColor() = background;
     }
+    // Windowed runs only: headless runs have no screen to cover and go on frame by frame.
+    bool coversGame() const override { return !headless_ && InterstitialSdk::showing(); }
     void dump(nlohmann::json& out) override {
         Interstitial* on = InterstitialSdk::showing();
         out["adsState"] = {{"banner", BannerPlugin::state()},
@@ -68,12 +70,12 @@ class AdsModule : public EngineModule {
 
 }  // namespace
 
-void installAdsModule(Engine& engine) {
+std::unique_ptr<EngineModule> makeAdsModule(bool headless) {
     // The plugins' state belongs to the run of the game.
     BannerPlugin::reset();
     InterstitialSdk::reset();
     VideoAdSdk::reset();
-    engine.addModule(std::make_unique<AdsModule>(engine.options().headless));
+    return std::make_unique<AdsModule>(headless);
 }
 
 }  // namespace pf

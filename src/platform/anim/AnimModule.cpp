@@ -1,7 +1,7 @@
+#include "platform/anim/AnimModule.h"
 #include "platform/anim/AnimSystem.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/Engine.h"
 
 // The animation subsystem's hook into the frame loop (each scene gets its animation system) and
 // its component.
@@ -15,8 +15,8 @@ class AnimModule : public EngineModule {
 };
 }  // namespace
 
-void installAnimModule(Engine& engine) {
-    engine.addModule(std::make_unique<AnimModule>());
+std::unique_ptr<EngineModule> makeAnimModule() {
+    return std::make_unique<AnimModule>();
 }
 void registerAnimComponents(TypeRegistry& r) {
     registerAnimationTypes(r);

@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
-#include "platform/ads/InterstitialSdk.h"
+#include "platform/app/PlatformComponents.h"
+#include "platform/core/AssetPath.h"
 #include "platform/scene/FrameHooks.h"
 
 #include "platform/core/DumpRecords.h"
@@ -20,6 +21,8 @@ Engine* Engine::current() {
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    static const bool registered = (registerPlatformComponents(TypeRegistry::global()), true);
+    (void)registered;
     Time::reset();
     Input::reset();
     Input::setPlatform(options_.platform);
@@ -45,13 +48,17 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         Resources::prefetch(strings);
     };
     g_engine = this;
+    setGameAssetsDir(options_.assetsDir);
     SceneManager::setHost(this);
 }
 
 Engine::~Engine() {
     scene_.reset();  // components may still use the services below while they unload
     modules_.clear();
-    if (g_engine == this) g_engine = nullptr;
+    if (g_engine == this) {
+        g_engine = nullptr;
+        setGameAssetsDir({});
+    }
     SceneManager::setHost(nullptr);
     SettingsStore::setCurrent(nullptr);
     Log::setFile({});
@@ -148,10 +155,11 @@ void Engine::frame(float realSeconds) {
     // A shown interstitial covers the window as the advertiser's own screen covers a phone's
     // app: the game stands still beneath it (no game time, no updates), and the clicks go only to
     // the interstitial's close button.
-    if (!options_.headless && InterstitialSdk::showing()) {
-        coveredFrame(realSeconds);
-        return;
-    }
+    for (auto& m : modules_)
+        if (m->coversGame()) {
+            coveredFrame(realSeconds);
+            return;
+        }
     const float gameDt = Time::beginFrame(realSeconds);
     Input::beginFrame(realSeconds);
     for (auto& m : modules_) m->beginFrame();
@@ -188,9 +196,9 @@ void Engine::frame(float realSeconds) {
             switchScene(buildScene(name));
         } catch (const std::exception& e) {
             // A refused scene file must not strand the player either: one line, then the
-            // level-select page (unless that is the scene refused).
-            const std::string fallback = SceneManager::kFallbackScene;
-            const bool toFallback = name != fallback && hasScene(fallback);
+            // fallback scene (unless that is the scene refused).
+            const std::string fallback = SceneManager::fallbackScene();
+            const bool toFallback = !fallback.empty() && name != fallback && hasScene(fallback);
             Log::info("scene load refused, " +
                       (toFallback
                            ? "going to '" + fallback + "'"

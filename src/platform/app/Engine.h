@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/scene/EngineModule.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
@@ -27,27 +28,6 @@ struct EngineOptions {
     uint64_t seed = 1;
     bool mouseAsTouch = true;
     bool headless = true;
-};
-
-/// An engine subsystem that hooks into the frame loop (GUI, renderer, audio, physics set-up).
-/// The list of modules is in Modules.cpp.
-class EngineModule {
-  public:
-    virtual ~EngineModule() = default;
-    /// A new scene was made, before its file is read: add scene systems here.
-    virtual void sceneCreated(Scene& scene) {}
-    /// After input, before the scene's passes.
-    virtual void beginFrame() {}
-    /// Whether beginFrame also runs while a shown interstitial covers the game (whose frames run
-    /// no scene passes): the gamepad's menu focus must still reach the close button.
-    virtual bool runsWhileCovered() const { return false; }
-    virtual void render(Scene& scene) {}
-    virtual void guiBegin() {}
-    virtual void guiEnd() {}
-    /// After the end of the frame (scene change included).
-    virtual void endFrame() {}
-    /// Adds entries to the headless dump.
-    virtual void dump(nlohmann::json& out) {}
 };
 
 class Engine : public SceneHost {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 
 namespace pf {
 

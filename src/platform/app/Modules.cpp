@@ -1,32 +1,29 @@
+#include "platform/ads/AdsModule.h"
+#include "platform/anim/AnimModule.h"
 #include "platform/app/Engine.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/net/NetModule.h"
+#include "platform/render/RenderModule.h"
+#include "platform/store/StoreModule.h"
+#include "platform/ui/UiModule.h"
 
-// The engine layer's modules, in the order the frame loop calls them. Each subsystem's install
-// function lives in its own folder (physics/PhysicsModule.cpp, ...).
+// The engine layer's modules, in the order the frame loop calls them. Each subsystem makes its own
+// (ui/UiModule.cpp, ...); physics needs none.
 
 namespace pf {
 
-void installUiModule(Engine& engine);
-void installPhysicsModule(Engine& engine);
-void installRenderModule(Engine& engine);
-void installAudioModule(Engine& engine);
-void installAdsModule(Engine& engine);
-void installNetModule(Engine& engine);
-void installAnimModule(Engine& engine);
-void installStoreModule(Engine& engine);
-void installMenuFocusModule(Engine& engine);
-
 void installModules(Engine& engine) {
-    installPhysicsModule(engine);
+    const EngineOptions& o = engine.options();
     // Before the ui module: its placeholders are drawn inside the GUI pass that the ui module
     // closes.
-    installAdsModule(engine);
-    installMenuFocusModule(engine);
-    installUiModule(engine);
-    installRenderModule(engine);
-    installAudioModule(engine);
-    installNetModule(engine);
-    installAnimModule(engine);
-    installStoreModule(engine);
+    engine.addModule(makeAdsModule(o.headless));
+    engine.addModule(makeMenuFocusModule(engine));
+    engine.addModule(makeUiModule(engine, o.assetsDir));
+    engine.addModule(makeRenderModule(engine));
+    engine.addModule(makeAudioModule(engine.settings(), o.headless));
+    engine.addModule(makeNetModule(o.headless));
+    engine.addModule(makeAnimModule());
+    engine.addModule(makeStoreModule(engine.settings()));
 }
 
 }  // namespace pf

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <random>
 
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameData.h"
 #include "platform/app/Engine.h"
@@ -15,7 +15,7 @@
 #include "platform/scene/SceneWatch.h"
 
 #ifdef __EMSCRIPTEN__
-#include "platform/web/WebPage.h"
+#include "platform/app/WebPage.h"
 #endif
 
 namespace pf {

@@ -14,7 +14,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-#include "platform/web/WebPage.h"
+#include "platform/app/WebPage.h"
 #endif
 
 #include "platform/app/CommandLine.h"

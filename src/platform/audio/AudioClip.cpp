@@ -5,7 +5,7 @@
 #include <iterator>
 #include <map>
 
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 

@@ -1,4 +1,5 @@
-#include "platform/app/Engine.h"
+#include "platform/audio/AudioModule.h"
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
@@ -20,15 +21,15 @@ constexpr const char* kMuteKey = "desktopMute";
 
 class AudioModule : public EngineModule {
   public:
-    explicit AudioModule(Engine& engine) : engine_(engine) {
-        AudioDevice::setMuted(!Input::isPhone() && engine.settings().getInt(kMuteKey, 0) == 1);
-        if (!engine.options().headless) AudioDevice::open();
+    AudioModule(SettingsStore& settings, bool headless) : settings_(settings) {
+        AudioDevice::setMuted(!Input::isPhone() && settings.getInt(kMuteKey, 0) == 1);
+        if (!headless) AudioDevice::open();
     }
     void beginFrame() override {
         // M toggles all sound on a desktop, except while it is being typed into a text field.
         if (!Input::actionDown(Action::Mute) || !Gui::focusedControlName().empty()) return;
         AudioDevice::setMuted(!AudioDevice::muted());
-        engine_.settings().setInt(kMuteKey, AudioDevice::muted() ? 1 : 0);
+        settings_.setInt(kMuteKey, AudioDevice::muted() ? 1 : 0);
     }
     void dump(nlohmann::json& out) override { out["muted"] = AudioDevice::muted(); }
     ~AudioModule() override {
@@ -42,12 +43,12 @@ class AudioModule : public EngineModule {
     }
 
   private:
-    Engine& engine_;
+    SettingsStore& settings_;
 };
 }  // namespace
 
-void installAudioModule(Engine& engine) {
-    engine.addModule(std::make_unique<AudioModule>(engine));
+std::unique_ptr<EngineModule> makeAudioModule(SettingsStore& settings, bool headless) {
+    return std::make_unique<AudioModule>(settings, headless);
 }
 
 void registerAudioComponents(TypeRegistry& r) {

@@ -2,7 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
-#include "platform/scene/Scene.h"
+#include "platform/core/ObjectHost.h"
+#include "platform/core/RoutineScheduler.h"
 
 namespace pf {
 
@@ -18,14 +19,11 @@ void reportMissingReference(Component& c, const char* what) {
               "': " + what + "; the call was cut short");
 }
 
-Scene& Component::scene() const {
-    return object_->scene();
-}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (object_) object_->scene().onEnabledChanged(*this);
+    if (object_) object_->host().onEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -38,22 +36,22 @@ const std::string& Component::typeName() const {
 }
 
 void Component::startRoutine(Routine routine) {
-    scene().routines().adopt(this, std::move(routine));
+    object_->host().routines().adopt(this, std::move(routine));
 }
 
 void Component::repeat(const std::string& name, float delay, float interval,
                        std::function<void()> fn) {
-    scene().routines().repeat(this, name, delay, interval, std::move(fn));
+    object_->host().routines().repeat(this, name, delay, interval, std::move(fn));
 }
 
 void Component::stopRepeating(const std::string& name) {
-    scene().routines().cancel(this, name);
+    object_->host().routines().cancel(this, name);
 }
 void Component::stopRepeating() {
-    scene().routines().cancelAll(this);
+    object_->host().routines().cancelAll(this);
 }
 bool Component::isRepeating(const std::string& name) const {
-    return scene().routines().isRepeating(this, name);
+    return object_->host().routines().isRepeating(this, name);
 }
 
 }  // namespace pf

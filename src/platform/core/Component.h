@@ -73,6 +73,7 @@ class Component {
 
     // --- State --------------------------------------------------------------------------------
     Object& object() const { return *object_; }
+    /// The scene that owns this component's object (defined by the scene layer).
     Scene& scene() const;
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

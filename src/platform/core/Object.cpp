@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Reflection.h"
-#include "platform/scene/Scene.h"
+#include "platform/core/ObjectHost.h"
 
 namespace pf {
 
-Object::Object(Scene& scene, std::string n)
-    : name(std::move(n)), scene_(&scene), handle_(HandleTable::acquire(this)) {}
+Object::Object(ObjectHost& host, std::string n)
+    : name(std::move(n)), host_(&host), handle_(HandleTable::acquire(this)) {}
 Object::~Object() {
     HandleTable::release(handle_);
 }
@@ -27,7 +27,7 @@ void Object::refreshActive(bool parentActive) {
     const bool now = activeOwn_ && parentActive;
     if (now == active_) return;
     active_ = now;
-    scene_->onActiveChanged(*this);
+    host_->onActiveChanged(*this);
     for (Object* c : children_) c->refreshActive(now);
 }
 
@@ -125,7 +125,7 @@ void Object::setParent(Object* p, bool keepWorld) {
         localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
-    scene_->onParentChanged(*this);
+    host_->onParentChanged(*this);
     refreshActive(p ? p->active_ : true);
 }
 
@@ -162,10 +162,11 @@ Component* Object::addComponent(const TypeInfo& type) {
 void Object::attach(std::unique_ptr<Component> c, uint32_t hooks) {
     c->object_ = this;
     c->hooks_ = hooks;
-    if (!c->type_) c->type_ = TypeRegistry::global().find(std::type_index(typeid(*c)));
     Component* raw = c.get();
+    // typeid of the pointee, not of the unique_ptr's operator* (a call typeid would evaluate).
+    if (!raw->type_) raw->type_ = TypeRegistry::global().find(std::type_index(typeid(*raw)));
     components_.push_back(std::move(c));
-    scene_->onComponentAdded(*raw);
+    host_->onComponentAdded(*raw);
 }
 
 Component* Object::getComponent(const std::string& typeName) const {

@@ -13,12 +13,13 @@
 namespace pf {
 
 class Component;
+class ObjectHost;
 class Scene;
 struct TypeInfo;
 
 class Object {
   public:
-    Object(Scene& scene, std::string name);
+    Object(ObjectHost& host, std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -28,7 +29,9 @@ class Object {
     /// Collision layer (0..31) for raycast masks.
     int layer = 0;
 
-    Scene& scene() const { return *scene_; }
+    /// The scene that owns this object (defined by the scene layer).
+    Scene& scene() const;
+    ObjectHost& host() const { return *host_; }
     /// Id from the scene file ("" for objects made at run time); references use "#id".
     const std::string& id() const { return id_; }
     /// Names from the root joined by "/".
@@ -109,7 +112,7 @@ class Object {
     template <class T, class F>
     void visit(bool includeInactive, F&& f) const;
 
-    Scene* scene_;
+    ObjectHost* host_;
     HandleId handle_;
     std::string id_;
     Object* parent_ = nullptr;

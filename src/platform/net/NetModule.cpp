@@ -1,5 +1,5 @@
-#include "platform/app/Engine.h"
-#include "platform/core/Reflection.h"
+#include "platform/net/NetModule.h"
+
 #include "platform/net/Url.h"
 #include "platform/net/WebFetch.h"
 
@@ -17,15 +17,11 @@ class NetModule : public EngineModule {
 };
 }  // namespace
 
-void installNetModule(Engine& engine) {
-    Url::setMode(engine.options().headless ? Url::Mode::Record : Url::Mode::Launch);
+std::unique_ptr<EngineModule> makeNetModule(bool headless) {
+    Url::setMode(headless ? Url::Mode::Record : Url::Mode::Launch);
     WebFetch::reset();
-    WebFetch::setMode(engine.options().headless ? WebFetch::Mode::Fixtures
-                                                : WebFetch::Mode::Network);
-    engine.addModule(std::make_unique<NetModule>());
-}
-void registerNetComponents(TypeRegistry& r) {
-    (void)r;
+    WebFetch::setMode(headless ? WebFetch::Mode::Fixtures : WebFetch::Mode::Network);
+    return std::make_unique<NetModule>();
 }
 
 }  // namespace pf

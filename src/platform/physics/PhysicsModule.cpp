@@ -1,4 +1,5 @@
-#include "platform/app/Engine.h"
+#include "platform/physics/PhysicsModule.h"
+
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
@@ -7,13 +8,10 @@
 #include "platform/physics/TriggerZone.h"
 #include "platform/physics/PhysicsWheel.h"
 
-// The physics subsystem's hooks into the frame loop and its components.
+// The physics subsystem's components. It needs no module: each scene's world is made when its
+// first body or collider asks for it, and the frame loop steps the scene's systems.
 
 namespace pf {
-
-void installPhysicsModule(Engine& engine) {
-    (void)engine;
-}
 
 void registerPhysicsComponents(TypeRegistry& r) {
     r.add<RigidBody>("RigidBody");

@@ -8,7 +8,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 
 namespace pf {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/render/TextureBridge.h"

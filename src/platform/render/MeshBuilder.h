@@ -46,10 +46,4 @@ class MeshBuilder {
     std::shared_ptr<Mesh> mesh_;
 };
 
-/// Makes the vehicles' meshes findable by name (Mesh::find): "car_body", "car_glass",
-/// "car_trim", "car_dash", "wheel_tyre", "wheel_rim", "steering_wheel", "hand_open", "hand_fist",
-/// "truck_cab", "truck_glass", "truck_trim", "truck_chassis", "trailer_frame", "trailer_box".
-/// Built once; later calls do nothing.
-void addVehicleMeshes();
-
 }  // namespace pf

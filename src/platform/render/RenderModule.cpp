@@ -1,4 +1,5 @@
-#include "platform/app/Engine.h"
+#include "platform/render/RenderModule.h"
+
 #include "platform/core/Reflection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/WorldText.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/TextAnchor.h"
 
 // The render subsystem's hooks into the frame loop and its components. The drawing itself is done
@@ -20,11 +22,11 @@ namespace pf {
 namespace {
 class RenderModule : public EngineModule {
   public:
-    explicit RenderModule(Engine& engine) : engine_(engine) {}
+    explicit RenderModule(SceneHost& host) : host_(host) {}
     // A scene just loaded (at the end of the frame that changed it): its meshes and pictures go
     // to the GL now, not in its first frame.
     void endFrame() override {
-        Scene* s = engine_.scene();
+        Scene* s = host_.currentScene();
         if (s == prepared_) return;
         prepared_ = s;
         if (Renderer* r = Renderer::current(); r && s) r->prepare(*s);
@@ -50,19 +52,18 @@ class RenderModule : public EngineModule {
     }
 
   private:
-    Engine& engine_;
+    SceneHost& host_;
     Scene* prepared_ = nullptr;
     Renderer::Stats last_;
     bool drawn_ = false;
 };
 }  // namespace
 
-void installRenderModule(Engine& engine) {
-    engine.addModule(std::make_unique<RenderModule>(engine));
+std::unique_ptr<EngineModule> makeRenderModule(SceneHost& host) {
+    return std::make_unique<RenderModule>(host);
 }
 
 void registerRenderComponents(TypeRegistry& r) {
-    addVehicleMeshes();  // the vehicles' generated meshes, found by name like the primitives
     r.add<MeshRenderer>("MeshRenderer");
     r.add<ParticleEmitter>("ParticleEmitter");
     r.add<Camera>("Camera");

@@ -1,5 +1,4 @@
 #include "platform/scene/Scene.h"
-#include "platform/ui/Modal.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -176,7 +175,7 @@ void Scene::abortBatch(size_t firstObject) {
             std::erase(unstarted_, c.get());
         }
         if (!o.id_.empty()) byId_.erase(o.id_);
-        if (o.parent_ && o.parent_->scene_ == this) {
+        if (o.parent_ && o.parent_->host_ == this) {
             auto& sib = o.parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
         }
@@ -227,12 +226,28 @@ void Scene::runUpdate() {
 void Scene::runAfterUpdate() {
     runPass<kHookAfterUpdate>([](Component& c) { c.afterUpdate(); });
 }
+namespace {
+const Component* g_drawingGui = nullptr;
+}
+
 void Scene::runDrawGui() {
     runPass<kHookGui>([](Component& c) {
-        Modal::setDrawing(&c);
+        g_drawingGui = &c;
         c.drawGui();
     });
-    Modal::setDrawing(nullptr);
+    g_drawingGui = nullptr;
+}
+
+const Component* Scene::drawingGui() {
+    return g_drawingGui;
+}
+
+Scene& Object::scene() const {
+    return static_cast<Scene&>(*host_);
+}
+
+Scene& Component::scene() const {
+    return object_->scene();
 }
 
 void Scene::forEachLive(Object& o, const std::function<void(Component&)>& fn) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/ObjectHost.h"
 #include "platform/core/RoutineScheduler.h"
 
 namespace pf {
@@ -31,7 +32,7 @@ class SceneSystem {
     virtual void parentChanged(Object& o) {}
 };
 
-class Scene {
+class Scene final : public ObjectHost {
   public:
     explicit Scene(std::string name);
     Scene(const Scene&) = delete;
@@ -64,7 +65,7 @@ class Scene {
     void destroy(Object* o);
     void destroy(Component* c);
 
-    RoutineScheduler& routines() { return routines_; }
+    RoutineScheduler& routines() override { return routines_; }
 
     // --- Systems ------------------------------------------------------------------------------
     template <class T>
@@ -97,16 +98,19 @@ class Scene {
     void runUpdate();
     void runAfterUpdate();
     void runDrawGui();
+    /// The component whose drawGui is running, or nullptr outside the GUI pass (an open dialog
+    /// asks it to keep other components' buttons from reacting).
+    static const Component* drawingGui();
     /// Calls `fn` on every active, enabled component of `o` (starting it first if needed).
     void forEachLive(Object& o, const std::function<void(Component&)>& fn);
     /// Frees everything destroyed during the frame.
     void flushDestroys();
 
     // --- Notifications from Object and Component -----------------------------------------------
-    void onActiveChanged(Object& o);
-    void onEnabledChanged(Component& c);
-    void onComponentAdded(Component& c);
-    void onParentChanged(Object& o);
+    void onActiveChanged(Object& o) override;
+    void onEnabledChanged(Component& c) override;
+    void onComponentAdded(Component& c) override;
+    void onParentChanged(Object& o) override;
 
   private:
     template <uint32_t Bit, class F>

@@ -7,6 +7,17 @@ namespace pf {
 
 namespace {
 SceneHost* g_host = nullptr;
+std::string& fallback() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+void SceneManager::setFallbackScene(const std::string& name) {
+    fallback() = name;
+}
+const std::string& SceneManager::fallbackScene() {
+    return fallback();
 }
 
 void SceneManager::setHost(SceneHost* host) {
@@ -22,12 +33,11 @@ void SceneManager::loadAfterItIsShown(const std::string& name) {
 void SceneManager::load(const std::string& name) {
     if (!g_host) return;
     if (!g_host->hasScene(name)) {
-        // A missing level must not leave the player on a blank screen: back to the level select.
-        const bool fallback = name != kFallbackScene && g_host->hasScene(kFallbackScene);
+        const std::string& to = fallbackScene();
+        const bool toFallback = !to.empty() && name != to && g_host->hasScene(to);
         Log::info("scene load: no scene named '" + name + "' in the manifest; " +
-                  (fallback ? "going to '" + std::string(kFallbackScene) + "'"
-                            : "staying in '" + currentName() + "'"));
-        if (fallback) g_host->requestLoad(kFallbackScene);
+                  (toFallback ? "going to '" + to + "'" : "staying in '" + currentName() + "'"));
+        if (toFallback) g_host->requestLoad(to);
         return;
     }
     g_host->requestLoad(name);

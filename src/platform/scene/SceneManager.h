@@ -23,10 +23,12 @@ class SceneHost {
 
 class SceneManager {
   public:
-    /// Where a request for a missing or refused scene leads instead: the level-select page.
-    static constexpr const char* kFallbackScene = "main_menu";
-    /// Loads `name` at the end of this frame; an unknown name logs one line and loads
-    /// kFallbackScene instead (or changes nothing when that is missing too, or was the name).
+    /// Where a request for a missing or refused scene leads instead, so a player is never left on
+    /// a blank screen; the game names it when it registers ("" for none).
+    static void setFallbackScene(const std::string& name);
+    static const std::string& fallbackScene();
+    /// Loads `name` at the end of this frame; an unknown name logs one line and loads the
+    /// fallback scene instead (or changes nothing when that is missing too, or was the name).
     static void load(const std::string& name);
     static void reload();
     /// As load, but the frame after this one is still drawn before the scene goes: a text set

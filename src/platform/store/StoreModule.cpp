@@ -1,4 +1,5 @@
-#include "platform/app/Engine.h"
+#include "platform/store/StoreModule.h"
+
 #include "platform/store/SettingsStore.h"
 
 // The settings store's hook into the frame loop: writes that found the file busy are retried
@@ -10,18 +11,18 @@ namespace pf {
 namespace {
 class StoreModule : public EngineModule {
   public:
-    explicit StoreModule(Engine& engine) : engine_(engine) {}
+    explicit StoreModule(SettingsStore& settings) : settings_(settings) {}
     // At the end of the run, while the log file is still open.
-    ~StoreModule() override { engine_.settings().finish(); }
-    void endFrame() override { engine_.settings().flush(); }
+    ~StoreModule() override { settings_.finish(); }
+    void endFrame() override { settings_.flush(); }
 
   private:
-    Engine& engine_;
+    SettingsStore& settings_;
 };
 }  // namespace
 
-void installStoreModule(Engine& engine) {
-    engine.addModule(std::make_unique<StoreModule>(engine));
+std::unique_ptr<EngineModule> makeStoreModule(SettingsStore& settings) {
+    return std::make_unique<StoreModule>(settings);
 }
 
 }  // namespace pf

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenSprite.h"
@@ -87,7 +88,7 @@ namespace {
 
 class MenuFocusModule : public EngineModule {
   public:
-    explicit MenuFocusModule(Engine& engine) : engine_(engine) { focus() = FocusState{}; }
+    explicit MenuFocusModule(SceneHost& host) : host_(host) { focus() = FocusState{}; }
 
     void sceneCreated(Scene&) override { focus().has = false; }
     // An interstitial's close button is a GUI button too: a player with only a pad closes it.
@@ -105,7 +106,7 @@ class MenuFocusModule : public EngineModule {
         const Vec2 nav = typing ? Vec2(0.0f) : Input::padNavigation();
         const bool press = !typing && Input::actionDown(Action::Press);  // never on a phone
         if (nav == Vec2(0.0f) && !(press && f.has)) return;
-        const auto all = MenuFocus::targets(engine_.scene());
+        const auto all = MenuFocus::targets(host_.currentScene());
         if (all.empty()) {
             f.has = false;
             return;
@@ -162,14 +163,14 @@ class MenuFocusModule : public EngineModule {
     }
 
   private:
-    Engine& engine_;
+    SceneHost& host_;
     std::shared_ptr<Texture> white_;
 };
 
 }  // namespace
 
-void installMenuFocusModule(Engine& engine) {
-    engine.addModule(std::make_unique<MenuFocusModule>(engine));
+std::unique_ptr<EngineModule> makeMenuFocusModule(SceneHost& host) {
+    return std::make_unique<MenuFocusModule>(host);
 }
 
 }  // namespace pf

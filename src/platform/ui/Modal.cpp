@@ -1,13 +1,13 @@
 #include "platform/ui/Modal.h"
 
 #include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
 
 namespace pf::Modal {
 
 namespace {
 const Component* owner_ = nullptr;
 long long heldFrame_ = -10;
-const Component* drawing_ = nullptr;
 }  // namespace
 
 void hold(const Component* owner) {
@@ -23,17 +23,12 @@ bool blocks(const Component* asker) {
     return owner_ && owner_ != asker && Time::frameCount() - heldFrame_ <= 1;
 }
 
-void setDrawing(const Component* c) {
-    drawing_ = c;
-}
-
 bool blocksDrawing() {
-    return blocks(drawing_);
+    return blocks(Scene::drawingGui());
 }
 
 void reset() {
     owner_ = nullptr;
-    drawing_ = nullptr;
 }
 
 }  // namespace pf::Modal

@@ -14,8 +14,7 @@ void hold(const Component* owner);
 void release(const Component* owner);
 /// Whether a dialog of another component than `asker` is open.
 bool blocks(const Component* asker);
-/// The component whose drawGui is running (the GUI asks blocks() for it), or nullptr.
-void setDrawing(const Component* c);
+/// Whether a dialog of another component than the one whose drawGui is running is open.
 bool blocksDrawing();
 void reset();
 }  // namespace Modal

@@ -9,7 +9,7 @@
 
 #include <stb_image.h>
 
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 #include "platform/core/Log.h"
 
 namespace pf {

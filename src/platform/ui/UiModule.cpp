@@ -1,5 +1,7 @@
-#include "platform/app/Engine.h"
+#include "platform/ui/UiModule.h"
+
 #include "platform/core/Reflection.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Gui.h"
@@ -18,8 +20,8 @@ namespace {
 
 class UiModule : public EngineModule {
   public:
-    explicit UiModule(Engine& engine) : engine_(engine) {
-        Resources::setAssetsDir(engine.options().assetsDir);
+    UiModule(SceneHost& host, const std::filesystem::path& assetsDir) : host_(host) {
+        Resources::setAssetsDir(assetsDir);
         Gui::resetState();
         CanvasInput::reset();
     }
@@ -32,23 +34,23 @@ class UiModule : public EngineModule {
     }
     // Canvas pointer events reach their handlers before the frame's updates.
     void beginFrame() override {
-        if (Scene* s = engine_.scene()) CanvasInput::dispatch(*s);
+        if (Scene* s = host_.currentScene()) CanvasInput::dispatch(*s);
     }
     void guiBegin() override {
         Gui::beginPass();
-        if (Scene* s = engine_.scene()) Gui::drawScreenOverlay(*s);
+        if (Scene* s = host_.currentScene()) Gui::drawScreenOverlay(*s);
     }
     void guiEnd() override { Gui::endPass(); }
     void dump(nlohmann::json& out) override { Gui::dump(out); }
 
   private:
-    Engine& engine_;
+    SceneHost& host_;
 };
 
 }  // namespace
 
-void installUiModule(Engine& engine) {
-    engine.addModule(std::make_unique<UiModule>(engine));
+std::unique_ptr<EngineModule> makeUiModule(SceneHost& host, const std::filesystem::path& assetsDir) {
+    return std::make_unique<UiModule>(host, assetsDir);
 }
 
 void registerUiComponents(TypeRegistry& r) {

@@ -1,4 +1,4 @@
-#include "platform/web/WebPage.h"
+#include "platform/app/WebPage.h"
 
 #include <emscripten.h>
 

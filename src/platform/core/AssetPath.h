@@ -13,6 +13,9 @@ namespace pf {
 /// The folder of the build-time defaults: the build folder's unless set (an installed game's).
 std::filesystem::path generatedAssetsDir();
 void setGeneratedAssetsDir(const std::filesystem::path& dir);
+/// The game's own assets folder (the running engine's), searched first; empty for none.
+std::filesystem::path gameAssetsDir();
+void setGameAssetsDir(const std::filesystem::path& dir);
 /// The build folder's generated-assets, as compiled in.
 std::filesystem::path builtInGeneratedAssets();
 

@@ -1,6 +1,5 @@
-#include "platform/app/AssetPath.h"
+#include "platform/core/AssetPath.h"
 
-#include "platform/app/Engine.h"
 
 #ifndef TRUCKGAME_GENERATED_ASSETS
 #define TRUCKGAME_GENERATED_ASSETS ""
@@ -11,6 +10,10 @@ namespace pf {
 namespace {
 std::filesystem::path& generatedDir() {
     static std::filesystem::path dir = TRUCKGAME_GENERATED_ASSETS;
+    return dir;
+}
+std::filesystem::path& gameDir() {
+    static std::filesystem::path dir;
     return dir;
 }
 }  // namespace
@@ -24,11 +27,16 @@ std::filesystem::path generatedAssetsDir() {
 void setGeneratedAssetsDir(const std::filesystem::path& dir) {
     generatedDir() = dir;
 }
+std::filesystem::path gameAssetsDir() {
+    return gameDir();
+}
+void setGameAssetsDir(const std::filesystem::path& dir) {
+    gameDir() = dir;
+}
 
 std::vector<std::filesystem::path> assetDirs() {
     std::vector<std::filesystem::path> dirs;
-    if (Engine* e = Engine::current(); e && !e->options().assetsDir.empty())
-        dirs.push_back(e->options().assetsDir);
+    if (!gameDir().empty()) dirs.push_back(gameDir());
     const std::filesystem::path generated = generatedAssetsDir();
     if (!generated.empty()) dirs.push_back(generated);
     return dirs;

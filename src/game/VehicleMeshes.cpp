@@ -4,13 +4,18 @@
 // in another, and so on, whatever their colours. Sizes are metres in the prefabs' own frames
 // (+z forward, +y up); they follow the colliders of scenes/prefabs, which stay as they are.
 
+#include "game/VehicleMeshes.h"
+
 #include <cmath>
 
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 
-namespace pf {
-
 namespace {
+
+using pf::Mesh;
+using pf::MeshBuilder;
+using pf::Vec3;
 
 constexpr float kPi = 3.14159265f;
 
@@ -268,5 +273,3 @@ void addVehicleMeshes() {
                     truckChassis(), trailerFrame(), trailerBox()})
         Mesh::add(m->name, m);
 }
-
-}  // namespace pf
