@@ -13,7 +13,7 @@ PACKAGES=(
     libopenal-dev libimgui-dev libstb-dev libcurl4-openssl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri libegl1 xvfb xauth
-    desktop-file-utils dpkg-dev file
+    desktop-file-utils dpkg-dev file lintian appstream
 )
 
 # The browser build's tools: emscripten, tclsh (makes SQLite's single file), a browser for its test.
@@ -32,15 +32,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build DIR [--target NAME...]: configures DIR once, then builds it (everything, or the targets).
 build() {
     local dir=$1; shift
     if [ ! -f "$dir/build.ninja" ]; then
         # Line tables only (-g1): a backtrace still names the line, and each of the two dozen
         # executables is a fifth of its size with full debug information (~110 MB each).
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTRUCKGAME_WERROR=ON "$@" >/dev/null
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTRUCKGAME_WERROR=ON >/dev/null
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" "$@"
 }
 
 cmd=${1:-}
@@ -48,7 +49,9 @@ shift || true
 case "$cmd" in
     play)
         install_missing
-        build build
+        # Only what the game needs (its art and manual page come with it), not the tests and
+        # benches: the first frame comes minutes sooner on a fresh checkout.
+        build build --target truckgame
         exec ./build/truckgame "$@"
         ;;
     test)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/CommandLine.h"
 #include "support/RunGame.h"
 
 namespace fs = std::filesystem;
@@ -121,13 +122,33 @@ TEST(DebianPackage, BuildsAndItsControlFileListsTheRuntimeLibraries) {
     for (const char* lib : {"libsdl2-2.0-0", "libopenal1", "libbullet", "libsqlite3-0", "libcurl",
                             "libepoxy0", "libstdc++6", "fonts-dejavu-core", "libgl1"})
         EXPECT_NE(control.find(lib), std::string::npos) << lib << " missing from\n" << control;
-    // Unpacked (not installed) into a root of its own, the packaged game runs.
+    // Debian's checks of a package: no error and no warning.
+    if (have("lintian")) {
+        const auto [lrc, lint] = sh("lintian --fail-on error,warning '" + deb.string() + "'");
+        EXPECT_EQ(lrc, 0) << lint;
+    }
+    // Unpacked (not installed) into a root of its own, the packaged game runs from Debian's
+    // games folders; its software-centre data passes its validator (the menu entry's is above).
     const auto root = dir / "root";
     ASSERT_EQ(sh("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").first, 0);
+    EXPECT_TRUE(fs::is_regular_file(root / "usr/share/games/truckgame/scenes/manifest.json"));
     const auto [prc, pout] =
-        sh("cd / && env -u TRUCKGAME_DATA '" + (root / "usr/bin/truckgame").string() +
+        sh("cd / && env -u TRUCKGAME_DATA '" + (root / "usr/games/truckgame").string() +
            "' --headless --frames 60 --data-dir '" + (dir / "data").string() + "'");
     EXPECT_EQ(prc, 0) << pout;
+    if (have("appstreamcli")) {
+        const auto [arc, aout] =
+            sh("appstreamcli validate --no-net '" +
+               (root / "usr/share/metainfo/io.github.truckgame.TruckGame.metainfo.xml").string() +
+               "'");
+        EXPECT_EQ(arc, 0) << aout;
+    }
+    for (int size : {16, 32, 48, 64, 128, 256, 512})
+        EXPECT_TRUE(
+            fs::is_regular_file(root / ("usr/share/icons/hicolor/" + std::to_string(size) + "x" +
+                                        std::to_string(size) + "/apps/truckgame.png")))
+            << size;
+    EXPECT_TRUE(fs::is_regular_file(root / "usr/share/icons/hicolor/scalable/apps/truckgame.svg"));
     fs::remove_all(dir);
 }
 
@@ -173,5 +194,73 @@ TEST(CommandLine, AWindowedRunTakesItsInputScriptFromAPipe) {
     std::ifstream in(dir / "d.json");
     const auto d = nlohmann::json::parse(in);
     EXPECT_EQ(d["statics"]["FPSCounter.f3Shown"], true);
+    fs::remove_all(dir);
+}
+
+// With no display and no driver asked for, SDL would settle for one that shows nothing: the game
+// says so in one line and stops, instead of running unseen. Asking for the offscreen driver still
+// works (the golden pictures use it).
+TEST(CommandLine, NoDisplayEndsTheRunWithOneLineUnlessAskedForOffscreen) {
+    const auto dir = testsupport::tempDir();
+    const std::string game = "'" + std::string(TRUCKGAME_BINARY) + "' --frames 3 --data-dir '" +
+                             (dir / "data").string() + "'";
+    const auto [rc, out] =
+        sh("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null " + game);
+    EXPECT_EQ(rc, 1) << out;
+    std::istringstream lines(out);
+    std::vector<std::string> said;
+    for (std::string l; std::getline(lines, l);)
+        if (l.rfind("truckgame:", 0) == 0) said.push_back(l);
+    ASSERT_EQ(said.size(), 1u) << out;
+    EXPECT_NE(said[0].find("no display to open a window on"), std::string::npos) << out;
+    EXPECT_NE(said[0].find("--headless"), std::string::npos) << out;
+    const auto [okRc, okOut] = sh(
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null " + game);
+    EXPECT_EQ(okRc, 0) << okOut;
+    fs::remove_all(dir);
+}
+
+// The player's store lives in a folder of its own (an install in ~/.local puts the game's data
+// in ~/.local/share/truckgame); a store an earlier version kept there moves in with its journal,
+// and nothing is lost when it cannot.
+TEST(SaveFolder, AnEarlierStoreMovesInWithItsJournalOrStaysWhereItIs) {
+    const auto dir = testsupport::tempDir();
+    const char* kept = std::getenv("XDG_DATA_HOME");
+    const std::string keptValue = kept ? kept : "";
+    setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    const fs::path save = pf::defaultDataDir();
+    EXPECT_EQ(save, dir / "truckgame" / "save");
+    kept ? setenv("XDG_DATA_HOME", keptValue.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+    const fs::path old = save.parent_path();
+    auto write = [](const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    };
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(old / "settings.sqlite", "store");
+    write(old / "settings.sqlite-wal", "journal");
+    write(old / "truckgame.log", "log");
+    EXPECT_EQ(pf::adoptEarlierSave(save), save);
+    EXPECT_EQ(read(save / "settings.sqlite"), "store");
+    EXPECT_EQ(read(save / "settings.sqlite-wal"), "journal");
+    EXPECT_EQ(read(save / "truckgame.log"), "log");
+    EXPECT_FALSE(fs::exists(old / "settings.sqlite"));
+
+    // A store already in its folder wins: an old one found later is left alone, not written over.
+    write(old / "settings.sqlite", "older");
+    EXPECT_EQ(pf::adoptEarlierSave(save), save);
+    EXPECT_EQ(read(save / "settings.sqlite"), "store");
+    EXPECT_EQ(read(old / "settings.sqlite"), "older");
+
+    // A folder that cannot be made (a file is in its place): the store stays and is used there.
+    const fs::path other = dir / "other" / "truckgame";
+    write(other / "settings.sqlite", "other store");
+    write(other / "save", "not a folder");
+    EXPECT_EQ(pf::adoptEarlierSave(other / "save"), other);
+    EXPECT_EQ(read(other / "settings.sqlite"), "other store");
     fs::remove_all(dir);
 }

@@ -401,17 +401,22 @@ void pictures(const fs::path& dir, const Font& bold) {
                       fs::copy_options::overwrite_existing, ec);
 }
 
-/// The desktop menu's icon: a lorry with its trailer on a rounded sky-blue tile.
-void appIcon(const fs::path& file) {
-    Canvas c(256, 256);
-    badge(c, roundRect(12, 12, 244, 244, 44), kBlue, 12, 244, 6);
-    c.fill(roundRect(24, 170, 232, 184, 6), Rgba{1, 1, 1, 0.25f});         // the road
-    badge(c, roundRect(28, 70, 150, 160, 10), rgb(0xe8ecf2), 70, 160, 5);  // trailer
-    badge(c, roundRect(156, 92, 226, 160, 12), kOrange, 92, 160, 5);       // cab
-    c.fill(roundRect(180, 102, 216, 126, 5), rgb(0x9fd3ff));               // window
+/// The desktop menu's icon: a lorry with its trailer on a rounded sky-blue tile, drawn on a
+/// 256-unit grid at `size` pixels (packaging/truckgame.svg is the same drawing).
+void appIcon(const fs::path& file, int size) {
+    Canvas c(size, size);
+    const float k = static_cast<float>(size) / 256.0f;
+    auto rr = [k](float x0, float y0, float x1, float y1, float r) {
+        return roundRect(x0 * k, y0 * k, x1 * k, y1 * k, r * k);
+    };
+    badge(c, rr(12, 12, 244, 244, 44), kBlue, 12 * k, 244 * k, 6 * k);
+    c.fill(rr(24, 170, 232, 184, 6), Rgba{1, 1, 1, 0.25f});                    // the road
+    badge(c, rr(28, 70, 150, 160, 10), rgb(0xe8ecf2), 70 * k, 160 * k, 5 * k);  // trailer
+    badge(c, rr(156, 92, 226, 160, 12), kOrange, 92 * k, 160 * k, 5 * k);       // cab
+    c.fill(rr(180, 102, 216, 126, 5), rgb(0x9fd3ff));                          // window
     for (float x : {60.0f, 112.0f, 200.0f}) {
-        c.fill(circle(x, 164, 20), kOutline);
-        c.fill(circle(x, 164, 9), rgb(0xb8bec8));
+        c.fill(circle(x * k, 164 * k, 20 * k), kOutline);
+        c.fill(circle(x * k, 164 * k, 9 * k), rgb(0xb8bec8));
     }
     c.save(file);
 }

@@ -11,6 +11,6 @@ namespace artgen {
 /// the HUD prefab uses. Text is drawn with `bold` (none if it did not load).
 void pictures(const std::filesystem::path& dir, const Font& bold);
 /// The desktop menu's icon.
-void appIcon(const std::filesystem::path& file);
+void appIcon(const std::filesystem::path& file, int size);
 
 }  // namespace artgen

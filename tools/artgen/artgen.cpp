@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "Canvas.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     artgen::pictures(out / "textures", bold);
     artgen::sounds(out / "sounds");
     fs::create_directories(out / "icon", ec);
-    artgen::appIcon(out / "icon" / "truckgame.png");
+    artgen::appIcon(out / "icon" / "truckgame.png", 256);  // the window's icon
+    // The menu entry's icon at the sizes desktops ask for.
+    for (int size : {16, 32, 48, 64, 128, 256, 512})
+        artgen::appIcon(out / "icon" / ("truckgame_" + std::to_string(size) + ".png"), size);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace pf {
 
@@ -33,7 +35,7 @@ std::string CommandLine::helpText() {
         "  --dt S              seconds per frame of headless and screenshot runs (1/60)\n"
         "  --size WxH          window size in points (1280x720)\n"
         "  --platform NAME     behave as android, iphone, desktop or editor-windows\n"
-        "  --data-dir DIR      settings store and log (default ~/.local/share/truckgame)\n"
+        "  --data-dir DIR      settings store and log (default ~/.local/share/truckgame/save)\n"
         "  --input FILE        replay a JSON script of touches, mouse, keys, text and pads\n"
         "  --dump FILE|-       write the end state as JSON to FILE or stdout\n"
         "  --seed N            seed of the game's random numbers\n"
@@ -156,11 +158,38 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, st
 }
 
 std::filesystem::path defaultDataDir() {
+    // A folder of its own: installed with `--prefix ~/.local`, the game's scenes and pictures live
+    // in ~/.local/share/truckgame, and a player's progress must not mix with (or go with) them.
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-        return std::filesystem::path(x) / "truckgame";
+        return std::filesystem::path(x) / "truckgame" / "save";
     if (const char* h = std::getenv("HOME"); h && *h)
-        return std::filesystem::path(h) / ".local" / "share" / "truckgame";
-    return std::filesystem::temp_directory_path() / "truckgame";
+        return std::filesystem::path(h) / ".local" / "share" / "truckgame" / "save";
+    return std::filesystem::temp_directory_path() / "truckgame" / "save";
+}
+
+std::filesystem::path adoptEarlierSave(const std::filesystem::path& saveDir) {
+    namespace fs = std::filesystem;
+    // Earlier versions kept the store and log straight in the folder above.
+    const fs::path old = saveDir.parent_path();
+    std::error_code ec;
+    if (fs::exists(saveDir / "settings.sqlite", ec) ||
+        !fs::is_regular_file(old / "settings.sqlite", ec))
+        return saveDir;
+    fs::create_directories(saveDir, ec);
+    // The store goes with its journal files or not at all: a store without its journal loses
+    // what the journal held.
+    std::vector<std::string> moved;
+    for (const char* name :
+         {"settings.sqlite", "settings.sqlite-wal", "settings.sqlite-shm", "truckgame.log"}) {
+        if (!fs::exists(old / name, ec)) continue;
+        fs::rename(old / name, saveDir / name, ec);
+        if (ec) {
+            for (const auto& back : moved) fs::rename(saveDir / back, old / back, ec);
+            return old;
+        }
+        moved.push_back(name);
+    }
+    return saveDir;
 }
 
 }  // namespace pf

@@ -44,7 +44,12 @@ struct CommandLine {
     static const char* versionText();
 };
 
-/// The user's data directory for the game: $XDG_DATA_HOME/truckgame or ~/.local/share/truckgame.
+/// The player's own folder for the settings store and log: $XDG_DATA_HOME/truckgame/save or
+/// ~/.local/share/truckgame/save (apart from an install's data in ~/.local/share/truckgame).
 std::filesystem::path defaultDataDir();
+/// Moves a store that an earlier version kept in saveDir's parent into saveDir (with its journal
+/// and the log), unless saveDir already has one. Returns the folder to use: saveDir, or the
+/// parent when the move could not be made (nothing is lost either way).
+std::filesystem::path adoptEarlierSave(const std::filesystem::path& saveDir);
 
 }  // namespace pf

@@ -30,8 +30,11 @@ GameData findGameData(const std::filesystem::path& sourceTree) {
     }
     const auto exeDir = executableDir();
     if (!exeDir.empty()) {
-        const auto installed = exeDir.parent_path() / "share" / "truckgame";
-        if (holdsGame(installed)) return {installed, installed / "generated-assets"};
+        // PREFIX/bin with PREFIX/share/truckgame, or Debian's /usr/games with
+        // /usr/share/games/truckgame.
+        for (const auto& installed : {exeDir.parent_path() / "share" / "truckgame",
+                                      exeDir.parent_path() / "share" / "games" / "truckgame"})
+            if (holdsGame(installed)) return {installed, installed / "generated-assets"};
     }
     return {sourceTree, builtInGeneratedAssets()};
 }

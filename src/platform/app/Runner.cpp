@@ -76,7 +76,7 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     EngineOptions opt;
     opt.scenesDir = cl.scenesDir.empty() ? data.root / "scenes" : cl.scenesDir;
     opt.assetsDir = data.root / "assets";
-    opt.dataDir = cl.dataDir.empty() ? defaultDataDir() : cl.dataDir;
+    opt.dataDir = cl.dataDir.empty() ? adoptEarlierSave(defaultDataDir()) : cl.dataDir;
     opt.platform = cl.platform;
     opt.width = cl.width;
     opt.height = cl.height;

@@ -121,6 +121,20 @@ bool Window::open(const Options& o, std::string& error) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // With no display SDL quietly settles for a driver that shows nothing: an invisible game
+    // burning the processor until killed. Only a run that asked for one gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error =
+            "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+            "--headless runs without one, SDL_VIDEODRIVER=offscreen draws without showing";
+        return false;
+    }
+#endif
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     fullscreen_ = o.fullscreen;
@@ -390,7 +404,9 @@ struct WindowedRun {
             if (typing != (SDL_IsTextInputActive() == SDL_TRUE))
                 typing ? SDL_StartTextInput() : SDL_StopTextInput();
         }
-        script.feed(frame);
+        // A scripted resize goes through the window system, as a player's drag would: the new
+        // size comes back as the window's own size event.
+        script.feed(frame, [this](int w, int h) { window.setSize(w, h); });
         renderer.beginFrame(window.drawableWidth(), window.drawableHeight());
         engine.frame(dt);
         const bool lastFrame = engine.quitRequested() || (cl.frames && frame + 1 >= *cl.frames);

@@ -55,6 +55,8 @@ Renderer::~Renderer() {
     Resources::setUploader(nullptr);
     // Loaded pictures hold names of this context's textures; the next renderer loads afresh.
     Resources::clear();
+    // A window that never opened has no GL to give anything back to (and no functions to call).
+    if (!initStarted_) return;
     for (auto& [_, m] : meshes_) {
         glDeleteVertexArrays(1, &m->vao);
         glDeleteBuffers(1, &m->vbo);
@@ -77,6 +79,7 @@ Renderer* Renderer::current() {
 }
 
 bool Renderer::init(std::string& error) {
+    initStarted_ = true;
     Log::info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (!lit_.build("lit", shaders::litVertex, shaders::litFragment, error) ||

@@ -138,6 +138,7 @@ class Renderer {
     size_t mergeUsed_ = 0;
     long long frames_ = 0;
     void* frameFence_ = nullptr;  // GLsync of the frame before
+    bool initStarted_ = false;    // GL objects may exist (init ran, whether or not it succeeded)
     std::vector<float> instanceData_;
     std::vector<uint32_t> ownedTextures_;
 };
