@@ -14,6 +14,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1-mesa-dri libegl1 xvfb xauth
     desktop-file-utils dpkg-dev file lintian appstream
+    clang
 )
 
 # The browser build's tools: emscripten, tclsh (makes SQLite's single file), a browser for its test.
@@ -57,6 +58,9 @@ case "$cmd" in
     test)
         install_missing
         build build
+        # The same files through clang, syntax only, warnings as errors: the browser build's
+        # compiler warns of things gcc lets pass.
+        scripts/clang-check.sh build
         # Every test executable once more under address and undefined-behaviour sanitizers: one
         # per folder of tests/, as CMake makes them.
         asan_tests=()
