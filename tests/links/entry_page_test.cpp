@@ -64,6 +64,33 @@ TEST(EntryPage, LinksBackKeyAndQuitByTouchesFromAFreshStore) {
     EXPECT_LT(d["frame"].get<int>(), 40);
 }
 
+TEST(EntryPage, TheFilmIconOfTheLinkColumnPlaysTheVideoAdvertisement) {
+    // Below the privacy link, on the same spacing: a tap on a phone and a click on a desktop.
+    const json byTouch = script({kEnglish, tap(12, 1, 77, 288)});
+    json byMouse = script({kEnglish});
+    for (const char* a : {"down", "up"})
+        byMouse["events"].push_back({{"frame", a[0] == 'd' ? 12 : 13},
+                                     {"type", "mouse"},
+                                     {"action", a},
+                                     {"button", 0},
+                                     {"x", 77},
+                                     {"y", 288}});
+    for (const auto& [platform, input] :
+         {std::pair{"android", byTouch}, std::pair{"desktop", byMouse}}) {
+        const auto r = runGame({"--platform", platform, "--frames", "20"}, input);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> calls;
+        for (auto& a : r.dump["ads"])
+            if (a["call"].get<std::string>().rfind("video.", 0) == 0) calls.push_back(a["call"]);
+        EXPECT_EQ(calls, (std::vector<std::string>{"video.initialize", "video.show"})) << platform;
+        EXPECT_NE(std::find(r.dump["log"].begin(), r.dump["log"].end(), "Application Closing"),
+                  r.dump["log"].end())
+            << platform;
+        EXPECT_EQ(r.dump["scene"], "girissayfasieng") << platform;
+        EXPECT_TRUE(r.dump["urls"].empty()) << platform;
+    }
+}
+
 TEST(EntryPage, TheQuitDialogTakesTheTapsOfTheButtonsBeneathIt) {
     // The dialog's box lies over the language button: with the dialog open a tap there opens
     // nothing beneath; "No" closes the dialog.

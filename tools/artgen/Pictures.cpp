@@ -198,6 +198,17 @@ void panels(const fs::path& dir, const Font& bold) {
         for (auto [x, y] : {std::pair{44.0f, 64.0f}, {84.0f, 42.0f}, {84.0f, 86.0f}})
             c.fill(circle(x, y, 11), kWhite);
     });
+    // The video advertisement: a frame of film, its sprocket holes along both edges, and a play
+    // mark on it.
+    roundButton(dir / "icon_video.png", kRed, [](Canvas& c) {
+        c.fill(roundRect(30, 36, 98, 92, 6), kWhite);
+        for (int i = 0; i < 4; ++i) {
+            const float x = 40 + i * 16.0f;
+            c.fill(roundRect(x - 4, 40, x + 4, 47, 2), kRed);
+            c.fill(roundRect(x - 4, 81, x + 4, 88, 2), kRed);
+        }
+        c.fill(polygon({{56, 53}, {56, 75}, {76, 64}}), kRed);
+    });
 }
 
 // Value noise that tiles over `period` cells.
@@ -410,10 +421,10 @@ void appIcon(const fs::path& file, int size) {
         return roundRect(x0 * k, y0 * k, x1 * k, y1 * k, r * k);
     };
     badge(c, rr(12, 12, 244, 244, 44), kBlue, 12 * k, 244 * k, 6 * k);
-    c.fill(rr(24, 170, 232, 184, 6), Rgba{1, 1, 1, 0.25f});                    // the road
+    c.fill(rr(24, 170, 232, 184, 6), Rgba{1, 1, 1, 0.25f});                     // the road
     badge(c, rr(28, 70, 150, 160, 10), rgb(0xe8ecf2), 70 * k, 160 * k, 5 * k);  // trailer
     badge(c, rr(156, 92, 226, 160, 12), kOrange, 92 * k, 160 * k, 5 * k);       // cab
-    c.fill(rr(180, 102, 216, 126, 5), rgb(0x9fd3ff));                          // window
+    c.fill(rr(180, 102, 216, 126, 5), rgb(0x9fd3ff));                           // window
     for (float x : {60.0f, 112.0f, 200.0f}) {
         c.fill(circle(x * k, 164 * k, 20 * k), kOutline);
         c.fill(circle(x * k, 164 * k, 9 * k), rgb(0xb8bec8));
