@@ -297,6 +297,73 @@ TEST(SceneFiles, SyntaxErrorNamesFileAndLine) {
     }
 }
 
+// Nesting tens of thousands deep overflowed the stack while the loader read the strings ahead,
+// before any check of its own ran. Now the file is refused from its text, with where it goes too
+// deep; brackets in strings and comments do not count.
+TEST(SceneFiles, FilesNestedTooDeeplyAreRefusedWithWhereTheyGoTooDeep) {
+    const auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string objects = R"({"objects":[)" + repeat(R"({"name":"N","children":[)", 10000) +
+                                repeat("]}", 10000) + "]}";
+    const std::string inUnknownField =
+        "{\n\"objects\": [],\n  \"notes\": " + repeat("[", 20000) + repeat("]", 20000) + "}";
+    const std::string inPrefab =
+        R"({"objects":[{"name":"Deep","components":[{"type":"Probe","label":)" +
+        repeat("{\"a\":", 20000) + "1" + repeat("}", 20000) + "}]}]}";
+    const struct {
+        const char* what;
+        std::string scene;
+        std::string prefab;  // prefabs/deep.json, placed by the scene when given
+        std::vector<std::string> mustName;
+    } cases[] = {
+        {"objects 10,000 deep", objects, "", {"deep.json: line 1, column ", "nested at most 256"}},
+        {"a value 20,000 deep in an unknown field",
+         inUnknownField,
+         "",
+         {"deep.json: line 3, column 267:", "nested at most 256"}},
+        {"a value 20,000 deep in a placed prefab",
+         R"({"objects":[{"id":"d","prefab":"deep"}]})",
+         inPrefab,
+         {"prefabs/deep.json: line 1", "nested at most 256"}},
+    };
+    registerProbe();
+    for (const auto& c : cases) {
+        const auto dir = testsupport::tempDir();
+        std::filesystem::create_directories(dir / "prefabs");
+        std::ofstream(dir / "deep.json") << c.scene;
+        if (!c.prefab.empty()) std::ofstream(dir / "prefabs" / "deep.json") << c.prefab;
+        pf::SceneLoader loader(dir);
+        bool readAhead = false;  // as the game does before building, where the stack overflowed
+        loader.beforeBuild = [&](const std::vector<std::string_view>&) { readAhead = true; };
+        pf::Scene scene("deep");
+        std::string message;
+        try {
+            loader.load(scene, dir / "deep.json");
+        } catch (const pf::SceneError& err) {
+            message = err.what();
+        }
+        EXPECT_EQ(message.find('\n'), std::string::npos) << c.what << ": " << message;
+        for (const auto& part : c.mustName) EXPECT_THAT(message, HasSubstr(part)) << c.what;
+        EXPECT_TRUE(scene.objects().empty()) << c.what;
+        std::filesystem::remove_all(dir);
+    }
+
+    // Brackets that are no nesting: in strings (escaped quotes included) and comments.
+    const auto dir = testsupport::tempDir();
+    const std::string deep = repeat("[{", 300);
+    std::ofstream(dir / "fine.json") << "// " << deep << "\n{ /* " << deep << " */ \"objects\": [\n"
+                                     << R"(  {"name": "a\"\\)" << deep << R"(" } ] })";
+    pf::SceneLoader loader(dir);
+    pf::Scene scene("fine");
+    loader.load(scene, dir / "fine.json");
+    ASSERT_EQ(scene.objects().size(), 1u);
+    EXPECT_EQ(scene.objects()[0]->name, "a\"\\" + deep);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SceneFiles, TheBinaryRefusesBadStartsWithStatusTwo) {
     using testsupport::fixtures;
     using testsupport::runGame;

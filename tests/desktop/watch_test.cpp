@@ -65,3 +65,57 @@ TEST(Watch, ASceneOrPrefabChangedOnDiskReloadsABadOneIsRefusedAndTheSceneRunsOn)
     e->frame(1.0f / 60);
     fs::remove_all(dir);
 }
+
+// A file rewritten within one tick of the file system's clock: the half-written version is seen
+// and refused, the finished one has the same modification time (and here, once, the same size).
+TEST(Watch, ARewriteWithinOneTimeTickIsSeen) {
+    const auto dir = testsupport::tempDir();
+    write(dir / "manifest.json", R"({ "opening": "s", "scenes": ["s"] })");
+    write(dir / "s.json", R"({ "objects": [ { "name": "first" } ] })");
+    pf::EngineOptions o;
+    o.scenesDir = dir;
+    auto e = testsupport::startEngine(o, "s");
+    pf::SceneWatch watch(dir);
+    EXPECT_FALSE(watch.changed("s"));
+
+    const fs::path file = dir / "s.json";
+    std::ofstream(file) << R"({ "objects": [ { "na)";
+    const auto tick = fs::last_write_time(file);
+    ASSERT_TRUE(watch.changed("s"));
+    EXPECT_NE(e->reloadFromDisk().find("s.json"), std::string::npos);  // refused: half a file
+    std::ofstream(file) << R"({ "objects": [ { "name": "aaaa" } ] })";
+    fs::last_write_time(file, tick);
+    ASSERT_TRUE(watch.changed("s")) << "the finished file, in the same time tick";
+    EXPECT_EQ(e->reloadFromDisk(), "");
+    EXPECT_NE(e->scene()->find("aaaa"), nullptr);
+
+    std::ofstream(file) << R"({ "objects": [ { "name": "bbbb" } ] })";
+    fs::last_write_time(file, tick);
+    ASSERT_TRUE(watch.changed("s")) << "same time, same size, other content";
+    EXPECT_EQ(e->reloadFromDisk(), "");
+    EXPECT_NE(e->scene()->find("bbbb"), nullptr);
+    EXPECT_FALSE(watch.changed("s"));
+    fs::remove_all(dir);
+}
+
+// A file nested 20,000 deep overflowed the stack of the running game on reload.
+TEST(Watch, AFileNestedTooDeeplyIsRefusedAndTheSceneRunsOn) {
+    const auto dir = testsupport::tempDir();
+    write(dir / "manifest.json", R"({ "opening": "s", "scenes": ["s"] })");
+    write(dir / "s.json", R"({ "objects": [ { "name": "first" } ] })");
+    pf::EngineOptions o;
+    o.scenesDir = dir;
+    auto e = testsupport::startEngine(o, "s");
+    pf::SceneWatch watch(dir);
+    EXPECT_FALSE(watch.changed("s"));
+    write(dir / "s.json",
+          R"({ "objects": [], "x": )" + std::string(20000, '[') + std::string(20000, ']') + "}");
+    ASSERT_TRUE(watch.changed("s"));
+    const std::string refused = e->reloadFromDisk();
+    EXPECT_NE(refused.find("s.json: line 1, column "), std::string::npos) << refused;
+    EXPECT_NE(refused.find("nested at most"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find('\n'), std::string::npos);
+    EXPECT_NE(e->scene()->find("first"), nullptr);
+    e->frame(1.0f / 60);
+    fs::remove_all(dir);
+}

@@ -319,6 +319,7 @@ Outcome openAsOtherUser(const fs::path& file) {
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
+        alarm(120);  // a store that blocks (on a pipe) fails the test rather than hanging it
         if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
         pf::Log::setEcho(false);
         pf::Log::clear();
@@ -474,6 +475,142 @@ TEST_F(Store, ValuesThatAreNotUtf8AreReadAndDumped) {
     EXPECT_EQ(r.dump["settings"]["dil"]["value"], "tr\n");
     EXPECT_EQ(r.dump["settings"]["bad"]["value"], "\xEF\xBF\xBD(");
     EXPECT_TRUE(r.dump["settings"].contains("k\xEF\xBF\xBD"));
+}
+
+// A named pipe where the store (or the log) goes: opening it waited for ever, before the first
+// frame and without a line. It is set aside like a damaged file and the game starts and saves;
+// where it cannot be moved, the game runs on an empty store that saves nothing.
+TEST_F(Store, APipeWhereTheStoreOrTheLogGoesIsSetAsideAndTheGameStarts) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((dir / "truckgame.log").c_str(), 0644), 0);
+    const auto dump = testsupport::tempDir() / "dump.json";
+    // `timeout`: a start that blocks fails here instead of holding the test up.
+    const std::string cmd = "timeout 120 '" + std::string(TRUCKGAME_BINARY) +
+                            "' --headless --scenes '" + testsupport::fixtures("core") +
+                            "' --scene empty --frames 2 --data-dir '" + dir.string() +
+                            "' --dump '" + dump.string() + "' 2>/dev/null";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+    std::ifstream in(dump);
+    const auto d = nlohmann::json::parse(in);
+    std::vector<std::string> said;
+    for (const auto& l : d["log"])
+        if (l.get<std::string>().find(" not a regular file") != std::string::npos ||
+            l.get<std::string>().find("named pipe") != std::string::npos)
+            said.push_back(l);
+    ASSERT_EQ(said.size(), 2u) << d["log"];
+    EXPECT_THAT(said[0], HasSubstr("truckgame.log is not a regular file"));
+    EXPECT_THAT(said[1], HasSubstr(file.string() + " is a named pipe; moved it to " +
+                                   file.string() + ".not-a-file-"));
+    int pipes = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("settings.sqlite.not-a-file-", 0) == 0)
+            pipes += fs::is_fifo(e.path());
+    EXPECT_EQ(pipes, 1);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    {
+        pf::SettingsStore s(file);
+        EXPECT_TRUE(s.saving());
+        s.setString("dil", "eng");
+    }
+    EXPECT_EQ(pf::SettingsStore(file).getString("dil"), "eng");
+
+    // A folder it cannot be moved out of: an empty store in memory, and the pipe stays.
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    if (getuid() != 0) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome o = openAsOtherUser(file);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(o.saving);
+    EXPECT_EQ(o.dil, "-");
+    ASSERT_EQ(o.lines.size(), 1u);
+    EXPECT_THAT(o.lines[0], HasSubstr("is a named pipe and could not be moved aside"));
+    EXPECT_THAT(o.lines[0], HasSubstr("saves nothing"));
+    EXPECT_TRUE(fs::is_fifo(file));
+}
+
+// A store that another program created in UTF-16, holding progress in the game's own table: SQLite
+// hands its text over in UTF-8 only when asked for text, so the raw bytes read as nothing the
+// game knows ("t\0r\0"), and what the game wrote back was unreadable after a restart.
+TEST_F(Store, AStoreMadeInUtf16KeepsItsProgressReadable) {
+    {
+        Sql raw(file);
+        raw.exec("PRAGMA encoding = 'UTF-16le'");
+        raw.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+        raw.exec(
+            "INSERT INTO settings VALUES ('dil', 'tr'), ('dildurum', '1'), "
+            "('level2', 'unlocked'), ('level1star', '3'), ('yazi', 'Ğüşİ 🚚'), "
+            "('carpma', 3), ('blob', x'41ff42')");
+    }
+    {
+        pf::SettingsStore s(file);
+        EXPECT_EQ(s.getString("dil"), "tr");
+        EXPECT_EQ(s.getString("dildurum"), "1");
+        EXPECT_EQ(s.getString("level2"), "unlocked");
+        EXPECT_EQ(s.getString("level1star"), "3");
+        EXPECT_EQ(s.getString("yazi"), "Ğüşİ 🚚");
+        EXPECT_EQ(s.getInt("carpma"), 3);
+        EXPECT_EQ(s.getString("blob"),
+                  "A\xff"
+                  "B");  // a BLOB still reads as its bytes
+        s.setString("level3", "unlocked");
+        s.setString("level2star", "2");
+        s.setString("yazi", "İz 🚚");
+        s.setString("notUtf8", "\xc3\x28");
+        s.setInt("carpma", 4);
+    }
+    pf::SettingsStore s(file);
+    EXPECT_EQ(s.getString("dil"), "tr");
+    EXPECT_EQ(s.getString("level3"), "unlocked");
+    EXPECT_EQ(s.getString("level2star"), "2");
+    EXPECT_EQ(s.getString("yazi"), "İz 🚚");
+    EXPECT_EQ(s.getString("notUtf8"), "\xc3\x28");
+    EXPECT_EQ(s.getInt("carpma"), 4);
+    EXPECT_TRUE(settingsLines().empty()) << settingsLines()[0];
+    // Still the file another program made, readable as text by it.
+    Sql raw(file);
+    EXPECT_EQ(raw.one("PRAGMA encoding"), "UTF-16le");
+    EXPECT_EQ(raw.one("SELECT value FROM settings WHERE key = 'level3'"), "unlocked");
+    EXPECT_EQ(raw.one("SELECT typeof(value) FROM settings WHERE key = 'level3'"), "text");
+}
+
+// A full disk fails every write (tens of thousands of log lines a second, one each). A trigger on
+// the table stands in for the full disk: the first failure is said, the rest are counted, and one
+// line says when writes succeed again. Every value stays readable in this run.
+TEST_F(Store, FailingWritesAreSaidOnceThenCounted) {
+    pf::SettingsStore::Options o;
+    o.failureReportEveryMs = 3600 * 1000;  // no count falls due during the test by itself
+    pf::SettingsStore s(file, o);
+    s.setString("dil", "tr");
+    Sql other(file);
+    for (const char* when : {"INSERT", "UPDATE"})
+        other.exec(std::string("CREATE TRIGGER full_") + when + " BEFORE " + when +
+                   " ON settings BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+    for (int i = 1; i <= 1000; ++i) s.setInt("carpma", i);
+    s.setString("level2", "unlocked");
+    EXPECT_EQ(s.getInt("carpma"), 1000);
+    EXPECT_EQ(s.getString("level2"), "unlocked");
+    for (int frame = 0; frame < 10; ++frame) s.flush();
+    auto lines = settingsLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("write of 'carpma' failed (database or disk is full"));
+
+    s.finish();  // the end of the run counts what no line has counted yet
+    lines = settingsLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1],
+                HasSubstr("1000 more writes failed (the last 'level2': database or disk is full"));
+
+    for (const char* when : {"INSERT", "UPDATE"})
+        other.exec(std::string("DROP TRIGGER full_") + when);
+    s.setInt("carpma", 7);
+    s.setInt("carpma", 8);
+    lines = settingsLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[2], HasSubstr("succeed again (1001 failed before)"));
+    EXPECT_EQ(pf::SettingsStore(file).getInt("carpma"), 8);
 }
 
 }  // namespace

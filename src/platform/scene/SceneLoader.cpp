@@ -13,6 +13,54 @@ constexpr int kMaxPrefabDepth = 16;
 // mistake (or a prefab that fans out without end), refused before they exhaust stack or memory.
 constexpr int kMaxNesting = 64;        // objects inside objects, prefab roots included
 constexpr size_t kMaxObjects = 20000;  // objects in the scene
+// Arrays and objects inside one another, counted over the file's text before it is parsed: every
+// walk over a parsed document (the read-ahead of its strings, copies, comparisons) recurses once
+// per level, and a file nested tens of thousands deep would overflow the stack. Objects nested
+// kMaxNesting deep take two levels each ("children": [ ... ]), with room left for field values.
+constexpr int kMaxJsonDepth = 256;
+
+/// Throws SceneError naming the line and column where `text` opens its (kMaxJsonDepth + 1)-th
+/// nested array or object. Strings and comments (// to the line's end, /* */) are skipped as
+/// the parser skips them; anything else malformed is left to the parser.
+void checkDepth(const std::string& text, const std::string& file) {
+    int depth = 0;
+    size_t line = 1, lineStart = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (c == '"') {
+            // To the closing quote; an escape skips the character after the backslash.
+            for (++i; i < n && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+                if (i < n && text[i] == '\n') {  // not valid JSON, but the line count stays right
+                    ++line;
+                    lineStart = i + 1;
+                }
+            }
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+            while (i + 1 < n && text[i + 1] != '\n' && text[i + 1] != '\r' && text[i + 1] != '\0')
+                ++i;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            for (i += 2; i < n && !(text[i] == '*' && i + 1 < n && text[i + 1] == '/'); ++i)
+                if (text[i] == '\n') {
+                    ++line;
+                    lineStart = i + 1;
+                }
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw SceneError(file + ": line " + std::to_string(line) + ", column " +
+                                 std::to_string(i - lineStart + 1) +
+                                 ": expected arrays and objects nested at most " +
+                                 std::to_string(kMaxJsonDepth) + " deep");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
 
 std::string quote(const std::string& s) {
     return "'" + s + "'";
@@ -308,12 +356,18 @@ class Builder : public RefResolver {
 SceneLoader::SceneLoader(std::filesystem::path scenesDir) : dir_(std::move(scenesDir)) {}
 
 Json SceneLoader::readJson(const std::filesystem::path& file) {
+    // Opening a named pipe would wait for a writer for ever.
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        throw SceneError(file.string() + ": cannot be read (not a regular file)");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(file.string() + ": cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
+    const std::string text = ss.str();
+    checkDepth(text, file.string());
     try {
-        return Json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
+        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& e) {
         // Bad syntax, and numbers beyond any double (1e400), alike.
         throw SceneError(file.string() + ": not valid JSON (" + e.what() + ")");
@@ -336,22 +390,29 @@ const Json& SceneLoader::prefab(const std::string& name, const std::string& file
     return prefabs_.emplace(name, std::move(doc)).first->second;
 }
 
-void SceneLoader::gatherStrings(const Json& j, std::vector<std::string_view>& out,
-                                std::set<std::string>& prefabsSeen) {
-    if (j.is_string()) {
-        out.push_back(j.get_ref<const std::string&>());
-    } else if (j.is_array()) {
-        for (const Json& e : j) gatherStrings(e, out, prefabsSeen);
-    } else if (j.is_object()) {
-        for (const auto& [k, v] : j.items()) {
-            gatherStrings(v, out, prefabsSeen);
-            // A placed prefab's strings too, once each; a prefab that is not there is left to
-            // the build, which says so.
-            if (k == "prefab" && v.is_string() && prefabsSeen.insert(v.get<std::string>()).second)
-                try {
-                    gatherStrings(prefab(v.get<std::string>(), "", ""), out, prefabsSeen);
-                } catch (const SceneError&) {
-                }
+void SceneLoader::gatherStrings(const Json& doc, std::vector<std::string_view>& out) {
+    // Without recursion: a chain of prefabs placing one another adds up, however shallow each is.
+    std::vector<const Json*> todo{&doc};
+    std::set<std::string> prefabsSeen;
+    while (!todo.empty()) {
+        const Json& j = *todo.back();
+        todo.pop_back();
+        if (j.is_string()) {
+            out.push_back(j.get_ref<const std::string&>());
+        } else if (j.is_array()) {
+            for (const Json& e : j) todo.push_back(&e);
+        } else if (j.is_object()) {
+            for (const auto& [k, v] : j.items()) {
+                todo.push_back(&v);
+                // A placed prefab's strings too, once each; a prefab that is not there is left to
+                // the build, which says so.
+                if (k == "prefab" && v.is_string() &&
+                    prefabsSeen.insert(v.get<std::string>()).second)
+                    try {
+                        todo.push_back(&prefab(v.get<std::string>(), "", ""));
+                    } catch (const SceneError&) {
+                    }
+            }
         }
     }
 }
@@ -365,8 +426,7 @@ void SceneLoader::load(Scene& scene, const Json& doc, const std::string& fileLab
         throw SceneError(fileLabel + ": expected { \"objects\": [ ... ] }");
     if (beforeBuild) {
         std::vector<std::string_view> strings;
-        std::set<std::string> prefabsSeen;
-        gatherStrings(doc, strings, prefabsSeen);
+        gatherStrings(doc, strings);
         beforeBuild(strings);
     }
     for (auto& [k, v] : doc.items())

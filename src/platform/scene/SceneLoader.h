@@ -78,8 +78,7 @@ class SceneLoader {
   private:
     const Json& prefab(const std::string& name, const std::string& fileLabel,
                        const std::string& objectName);
-    void gatherStrings(const Json& j, std::vector<std::string_view>& out,
-                       std::set<std::string>& prefabsSeen);
+    void gatherStrings(const Json& doc, std::vector<std::string_view>& out);
     std::filesystem::path dir_;
     std::map<std::string, Json> prefabs_;
 };

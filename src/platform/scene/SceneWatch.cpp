@@ -1,16 +1,52 @@
 #include "platform/scene/SceneWatch.h"
 
+#include <chrono>
+#include <fstream>
 #include <system_error>
 
 namespace pf {
 
-std::map<std::filesystem::path, std::filesystem::file_time_type> SceneWatch::snapshot(
-    const std::string& name) const {
-    std::map<std::filesystem::path, std::filesystem::file_time_type> files;
+namespace {
+
+// Longer than the coarsest modification-time tick in use (FAT's two seconds).
+constexpr auto kUnsettled = std::chrono::seconds(3);
+
+std::uint64_t hashOf(const std::filesystem::path& file) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    std::ifstream in(file, std::ios::binary);
+    char buf[16384];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i) {
+            h ^= static_cast<unsigned char>(buf[i]);
+            h *= 1099511628211ull;
+        }
+        if (!in) break;
+    }
+    return h;
+}
+
+}  // namespace
+
+SceneWatch::Files SceneWatch::snapshot(const std::string& name) const {
+    Files files;
     std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
     auto note = [&](const std::filesystem::path& p) {
-        const auto t = std::filesystem::last_write_time(p, ec);
-        if (!ec) files[p] = t;
+        std::error_code fileEc;  // one file gone between listing and look: the rest still count
+        if (!std::filesystem::is_regular_file(p, fileEc)) return;  // reading a pipe would block
+        Seen s;
+        s.time = std::filesystem::last_write_time(p, fileEc);
+        if (fileEc) return;
+        s.size = std::filesystem::file_size(p, fileEc);
+        if (fileEc) return;
+        auto before = seen_.find(p);
+        const bool settled = s.time + kUnsettled < now;
+        if (settled && before != seen_.end() && before->second.time == s.time &&
+            before->second.size == s.size)
+            s.hash = before->second.hash;
+        else
+            s.hash = hashOf(p);
+        files[p] = s;
     };
     note(dir_ / (name + ".json"));
     // Every prefab: a scene's own prefabs can use others, and a missing one may be added.

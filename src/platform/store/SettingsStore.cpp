@@ -15,6 +15,7 @@ namespace pf {
 struct SettingsStore::Db {
     sqlite3* db = nullptr;
     sqlite3_stmt* put = nullptr;
+    bool utf16 = false;  // a file made in UTF-16 (by another program): SQLite converts text
     ~Db() {
         sqlite3_finalize(put);
         if (db) sqlite3_close(db);
@@ -30,7 +31,7 @@ SettingsStore* g_current = nullptr;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
-enum class Failure { Busy, Damaged, Unusable };
+enum class Failure { Busy, Damaged, Unusable, NotAFile };
 
 struct OpenFailure {
     Failure kind;
@@ -87,9 +88,35 @@ int execUntil(sqlite3* db, const char* sql, Clock::time_point deadline,
     }
 }
 
+/// What stands at `name` when it is neither a regular file nor absent ("" when it is either).
+std::string notAFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(name, ec);  // follows links: a link to a store is fine
+    if (st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return "";
+    if (ec && st.type() == fs::file_type::none) return "";  // cannot tell: SQLite will say
+    switch (st.type()) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "a device";
+        default:
+            return "not a regular file";
+    }
+}
+
 /// Opens the store file for reading and writing, checks it and makes sure the table exists.
 std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
                                             Clock::time_point deadline) {
+    // SQLite would open a named pipe and wait on it for ever (a read-only open blocks until a
+    // writer comes): only a regular file, or none, is opened.
+    if (const std::string what = notAFile(name); !what.empty())
+        throw OpenFailure{Failure::NotAFile, what};
     auto d = std::make_unique<SettingsStore::Db>();
     int rc =
         sqlite3_open_v2(name.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -122,6 +149,10 @@ std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
     if (verdict != "ok") throw OpenFailure{Failure::Damaged, "quick_check: " + verdict};
     rc = execUntil(d->db, kSchema, deadline);
     if (rc != SQLITE_OK) throw failure(d->db, rc);
+    std::string encoding;
+    rc = execUntil(d->db, "PRAGMA encoding", deadline, &encoding);
+    if (rc != SQLITE_OK) throw failure(d->db, rc);
+    d->utf16 = encoding.rfind("UTF-16", 0) == 0;
     rc = sqlite3_prepare_v2(d->db,
                             "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -131,9 +162,13 @@ std::unique_ptr<SettingsStore::Db> openFile(const std::string& name, int busyMs,
     return d;
 }
 
-std::string bytes(sqlite3_stmt* st, int col) {
-    const void* p = sqlite3_column_blob(st, col);
-    const int n = sqlite3_column_bytes(st, col);
+/// A stored string: text as text, which SQLite hands over in UTF-8 whatever the file's own
+/// encoding (the raw bytes of a UTF-16 file's text would be UTF-16); a BLOB as its bytes.
+std::string columnString(sqlite3_stmt* st, int col) {
+    const void* p = sqlite3_column_type(st, col) == SQLITE_BLOB
+                        ? sqlite3_column_blob(st, col)
+                        : static_cast<const void*>(sqlite3_column_text(st, col));
+    const int n = sqlite3_column_bytes(st, col);  // of the form just asked for
     return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
 }
 
@@ -168,6 +203,7 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::finish() {
+    reportFailures(true);
     if (waiting_.empty()) return;
     // Quitting: worth waiting a little for a busy file rather than dropping the changes.
     quitting_ = true;
@@ -196,9 +232,9 @@ void SettingsStore::loadRows(Db& d, bool keepOwn, std::chrono::steady_clock::tim
                     v.isInt = true;
                     v.i = sqlite3_column_int(st, 1);
                 } else {
-                    v.s = bytes(st, 1);
+                    v.s = columnString(st, 1);
                 }
-                rows[bytes(st, 0)] = std::move(v);
+                rows[columnString(st, 0)] = std::move(v);
             }
         }
         sqlite3_finalize(st);
@@ -211,6 +247,47 @@ void SettingsStore::loadRows(Db& d, bool keepOwn, std::chrono::steady_clock::tim
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
+
+namespace {
+
+struct SetAside {
+    bool ok = false;
+    std::filesystem::path to;
+    std::string moved;  // " with its -wal and -shm"
+    std::string error;
+};
+
+/// Renames `file` to "<file><suffix><time>" together with its -wal and -shm (never deletes).
+SetAside setAside(const std::filesystem::path& file, const std::string& suffix) {
+    std::error_code ec;
+    SetAside out;
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    out.to = file;
+    out.to += suffix + std::to_string(stamp);
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(out.to, ec)); ++n) {
+        out.to = file;
+        out.to += suffix + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, out.to, ec);
+    out.ok = !ec;
+    for (const char* side : {"-wal", "-shm"}) {
+        if (!out.ok) break;
+        auto from = file, to = out.to;
+        from += side;
+        to += side;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
+        std::filesystem::rename(from, to, ec);
+        // A journal left beside a new file would be replayed into it: stop here if it stays.
+        out.ok = !ec;
+        if (out.ok) out.moved += std::string(out.moved.empty() ? " with its " : " and ") + side;
+    }
+    if (!out.ok) out.error = ec.message();
+    return out;
+}
+
+}  // namespace
 
 void SettingsStore::open() {
     if (file_.empty()) {
@@ -235,41 +312,28 @@ void SettingsStore::open() {
             values_.clear();
             why = f;
         }
-        if (why.kind != Failure::Damaged || attempt > 0) break;
+        if ((why.kind != Failure::Damaged && why.kind != Failure::NotAFile) || attempt > 0) break;
 
-        // Set the damaged file aside with its journal files; the next open starts a new one.
-        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-        auto aside = file_;
-        aside += ".damaged-" + std::to_string(stamp);
-        for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-            aside = file_;
-            aside += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
-        }
-        std::string moved;
-        std::filesystem::rename(file_, aside, ec);
-        bool ok = !ec;
-        for (const char* suffix : {"-wal", "-shm"}) {
-            if (!ok) break;
-            auto side = file_, sideAside = aside;
-            side += suffix;
-            sideAside += suffix;
-            if (!std::filesystem::exists(side, ec)) continue;
-            std::filesystem::rename(side, sideAside, ec);
-            // A journal left beside a new file would be replayed into it: stop here if it stays.
-            ok = !ec;
-            if (ok) moved += std::string(moved.empty() ? " with its " : " and ") + suffix;
-        }
-        if (!ok) {
-            Log::info("settings: " + where + " is damaged (" + why.what +
-                      ") and could not be moved aside (" + ec.message() +
-                      "); this run starts empty and saves nothing");
+        // Set the file aside with its journal files; the next open starts a new one.
+        const bool damaged = why.kind == Failure::Damaged;
+        const std::string what = damaged ? "is damaged (" + why.what + ")" : "is " + why.what;
+        const SetAside aside = setAside(file_, damaged ? ".damaged-" : ".not-a-file-");
+        if (!aside.ok) {
+            Log::info("settings: " + where + " " + what + " and could not be moved aside (" +
+                      aside.error + "); this run starts empty and saves nothing");
             mode_ = Mode::NotSaved;
             return;
         }
-        Log::info("settings: " + where + " is damaged (" + why.what + "); moved it" + moved +
-                  " to " + aside.string() + ", starting with an empty store");
+        Log::info("settings: " + where + " " + what + "; moved it" + aside.moved + " to " +
+                  aside.to.string() + ", starting with an empty store");
+    }
+    if (why.kind == Failure::NotAFile) {
+        // Still not a file after it was moved aside (something puts it back): nothing is read
+        // from it, since that could block too.
+        Log::info("settings: " + where + " is " + why.what +
+                  "; running on an empty store, nothing is saved in this run");
+        mode_ = Mode::NotSaved;
+        return;
     }
 
     // Busy or unusable: run on what can be read, never touching the file.
@@ -352,6 +416,11 @@ bool SettingsStore::flush() {
         sqlite3_bind_text(st, 1, w.key.data(), static_cast<int>(w.key.size()), SQLITE_TRANSIENT);
         if (w.value.isInt)
             sqlite3_bind_int(st, 2, w.value.i);
+        else if (db_->utf16 && utf8::valid(w.value.s) != w.value.s)
+            // SQLite would convert it to UTF-16 and back into something else: kept as its
+            // bytes, which read back as they were.
+            sqlite3_bind_blob(st, 2, w.value.s.data(), static_cast<int>(w.value.s.size()),
+                              SQLITE_TRANSIENT);
         else
             sqlite3_bind_text(st, 2, w.value.s.data(), static_cast<int>(w.value.s.size()),
                               SQLITE_TRANSIENT);
@@ -361,6 +430,12 @@ bool SettingsStore::flush() {
         if (rc == SQLITE_DONE) {
             waiting_.pop_front();
             ++commits_;
+            if (failedInRow_ > 0) {
+                Log::info("settings: writes to " + file_.string() + " succeed again (" +
+                          std::to_string(failedInRow_) + " failed before)");
+                failedInRow_ = 0;
+                failedUnreported_ = 0;
+            }
             continue;
         }
         if (isBusy(rc)) {
@@ -370,14 +445,38 @@ bool SettingsStore::flush() {
             busyLogged_ = true;
             return false;
         }
-        Log::info("settings: write of '" + w.key + "' failed (" + describe(db_->db, rc) +
-                  "); the value is kept for this run only");
+        writeFailed(w.key, describe(db_->db, rc));
         waiting_.pop_front();
     }
+    reportFailures(false);
     if (busyLogged_)
         Log::info("settings: " + file_.string() + " is free again; the waiting changes are saved");
     busyLogged_ = false;
     return true;
+}
+
+void SettingsStore::writeFailed(const std::string& key, const std::string& why) {
+    // A full disk fails every write: the first says what and why, the rest are counted.
+    if (failedInRow_++ == 0) {
+        Log::info("settings: write of '" + key + "' failed (" + why +
+                  "); the value is kept for this run only (further failures are counted)");
+        lastFailureReport_ = Clock::now();
+        return;
+    }
+    ++failedUnreported_;
+    lastFailure_ = "'" + key + "': " + why;
+}
+
+void SettingsStore::reportFailures(bool now) {
+    if (failedUnreported_ == 0) return;
+    const auto t = Clock::now();
+    if (!now && t < lastFailureReport_ + std::chrono::milliseconds(options_.failureReportEveryMs))
+        return;
+    Log::info("settings: " + std::to_string(failedUnreported_) +
+              (failedUnreported_ == 1 ? " more write" : " more writes") + " failed (the last " +
+              lastFailure_ + "); their values are kept for this run only");
+    failedUnreported_ = 0;
+    lastFailureReport_ = t;
 }
 
 bool SettingsStore::saving() const {

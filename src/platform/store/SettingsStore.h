@@ -13,10 +13,17 @@
 // - damaged (SQLite reports it is not a database or corrupt, or `PRAGMA quick_check` fails): the
 //   file is renamed to "<file>.damaged-<time>" together with its -wal and -shm (never deleted),
 //   and the store starts empty.
+// - not a regular file (a named pipe, a folder, a device): it is never opened, since SQLite would
+//   wait on a pipe for ever; it is renamed to "<file>.not-a-file-<time>" and the store starts
+//   empty (in memory, saving nothing, when it cannot be renamed).
 // - unreadable or not writable (permissions, a read-only folder): the game runs on whatever could
 //   be read and saves nothing in this run.
+// - a write that fails (a full disk): the value is kept for this run; the first failure is
+//   logged, later ones are counted in one line every failureReportEveryMs, and one line says when
+//   writes succeed again.
 //
-// Each key holds one type; an integer read of a key that holds a string is a failed read. A value
+// Each key holds one type; an integer read of a key that holds a string is a failed read. Text
+// reads as UTF-8 whatever the file's encoding (one made by another program may be UTF-16); a value
 // that SQLite holds as a BLOB or as text that is not UTF-8 reads as a string of its bytes.
 
 #include <chrono>
@@ -37,6 +44,7 @@ class SettingsStore {
         int openWaitMs = 2000;    // how long opening waits for a busy file
         int writeWaitMs = 3;      // how long a write may block the frame before it is queued
         int reopenEveryMs = 500;  // retry period for a file that was busy at open
+        int failureReportEveryMs = 5000;  // how often failed writes are counted in the log
     };
 
     /// Opens (or creates) the store in `file`. Never throws for a damaged, busy or unreadable
@@ -94,6 +102,9 @@ class SettingsStore {
     void open();
     void put(const std::string& key, Value v);
     bool tryReopen();
+    void writeFailed(const std::string& key, const std::string& why);
+    /// Logs the failed writes not yet counted, if any (`now`: whatever the time since the last).
+    void reportFailures(bool now);
     /// Reads the table into `values_` (keepOwn: not over this run's waiting writes).
     void loadRows(Db& db, bool keepOwn, std::chrono::steady_clock::time_point deadline);
     std::filesystem::path file_;
@@ -105,6 +116,10 @@ class SettingsStore {
     bool busyLogged_ = false;
     bool quitting_ = false;
     unsigned long long commits_ = 0;
+    unsigned long long failedInRow_ = 0;       // writes failed since one last succeeded
+    unsigned long long failedUnreported_ = 0;  // of those, the ones no line has counted yet
+    std::string lastFailure_;
+    std::chrono::steady_clock::time_point lastFailureReport_{};
     std::chrono::steady_clock::time_point nextReopen_{};
 };
 
