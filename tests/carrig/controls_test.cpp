@@ -18,23 +18,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ScreenSprite.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 
-using pf::Input;
-using pf::TouchPhase;
-using pf::Vec2;
 using pf::Vec3;
-using testsupport::gameEngine;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
 const Vec2 kCenter{200, 200}, kOnGaz{1150, 100}, kOnFren{1000, 100}, kOnLever{850, 100};
-
-template <class T>
-T& comp(pf::Engine& e, const std::string& id) {
-    return *e.scene()->findById(id)->getComponent<T>();
-}
 
 /// A point on a circle of `radius` about the wheel's centre, `deg` clockwise from straight up.
 Vec2 rim(float deg, float radius = 80) {

@@ -18,18 +18,13 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 #include "support/RunGame.h"
 
 using nlohmann::json;
-using pf::Input;
-using pf::TouchPhase;
-using pf::Vec2;
 using pf::Vec3;
 
 namespace {
-
-constexpr float kDt = 1.0f / 60;
 
 std::unique_ptr<pf::Engine> carrig(pf::Platform platform) {
     pf::EngineOptions o;

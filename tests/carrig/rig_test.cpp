@@ -24,24 +24,15 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 #include "support/RunGame.h"
 
 using nlohmann::json;
-using pf::Input;
-using pf::TouchPhase;
-using pf::Vec2;
 using pf::Vec3;
-using testsupport::gameEngine;
 
 namespace {
 
 constexpr float kStep = 0.02f;  // one physics step per frame
-
-template <class T>
-T& comp(pf::Engine& e, const std::string& id) {
-    return *e.scene()->findById(id)->getComponent<T>();
-}
 
 pf::Object& obj(pf::Engine& e, const std::string& id) {
     return *e.scene()->findById(id);

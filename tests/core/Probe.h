@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "support/GameEngine.h"
 
 namespace coretest {
 
@@ -83,15 +84,11 @@ inline void registerProbe() {
     PF_FIELD(needy, optional);
 }
 
-/// An engine on the fixture scenes of tests/fixtures/core, store in memory, log not echoed.
+/// An engine without modules on the fixture scenes of tests/fixtures/core, store in memory, log
+/// not echoed, the journal empty.
 inline std::unique_ptr<pf::Engine> makeEngine(const std::string& scene) {
-    registerProbe();
-    pf::Log::setEcho(false);
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/core";
-    auto e = std::make_unique<pf::Engine>(o);
-    e->loadManifest();
-    e->loadSceneNow(scene);
+    auto e = testsupport::startEngine(testsupport::fixtureOptions("core"), scene,
+                                      {.registerTypes = registerProbe, .modules = false});
     journal().clear();
     return e;
 }

@@ -10,18 +10,12 @@ using pf::Input;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 std::unique_ptr<pf::Engine> eventsEngine(pf::Platform platform) {
-    registerProbe();
-    pf::Log::setEcho(false);
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_FIXTURES) + "/core";
+    pf::EngineOptions o = testsupport::fixtureOptions("core");
     o.platform = platform;
-    auto e = std::make_unique<pf::Engine>(o);
-    pf::installModules(*e);
-    e->loadManifest();
-    e->loadSceneNow("events");
+    auto e = testsupport::startEngine(o, "events", {.registerTypes = registerProbe});
     e->frame(kDt);
     return e;
 }

@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 // Acts on its target in the update of frame `atFrame`.
 class Actor : public pf::Component {

@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 class Ticker : public pf::Component {
   public:

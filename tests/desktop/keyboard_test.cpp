@@ -11,26 +11,14 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScreenSprite.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 #include "support/RunGame.h"
 #include "platform/physics/Collider.h"
 #include "truck/k_EngancheCamion.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/t_kontrolmobile.h"
 
-using pf::Input;
-using pf::TouchPhase;
-using pf::Vec2;
-using testsupport::gameEngine;
-
 namespace {
-
-constexpr float kDt = 1.0f / 60;
-
-template <class T>
-T& comp(pf::Engine& e, const std::string& id) {
-    return *e.scene()->findById(id)->getComponent<T>();
-}
 
 std::unique_ptr<pf::Engine> drive(pf::Platform p = pf::Platform::Desktop) {
     auto e = gameEngine("truck", "drive", p);

@@ -42,7 +42,7 @@ struct Options {
 
 class LevelGame {
   public:
-    static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr float kDt = testsupport::kDt;
 
     explicit LevelGame(const std::string& scene, Options o = {}) {
         resetStatics();

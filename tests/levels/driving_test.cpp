@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 struct Drive {
     std::unique_ptr<pf::Engine> e;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 struct Yard {
     std::unique_ptr<pf::Engine> e;

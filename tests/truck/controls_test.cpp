@@ -9,27 +9,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenSprite.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/k_PedalAcelerador.h"
 #include "truck/k_PedalFreno.h"
 #include "truck/t_kontrol.h"
 #include "truck/t_kontrolmobile.h"
 
-using pf::Input;
-using pf::TouchPhase;
-using pf::Vec2;
-using testsupport::gameEngine;
-
 namespace {
 
-constexpr float kDt = 1.0f / 60;
 const Vec2 kOnAccel{1150, 100}, kOnLever{850, 100}, kNowhere{640, 600};
-
-template <class T>
-T& comp(pf::Engine& e, const std::string& id) {
-    return *e.scene()->findById(id)->getComponent<T>();
-}
 
 float alpha(pf::Engine& e, const std::string& id) {
     return comp<pf::ScreenSprite>(e, id).color.a;

@@ -18,7 +18,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 #include "platform/render/ParticleEmitter.h"
 #include "truck/CarColor.h"
 #include "truck/k_BotonEngancharDesenganchar.h"
@@ -28,14 +28,8 @@
 #include "truck/k_Trailer.h"
 #include "truck/k_WheelAlignment.h"
 
-using pf::Input;
-using pf::TouchPhase;
-using pf::Vec2;
-using testsupport::gameEngine;
-
 namespace {
 
-constexpr float kDt = 1.0f / 60;
 const Vec2 kOnButton{650, 100}, kOnCamera{1200, 650};
 
 struct Hitch {

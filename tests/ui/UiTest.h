@@ -14,7 +14,7 @@
 
 namespace uitest {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 /// Runs `fn` in every GUI pass; tests put their controls there.
 class GuiProbe : public pf::Component {
