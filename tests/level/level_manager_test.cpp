@@ -4,6 +4,7 @@
 
 #include "LevelGame.h"
 #include "level/z_cameraakontrol.h"
+#include "support/RunGame.h"
 
 using leveltest::LevelGame;
 
@@ -198,10 +199,9 @@ TEST(GameOver, AResultsPanelDestroyedBeforeTheEndLeavesAnEmptyLink) {
     EXPECT_FALSE(g.levelManager()->GUIResults) << "the panel went after 0.1 s";
     g.runSeconds(1.0);  // the countdown ends: the game over finds no panel to show
     EXPECT_TRUE(k_LevelManager::gameEnded);
-    const nlohmann::json dump = g.dump();
-    for (const auto& o : dump["objects"]) {
-        if (o["name"] == "LevelManager") {
-            EXPECT_TRUE(o["components"][0]["fields"]["GUIResults"].is_null()) << o.dump();
-        }
-    }
+    // Looked up by name and type, so that a dump without the manager fails here.
+    const nlohmann::json lm = testsupport::fields(g.dump(), "LevelManager", "k_LevelManager");
+    ASSERT_TRUE(lm.is_object()) << "no level manager in the dump";
+    ASSERT_TRUE(lm.contains("GUIResults")) << lm.dump();
+    EXPECT_TRUE(lm["GUIResults"].is_null()) << lm.dump();
 }

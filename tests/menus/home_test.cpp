@@ -87,45 +87,28 @@ TEST(ExitConfirmation, RectanglesAndLanguageAt1280x720) {
     EXPECT_TRUE(rectNear(images[1]["rect"], {0.5f, 464.52f, 284.44f, 284.44f}));
 }
 
-// One cycle is 82 frames: 40 growing by 0.3, one turning, 40 shrinking, one turning; the steps
-// are summed in single precision from W / 5.
+// One cycle is 82 frames: 40 growing by 0.3, one turning, 40 shrinking, one turning; at 1280
+// pixels wide the icon starts at 1280 / 5 = 256.
 TEST(ExitConfirmation, IconPulsesOver82Frames) {
     struct Expect {
         int frames;
         int say;
         bool durum;
+        float side;  // 256 + 0.3 per step taken
     };
-    const Expect table[] = {{1, 1, true},   {40, 40, true}, {41, 40, false}, {42, 39, false},
-                            {81, 0, false}, {82, 0, true},  {83, 1, true},   {123, 40, false},
-                            {164, 0, true}, {165, 1, true}};
+    const Expect table[] = {{1, 1, true, 256.3f},    {40, 40, true, 268.0f},
+                            {41, 40, false, 268.0f}, {42, 39, false, 267.7f},
+                            {81, 0, false, 256.0f},  {82, 0, true, 256.0f},
+                            {83, 1, true, 256.3f},   {123, 40, false, 268.0f},
+                            {164, 0, true, 256.0f},  {165, 1, true, 256.3f}};
     for (const Expect& e : table) {
         auto r = run("anasayfa", e.frames);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto f = testsupport::fields(r.dump, "Cikis", "k_cikis");
         EXPECT_EQ(f["say"], e.say) << e.frames;
         EXPECT_EQ(f["durum"], e.durum) << e.frames;
-        // The same sums, step by step, in single precision.
-        float g = 1280.0f / 5.0f;
-        bool up = true;
-        int say = 0;
-        for (int i = 0; i < e.frames; ++i) {
-            if (up) {
-                if (say == 40)
-                    up = false;
-                else {
-                    g += 0.3f;
-                    ++say;
-                }
-            } else {
-                if (say == 0)
-                    up = true;
-                else {
-                    g -= 0.3f;
-                    --say;
-                }
-            }
-        }
-        EXPECT_EQ(f["genislik"].get<float>(), g) << e.frames;
+        // Single-precision sums drift by well under a thousandth over a cycle; a step is 0.3.
+        EXPECT_NEAR(f["genislik"].get<float>(), e.side, 0.01f) << e.frames;
     }
     auto peak = run("anasayfa", 40);
     const float top = testsupport::fields(peak.dump, "Cikis", "k_cikis")["genislik"];

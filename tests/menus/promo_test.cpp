@@ -20,8 +20,7 @@ const char* kTruckPage = "https://play.google.com/store/apps/details?id=com.exam
 TEST(Promotion, PictureAndCloseButtonAt1280x720) {
     auto r = run("tanitim", 2);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(
-        rectNear(sprite(r.dump, "TanitimResmi")["rect"], {71.11f, 50, 1137.78f, 600}));
+    EXPECT_TRUE(rectNear(sprite(r.dump, "TanitimResmi")["rect"], {71.11f, 50, 1137.78f, 600}));
     const auto close = gui(r.dump, "imageButton");
     ASSERT_EQ(close.size(), 1u);
     EXPECT_TRUE(rectNear(close[0]["rect"], {1157.69f, 25, 106.67f, 106.67f}));
@@ -119,10 +118,11 @@ TEST(LabelScaling, FontFollowsTheWidthAndResultLabelIsPinned) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(label(r.dump, "ResultLabel")["fontSize"], c.font) << c.w;
         EXPECT_EQ(label(r.dump, "Title")["fontSize"], c.font) << c.w;
-        const float W = static_cast<float>(c.w), H = static_cast<float>(c.h);
+        // Pinned at (W / 1.95, H / 1.4) pixels, whatever the size: 656.41 of 1280 and 514.29 of
+        // 720 at 1280 x 720, stored as fractions of the screen.
         const json p = testsupport::object(r.dump, "ResultLabel")["position"];
-        EXPECT_FLOAT_EQ(p[0].get<float>(), (W / 1.95f) / W);
-        EXPECT_FLOAT_EQ(p[1].get<float>(), (H / 1.4f) / H);
+        EXPECT_FLOAT_EQ(p[0].get<float>(), 0.5128205f) << c.w;
+        EXPECT_FLOAT_EQ(p[1].get<float>(), 0.7142857f) << c.h;
         EXPECT_FLOAT_EQ(p[2].get<float>(), 1.0f);
         EXPECT_EQ(testsupport::object(r.dump, "Title")["position"],
                   json::array({0.2f, 0.3f, 0.0f}));

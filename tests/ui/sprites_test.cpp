@@ -1,6 +1,7 @@
 // Screen sprites and labels: placement from the anchor, hit tests at the edges, scene-file fields,
 // the dump; textures by name.
 
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -81,11 +82,37 @@ TEST(ScreenSprite, FieldsFromTheSceneFileAndTheDump) {
     EXPECT_EQ(label["enabled"], true);
 }
 
+/// The colour of the overlay's picture at a GUI point (origin top-left), red, green and blue.
+std::array<int, 3> colourAt(const std::vector<uint8_t>& px, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2]};
+}
+
 TEST(ScreenSprite, OverlayDrawsOnlyEnabledSpritesByDepth) {
-    auto e = makeEngine("sprites");
+    using RGB = std::array<int, 3>;
+    const RGB red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, white{255, 255, 255},
+        black{0, 0, 0};
+    // The squares are listed against their depths: drawn in the scene's order the largest, last
+    // one would cover the middle.
+    auto e = makeEngine("depth");
     e->frame(kDt);
-    // The middle sprite (a texture) and the label's glyphs; the disabled sprite and the corner
-    // sprite without a texture draw nothing.
+    auto px = pf::Gui::rasterize(1280, 720, {0, 0, 0, 1});
+    EXPECT_EQ(colourAt(px, 640, 360), red) << "the top square (depth 3) covers the others";
+    EXPECT_EQ(colourAt(px, 670, 360), blue) << "depth 2 over depth 1";
+    EXPECT_EQ(colourAt(px, 690, 360), white) << "depth 1 alone";
+    EXPECT_EQ(colourAt(px, 710, 360), black) << "nothing";
+    // The disabled square at depth 5 would be on top of them all: enabled, it is.
+    auto* hidden = e->scene()->findById("hidden")->getComponent<pf::ScreenSprite>();
+    hidden->setEnabled(true);
+    e->frame(kDt);
+    px = pf::Gui::rasterize(1280, 720, {0, 0, 0, 1});
+    EXPECT_EQ(colourAt(px, 640, 360), green);
+    EXPECT_EQ(colourAt(px, 695, 360), white) << "the larger bottom square still shows around it";
+
+    // In the label scene: the textured sprite and the label's glyphs draw; the disabled sprite and
+    // the corner sprite without a texture draw nothing.
+    e = makeEngine("sprites");
+    e->frame(kDt);
     EXPECT_GT(pf::Gui::drawnVertexCount(), 4);
     e->scene()->findById("mid")->getComponent<pf::ScreenSprite>()->setEnabled(false);
     e->scene()->findById("timer")->getComponent<pf::ScreenLabel>()->setEnabled(false);

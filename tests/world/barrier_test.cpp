@@ -1,6 +1,8 @@
 // Barrier gate: its timetable from the first frame, a zero rise time, the freeze at the end of
 // the level and the halt while paused.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "level/k_LevelManager.h"
@@ -11,9 +13,9 @@
 #include "world/k_Barrier.h"
 
 using testsupport::gameEngine;
+using testsupport::kDt;
 
 namespace {
-constexpr float kDt = 1.0f / 60;
 
 k_Barrier& gate(pf::Engine& e, const std::string& id) {
     return *e.scene()->findById(id)->getComponent<k_Barrier>();
@@ -66,8 +68,11 @@ TEST(Barrier, EndOfTheLevelFreezesThePolePartWayUp) {
     k_LevelManager::gameEnded = true;
     e->frame(kDt);
     const pf::Quat frozen = pole->localRotation;
-    EXPECT_GT(std::abs(pf::quatToEuler(frozen).x - 360.0f), 20.0f);  // neither down ...
-    EXPECT_GT(std::abs(pf::quatToEuler(frozen).x - 280.0f), 20.0f);  // ... nor fully up
+    // How far the pole is raised: 0 degrees down, 80 fully up (an x angle of 0 or 360 at rest,
+    // 280 up), so that both ends of the travel are measured on the same scale.
+    const float raised = std::remainder(-pf::quatToEuler(frozen).x, 360.0f);
+    EXPECT_GT(raised, 20.0f) << "neither down ...";
+    EXPECT_LT(raised, 60.0f) << "... nor fully up";
     testsupport::frames(*e, 600);
     EXPECT_EQ(pole->localRotation, frozen);
     EXPECT_FALSE(pole->getComponent<pf::Animation>()->isPlaying());
