@@ -2,8 +2,15 @@
 
 #include <charconv>
 
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScreenLabel.h"
+#include "platform/ui/ScreenSprite.h"
 #include "progress/SettingsKeys.h"
+#include "progress/k_GameManager.h"
 
 namespace level {
 
@@ -50,6 +57,33 @@ std::optional<int> levelNumber(const std::string& name) {
 
 void setActive(pf::Ref<pf::Object> o, bool on) {
     if (o) o->setActive(on);
+}
+
+void recordWin(const std::string& who, const WinPanel& panel, int lastStoredLevel, int& nextLevel,
+               bool& gameEnded) {
+    const std::string sceneName = pf::SceneManager::currentName();
+    const std::optional<int> id = levelNumber(sceneName);
+    if (id)
+        nextLevel = *id + 1;
+    else
+        pf::Log::info(who + ": scene '" + sceneName + "' has no level number; nothing is stored");
+    gameEnded = true;
+
+    const int stars = starsFor(panel.time, panel.timeFor3Stars, panel.timeFor2Stars);
+    if (id && *id >= keys::kFirstKeyedLevel && *id <= lastStoredLevel)
+        pf::Settings::setString(keys::levelStar(*id), std::to_string(stars));
+
+    if (panel.starsResult)
+        panel.starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
+    if (panel.resultLabel) panel.resultLabel->text = starMessage(stars);
+
+    if (!id) return;
+    if (*id == k_GameManager::totalLevels) {
+        if (panel.resultLabel) panel.resultLabel->text = allLevelsMessage();
+        setActive(panel.nextButton, false);
+    } else if (nextLevel >= keys::kFirstKeyedLevel && nextLevel <= lastStoredLevel) {
+        pf::Settings::setString(keys::level(nextLevel), keys::kUnlocked);
+    }
 }
 
 }  // namespace level

@@ -1,14 +1,10 @@
 #include "level/k_LevelManager.h"
 
 #include "level/LevelRules.h"
-#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/ui/Resources.h"
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
 #include "progress/SettingsKeys.h"
-#include "progress/k_GameManager.h"
 
 void k_LevelManager::start() {
     StartClock();
@@ -58,30 +54,10 @@ void k_LevelManager::Win() {
     level::setActive(GUIGameControls, false);
     level::setActive(GUIResults, true);
 
-    const std::string sceneName = pf::SceneManager::currentName();
-    const std::optional<int> id = level::levelNumber(sceneName);
-    if (id)
-        nextLevel = *id + 1;
-    else
-        pf::Log::info("k_LevelManager: scene '" + sceneName +
-                      "' has no level number; nothing is stored");
-    gameEnded = true;
-
-    const int stars = level::starsFor(time, timeFor3Stars, timeFor2Stars);
-    if (id && *id >= keys::kFirstKeyedLevel && *id <= keys::kLastKeyedLevel)
-        pf::Settings::setString(keys::levelStar(*id), std::to_string(stars));
-
-    if (starsResult)
-        starsResult->texture = pf::Resources::texture("Stars_" + std::to_string(stars));
-    if (resultLabel) resultLabel->text = level::starMessage(stars);
-
-    if (!id) return;
-    if (*id == k_GameManager::totalLevels) {
-        if (resultLabel) resultLabel->text = level::allLevelsMessage();
-        level::setActive(GUIButtonNextLevel, false);
-    } else if (nextLevel >= keys::kFirstKeyedLevel && nextLevel <= keys::kLastKeyedLevel) {
-        pf::Settings::setString(keys::level(nextLevel), keys::kUnlocked);
-    }
+    level::recordWin(
+        "k_LevelManager",
+        {time, timeFor3Stars, timeFor2Stars, starsResult, resultLabel, GUIButtonNextLevel},
+        keys::kLastKeyedLevel, nextLevel, gameEnded);
 }
 
 std::string k_LevelManager::LevelId(const std::string& name) {
