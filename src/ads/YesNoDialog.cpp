@@ -1,6 +1,7 @@
 #include "ads/YesNoDialog.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Gui.h"
 
 namespace yesno {
@@ -18,6 +19,27 @@ pf::Vec2 dialogButtonSize() {
 float dialogButtonX() {
     const int w = pf::Input::screenWidth();
     return static_cast<float>(w / 2 - w / 9);
+}
+
+Answer dialogButtons(float yesY, float noY, const std::string& yes, const std::string& no) {
+    const pf::Vec2 size = dialogButtonSize();
+    const float x = dialogButtonX();
+    // Both are drawn whatever the first one says: they are never on top of each other.
+    const bool yesClicked = pf::Gui::button({x, yesY, size.x, size.y}, yes);
+    const bool noClicked = pf::Gui::button({x, noY, size.x, size.y}, no);
+    return yesClicked ? Answer::Yes : noClicked ? Answer::No : Answer::None;
+}
+
+bool exitQuestion(const pf::Rect& box, const std::string& question, bool english) {
+    const int h = pf::Input::screenHeight();
+    pf::Gui::color() = pf::Color{1, 1, 1, 1};
+    dialogBox(box, question);
+    pf::Gui::color() = pf::Color{1, 1, 1, 1};
+    const Answer a =
+        dialogButtons(static_cast<float>(h / 2 - h / 12), static_cast<float>(h / 17 + h / 2),
+                      english ? "YES" : "EVET", english ? "NO" : "HAYIR");
+    if (a == Answer::Yes) pf::SceneManager::quit();
+    return a == Answer::No;
 }
 
 }  // namespace yesno

@@ -1,6 +1,6 @@
 #pragma once
-// The yes/no dialog's look, drawn with the immediate-mode GUI from inside drawGui() (the quit
-// question of the social page).
+// The yes/no dialog's look, drawn with the immediate-mode GUI from inside drawGui(): the quit
+// question of the social page, the entry page and the menus' exit confirmation.
 
 #include <string>
 
@@ -15,5 +15,16 @@ void dialogBox(const pf::Rect& r, const std::string& question);
 pf::Vec2 dialogButtonSize();
 /// The dialog buttons' x: (W div 2) - (W div 9), integer division of the screen width.
 float dialogButtonX();
+
+enum class Answer { None, Yes, No };
+/// The dialog's two buttons at dialogButtonX() in dialogButtonSize(), one above the other: `yes`
+/// with its top at `yesY`, then `no` at `noY`. The one clicked in this pass, if any.
+Answer dialogButtons(float yesY, float noY, const std::string& yes, const std::string& no);
+
+/// The game's exit question (the entry page and the menus' overlay), in white: the box with
+/// `question`, then "YES" and "NO" ("EVET" and "HAYIR" unless `english`) with their tops at
+/// (H div 2) - (H div 12) and (H div 17) + (H div 2). YES quits the game; true when NO was
+/// clicked, for the caller to close the question.
+bool exitQuestion(const pf::Rect& box, const std::string& question, bool english);
 
 }  // namespace yesno

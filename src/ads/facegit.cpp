@@ -65,12 +65,17 @@ void facegit::drawGui() {
         {fW * 0.5f - fW / 6.0f, static_cast<float>(H / 2) - fH * 0.25f, fW / 2.5f, fH / 1.8f},
         "\nDo You Want To \n Quit Game ?");
     pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
-    const pf::Vec2 size = yesno::dialogButtonSize();
-    const float x = yesno::dialogButtonX();
-    if (pf::Gui::button({x, static_cast<float>(H / 2 - H / 45), size.x, size.y}, "Yes"))
-        pf::SceneManager::quit();
-    if (pf::Gui::button({x, static_cast<float>(H / 2 + H / 7), size.x, size.y}, "No"))
-        kararver = false;
+    switch (yesno::dialogButtons(static_cast<float>(H / 2 - H / 45),
+                                 static_cast<float>(H / 2 + H / 7), "Yes", "No")) {
+        case yesno::Answer::Yes:
+            pf::SceneManager::quit();
+            break;
+        case yesno::Answer::No:
+            kararver = false;
+            break;
+        case yesno::Answer::None:
+            break;
+    }
 }
 
 void facegit::fields(pf::TypeBuilder<facegit>& t) {

@@ -1,11 +1,11 @@
 #include "menus/k_cikis.h"
 
+#include "ads/YesNoDialog.h"
 #include "menus/MenuScreen.h"
 #include "platform/core/Config.h"
 #include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/net/Url.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Modal.h"
@@ -52,20 +52,11 @@ void k_cikis::drawGui() {
         pf::Gui::skin().button.fontSize = fs;
         pf::Gui::skin().label.fontSize = fs;
         const bool english = pf::Settings::getString(keys::kLanguage, "eng") == "eng";
-        pf::Gui::color() = pf::Color{1, 1, 1, 1};
-        const pf::Rect box{fW * 0.5f + fW / -7.2f, static_cast<float>(H / 2) + fH / -4.4f,
-                           fW / 3.0f, fH / 2.3f};
-        for (int i = 0; i < 3; ++i) pf::Gui::box(box);
-        pf::Gui::box(box, english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"
-                                  : "\nOYUNDAN CIKMAK\nISTIYOR MUSUNUZ ?");
-        pf::Gui::color() = pf::Color{1, 1, 1, 1};
-        const float bx = static_cast<float>(W / 2 - W / 9);
-        const float bw = fW / 3.55f, bh = fH / 7.9f;
-        if (pf::Gui::button({bx, static_cast<float>(H / 2 - H / 12), bw, bh},
-                            english ? "YES" : "EVET"))
-            pf::SceneManager::quit();
-        if (pf::Gui::button({bx, static_cast<float>(H / 17 + H / 2), bw, bh},
-                            english ? "NO" : "HAYIR"))
+        if (yesno::exitQuestion({fW * 0.5f + fW / -7.2f, static_cast<float>(H / 2) + fH / -4.4f,
+                                 fW / 3.0f, fH / 2.3f},
+                                english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"
+                                        : "\nOYUNDAN CIKMAK\nISTIYOR MUSUNUZ ?",
+                                english))
             karar = false;
     }
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 0};

@@ -1,5 +1,6 @@
 #include "menus/k_girissayfasi.h"
 
+#include "ads/YesNoDialog.h"
 #include "menus/MenuScreen.h"
 #include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
@@ -46,19 +47,11 @@ void k_girissayfasi::drawGui() {
     const bool english = pf::Settings::getString(keys::kLanguage) == "eng";
     const int W = menus::screenW(), H = menus::screenH();
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
-    pf::Gui::color() = pf::Color{1, 1, 1, 1};
-    const pf::Rect box{static_cast<float>(W / 2) + fW / -6.9f,
-                       static_cast<float>(H / 2) + fH / -4.4f, fW / 3.0f, fH / 2.3f};
-    // Drawn four times over one rectangle for a denser background; the question goes on top.
-    for (int i = 0; i < 3; ++i) pf::Gui::box(box);
-    pf::Gui::box(box, english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"
-                              : "\nOYUNDAN CIKMAK ISTIYOR MUSUNUZ ?");
-    pf::Gui::color() = pf::Color{1, 1, 1, 1};
-    const float bx = static_cast<float>(W / 2 - W / 9);
-    const float bw = fW / 3.55f, bh = fH / 7.9f;
-    if (pf::Gui::button({bx, static_cast<float>(H / 2 - H / 12), bw, bh}, english ? "YES" : "EVET"))
-        pf::SceneManager::quit();
-    if (pf::Gui::button({bx, static_cast<float>(H / 17 + H / 2), bw, bh}, english ? "NO" : "HAYIR"))
+    if (yesno::exitQuestion({static_cast<float>(W / 2) + fW / -6.9f,
+                             static_cast<float>(H / 2) + fH / -4.4f, fW / 3.0f, fH / 2.3f},
+                            english ? "\nARE YOU SURE YOU WANT TO\n EXIT GAME ?"
+                                    : "\nOYUNDAN CIKMAK ISTIYOR MUSUNUZ ?",
+                            english))
         karar = false;
 }
 
