@@ -18,13 +18,10 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using testsupport::kDt;
 
 std::unique_ptr<pf::Engine> levelEngine(const std::string& scene) {
-    pf::EngineOptions o;
-    o.scenesDir = std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
-    o.assetsDir = testsupport::gameAssets();
-    return testsupport::startEngine(o, scene);
+    return testsupport::startEngine(levelroutes::gameOptions(), scene);
 }
 
 nlohmann::json key(int frame, const char* k, bool down) {

@@ -4,12 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "levels/HardLevelRoutes.h"
+#include "levels/LevelRoutes.h"
 
 namespace {
 
 void BM_HardLevelLoad(benchmark::State& state) {
-    auto e = hardroute::start("loading");
+    pf::Input::reset();
+    auto e = testsupport::startEngine(levelroutes::gameOptions(), "loading");
     const std::string name = "level_" + std::to_string(state.range(0));
     for (auto _ : state) e->loadSceneNow(name);
 }
@@ -17,10 +18,11 @@ BENCHMARK(BM_HardLevelLoad)->DenseRange(16, 26)->Unit(benchmark::kMillisecond);
 
 void BM_HardLevelRouteRun(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const auto& lr = levelroutes::of(n);
     for (auto _ : state) {
-        auto run = hardroute::drive("level_" + std::to_string(n),
-                                    [n](pf::Engine& e) { return hardroute::routeOf(n, e); });
-        benchmark::DoNotOptimize(run.ended);
+        auto e = levelroutes::openLevel(n);
+        testsupport::RouteDriver d(*e, lr.route(*e));
+        benchmark::DoNotOptimize(d.drive(lr.maxSeconds).won);
     }
 }
 BENCHMARK(BM_HardLevelRouteRun)->DenseRange(16, 26)->Unit(benchmark::kMillisecond);

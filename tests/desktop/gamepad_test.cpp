@@ -10,18 +10,15 @@
 #include "platform/input/Gamepads.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
-#include "support/GameEngine.h"
+#include "support/PlayTest.h"
 #include "support/RouteDriver.h"
 #include "support/RunGame.h"
 #include "truck/k_PalancaCambios.h"
 #include "truck/k_PedalAcelerador.h"
 #include "truck/t_kontrolmobile.h"
 
-using pf::Input;
-
 namespace {
 
-constexpr float kDt = 1.0f / 60;
 constexpr Sint16 kTriggerUp = -32768;
 
 /// SDL without a display, a virtual game controller that the test moves, and the game's pads.
@@ -85,7 +82,7 @@ class VirtualPad : public ::testing::Test {
     }
     template <class T>
     T& comp(const std::string& id) {
-        return *engine->scene()->findById(id)->getComponent<T>();
+        return testsupport::comp<T>(*engine, id);
     }
 
     std::unique_ptr<pf::Engine> engine;

@@ -1,10 +1,13 @@
 #pragma once
 // One route per level for the route driver (support/RouteDriver.h): the way a clean, quick drive
-// takes through each of the game's levels. Shared by the level tests and the play-through.
+// takes through each of the game's 26 levels. Shared by the level tests, the play-throughs, the
+// level maps and the level benchmarks.
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,66 @@ inline testsupport::Route level11(float speed) {
     r.push_back(stop(48.5f, 38, 2));
     return r;
 }
+
+/// Levels 16 to 26 are told a stretch at a time as the rear axle's way (the line a trailer's
+/// kingpin follows): a stretch's points share one speed and a look-ahead of 4.5 m (3.5 m when
+/// backing onto a trailer).
+namespace stretch {
+using P = pf::Vec2;
+using testsupport::Route;
+using testsupport::RoutePoint;
+
+/// Forwards through the points without stopping at the last: the next stretch takes over at
+/// speed.
+inline Route on(std::vector<P> pts, float speed, bool reverse = false, float look = 4.5f) {
+    Route r;
+    for (P p : pts)
+        r.push_back(RoutePoint{.x = p.x, .z = p.y, .speed = speed, .reverse = reverse}
+                        .measuredAt(RoutePoint::RearAxle)
+                        .lookingAhead(look));
+    return r;
+}
+/// Forwards through the points, braking to a stop at the last.
+inline Route go(std::vector<P> pts, float speed) {
+    Route r = on(std::move(pts), speed);
+    r.back().action = RoutePoint::Action::Stop;
+    return r;
+}
+/// In reverse (the lever tapped at a standstill), stopping at the last point.
+inline Route back(std::vector<P> pts, float speed) {
+    Route r = on(std::move(pts), speed, true);
+    r.back().action = RoutePoint::Action::Stop;
+    return r;
+}
+/// In reverse onto a trailer's line, slowly, then a tap on the hitch button.
+inline Route hitch(std::vector<P> pts, float speed = 1.8f) {
+    Route r = on(std::move(pts), speed, true, 3.5f);
+    r.back().action = RoutePoint::Action::Hitch;
+    return r;
+}
+/// The stretch, then a wait at its end until the drive has run `seconds`.
+inline Route till(Route r, float seconds) {
+    r.back() = testsupport::route::till(r.back(), seconds);
+    return r;
+}
+/// The stretch, then a wait at its end until `cond` holds.
+inline Route until(Route r, std::function<bool()> cond) {
+    r.back().action = RoutePoint::Action::WaitUntil;
+    r.back().until = std::move(cond);
+    return r;
+}
+/// The stretches one after the other; a stretch that starts where the last one ended does not
+/// aim at that point again.
+inline Route join(std::initializer_list<Route> parts) {
+    Route all;
+    for (const Route& part : parts)
+        for (const RoutePoint& p : part) {
+            if (!all.empty() && all.back().x == p.x && all.back().z == p.z) continue;
+            all.push_back(p);
+        }
+    return all;
+}
+}  // namespace stretch
 
 inline const std::vector<LevelRoute>& all() {
     using namespace testsupport::route;
@@ -153,6 +216,123 @@ inline const std::vector<LevelRoute>& all() {
              return testsupport::Route{to(0, 16, 4), to(8, 32, 3.5f), to(8, 45, 4), to(8, 60, 4),
                                        stop(8, 72, 2)};
          }},
+        // Past the gap, then back into it with the tail swinging right.
+        {16, false, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join({go({{0, 5}, {-1.5f, 20}, {-2.0f, 44}}, 5.5f), back({{-2.0f, 42},
+                                                                              {-1.5f, 39.5f},
+                                                                              {0, 37.2f},
+                                                                              {2.5f, 35.6f},
+                                                                              {5, 35},
+                                                                              {9, 35},
+                                                                              {14, 35}},
+                                                                             2.5f)});
+         }},
+        // Reverse onto the trailer's line, hitch, tow up the yard and round the bend to the dock.
+        {17, true, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join(
+                 {hitch({{0.1f, -4.7f}, {-1.26f, -8.48f}, {-2.63f, -12.24f}, {-4.1f, -16.28f}}),
+                  on({{-3, -12}, {-1.5f, 2}, {-1, 22}, {-4, 36}, {-14, 42}, {-60, 42}}, 4.5f)});
+         }},
+        // Over the bumps at 4 m/s, through the chicane (left, then right), over the last two.
+        {18, false, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join(
+                 {on({{0, 0}, {0, 6}}, 5.0f), on({{0, 6}, {0, 33.5f}}, 4.0f),
+                  on({{0, 33.5f}, {-2.4f, 40}, {-2.4f, 50}, {2.4f, 59}, {2.4f, 67}, {0, 73}}, 3.0f),
+                  on({{0, 73}, {0, 85}}, 4.0f), go({{0, 85}, {0, 93}}, 4.0f)});
+         }},
+        // Stop before each gate, set off as it starts to rise (A at 7 s, B at 22 s, C at 36 s).
+        {19, false, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join({till(go({{0, 0}, {0, 16}}, 5.5f), 7.2f),
+                          till(go({{0, 16}, {0, 41}}, 5.5f), 22.2f),
+                          till(go({{0, 41}, {0, 66}}, 5.5f), 36.2f), go({{0, 66}, {0, 92}}, 5.5f)});
+         }},
+        // Right of the first slab, left of the second, right of the third, onto the goal patch.
+        {20, false, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return go({{1.5f, 5},
+                        {3.5f, 11},
+                        {3.5f, 27},
+                        {-3.5f, 39},
+                        {-3.5f, 55},
+                        {3.5f, 67},
+                        {3.5f, 90}},
+                       4.5f);
+         }},
+        // Wait for a gap at each crossing; pass the stopped van on the right, then into the bay.
+        {21, false, 120,
+         [](pf::Engine& e) {
+             using namespace stretch;
+             return join({until(go({{0.8f, 4}, {1.6f, 10}, {1.6f, 14}}, 5.0f),
+                                testsupport::TrafficGap(e, -4, 23, 4, 37, 5.5f)),
+                          until(go({{1.6f, 16}, {1.6f, 49}}, 6.0f),
+                                testsupport::TrafficGap(e, -4, 58, 4, 72, 5.0f)),
+                          go({{1.6f, 51}, {1.6f, 84}, {-0.5f, 92}, {-1.5f, 96}}, 6.0f)});
+         }},
+        // Hitch straight behind, then tow wide through each jog of the alley to the dock.
+        {22, true, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join({hitch({{0, -6.3f}}, 1.5f), on({{0, -4},
+                                                         {0, 12},
+                                                         {7, 24},
+                                                         {7, 36},
+                                                         {-3, 50},
+                                                         {-3, 60},
+                                                         {3, 70},
+                                                         {-3, 80},
+                                                         {-3, 100}},
+                                                        4.0f)});
+         }},
+        // Up the ramp, wide round the deck's corner, down the second ramp to the goal.
+        {23, false, 120,
+         [](pf::Engine&) {
+             return stretch::go({{0, 0}, {0, 38}, {-1.5f, 41}, {2, 46}, {8, 47}, {60, 47}}, 3.5f);
+         }},
+        // Past the mouth, then back in with the tail turning right.
+        {24, false, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join({go({{-0.5f, 10}, {-1.5f, 25}, {-1.5f, 44}}, 5.0f), back({{-1.5f, 42},
+                                                                                   {-1.2f, 37},
+                                                                                   {0.3f, 33.8f},
+                                                                                   {1.9f, 32.1f},
+                                                                                   {4, 30},
+                                                                                   {7.5f, 26.5f},
+                                                                                   {18.8f, 15.2f}},
+                                                                                  2.2f)});
+         }},
+        // Reverse onto the trailer's line and hitch; tow to the gate, through on its rise at 28 s,
+        // and round the bend to the dock.
+        {25, true, 120,
+         [](pf::Engine&) {
+             using namespace stretch;
+             return join(
+                 {hitch({{-0.11f, -3.41f}, {0.93f, -7.27f}, {1.96f, -11.14f}, {3.08f, -15.29f}}),
+                  till(go({{2.5f, -12}, {0.5f, 0}, {0, 10}, {0, 31.5f}}, 4.5f), 28.2f),
+                  on({{0, 32}, {0, 52}, {-1, 60}, {1, 68}, {8, 74}, {60, 74}}, 4.5f)});
+         }},
+        // Hitch at an angle; tow through the jogs of the alley; through the gate on its rise at
+        // 30 s; across the traffic in a gap; into the dock.
+        {26, true, 120,
+         [](pf::Engine& e) {
+             using namespace stretch;
+             return join(
+                 {hitch({{-0.51f, -3.26f}, {-1.34f, -7.17f}, {-2.17f, -11.09f}, {-3.06f, -15.29f}}),
+                  till(go({{-2.5f, -12}, {0, 0}, {5, 14}, {5, 24}, {0, 36}, {0, 46.5f}}, 4.5f),
+                       30.2f),
+                  until(go({{0, 47}, {0, 80.5f}}, 5.0f),
+                        testsupport::TrafficGap(e, -4, 88, 4, 102, 8.0f)),
+                  go({{0, 81}, {0, 119}}, 5.0f)});
+         }},
     };
     return routes;
 }
@@ -174,6 +354,14 @@ inline pf::EngineOptions gameOptions() {
 inline std::unique_ptr<pf::Engine> openLevel(int level) {
     pf::Input::reset();
     return testsupport::startEngine(gameOptions(), "level_" + std::to_string(level));
+}
+
+/// The level numbers `first` to `last` that have a route.
+inline std::vector<int> levels(int first, int last) {
+    std::vector<int> n;
+    for (const auto& r : all())
+        if (r.level >= first && r.level <= last) n.push_back(r.level);
+    return n;
 }
 
 }  // namespace levelroutes

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HardLevelRoutes.h"
+#include "LevelRoutes.h"
 #include "level/k_LevelManagerwin.h"
 #include "platform/ui/Canvas.h"
 #include "progress/k_GameManager.h"
@@ -14,34 +14,64 @@
 // is the one set.
 constexpr int kVariantLevel = 20;
 
+namespace {
+
+struct Drive {
+    std::unique_ptr<pf::Engine> e;
+    testsupport::RouteResult r;
+};
+
+/// Level `n` driven by its route. `setup` runs once the level is loaded (the engine resets the
+/// game's statics when it starts).
+Drive byRoute(int n, const std::function<void(pf::Engine&)>& setup = {}) {
+    Drive d{levelroutes::openLevel(n), {}};
+    if (setup) setup(*d.e);
+    const auto& lr = levelroutes::of(n);
+    testsupport::RouteDriver driver(*d.e, lr.route(*d.e));
+    d.r = driver.drive(lr.maxSeconds);
+    return d;
+}
+
+/// Level `n` with W alone for `seconds` at most: the accelerator held down, the wheel and the
+/// lever never touched.
+Drive holdingW(int n, float seconds, const std::function<void(pf::Engine&)>& setup = {}) {
+    Drive d{levelroutes::openLevel(n), {}};
+    if (setup) setup(*d.e);
+    // One point far ahead at a speed the truck never reaches: the driver only holds the pedal.
+    testsupport::RouteDriver driver(*d.e, {testsupport::route::to(0, 1000, 100)});
+    driver.steering = false;
+    d.r = driver.drive(seconds);
+    return d;
+}
+
+}  // namespace
+
 class HardLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(HardLevel, RouteWinsWithThreeStars) {
     const int n = GetParam();
-    auto run = hardroute::drive("level_" + std::to_string(n),
-                                [n](pf::Engine& e) { return hardroute::routeOf(n, e); });
-    EXPECT_TRUE(run.ended) << run.trace;
+    const auto [e, r] = byRoute(n);
+    EXPECT_TRUE(r.ended) << r.log;
     EXPECT_EQ(n == kVariantLevel ? k_LevelManagerwin::nextLevel : k_LevelManager::nextLevel, n + 1)
-        << run.trace;
+        << r.log;
     // The last level unlocks nothing.
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n + 1), ""),
               n < 26 ? "unlocked" : "");
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "3")
-        << "seconds left " << run.secondsLeft << "\n"
-        << run.trace;
-    EXPECT_EQ(run.result, n == 26 ? "Tebrikler! Tum leveleri bitirdiniz.." : "Mukemmel!");
-    if (std::getenv("HARD_TRACE")) std::puts(run.trace.c_str());
-    std::printf("level %d: %d s left after %.1f s\n", n, run.secondsLeft,
-                run.frames * hardroute::kDt);
+        << "seconds left " << r.secondsLeft << "\n"
+        << r.log;
+    EXPECT_EQ(r.message, n == 26 ? "Tebrikler! Tum leveleri bitirdiniz.." : "Mukemmel!");
+    if (std::getenv("HARD_TRACE")) std::puts(r.log.c_str());
+    std::printf("level %d: %d s left after %.1f s\n", n, r.secondsLeft, r.seconds);
 }
 
 TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     const int n = GetParam();
     k_LevelManager::nextLevel = 0;
-    auto run = hardroute::holdW("level_" + std::to_string(n), 60);
-    EXPECT_EQ(k_LevelManager::nextLevel, 0) << run.result;
-    EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "") << run.result;
-    std::printf("level %d, W alone: %s\n", n, run.result.c_str());
+    const auto [e, r] = holdingW(n, 60);
+    EXPECT_EQ(k_LevelManager::nextLevel, 0) << r.message;
+    EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "") << r.message;
+    std::printf("level %d, W alone: %s\n", n, r.message.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hard, HardLevel, ::testing::Range(16, 27),
@@ -61,12 +91,9 @@ bool active(pf::Engine& e, const char* id) {
 TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
     // The engine resets the game's statics when it starts; then, as if level 6 had been the last
     // won by the level manager:
-    auto run = hardroute::drive("level_20", [](pf::Engine& e) {
-        k_LevelManager::nextLevel = 7;
-        return hardroute::routeOf(20, e);
-    });
-    pf::Engine& e = *run.e;
-    ASSERT_TRUE(run.ended) << run.trace;
+    const Drive d = byRoute(20, [](pf::Engine&) { k_LevelManager::nextLevel = 7; });
+    pf::Engine& e = *d.e;
+    ASSERT_TRUE(d.r.ended) << d.r.log;
     EXPECT_EQ(pf::Settings::getString("level20star", ""), "3");
     EXPECT_EQ(pf::Settings::getString("level21", ""), "unlocked");
     EXPECT_EQ(k_LevelManagerwin::nextLevel, 21);
@@ -88,7 +115,7 @@ TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
 
     // The next button is level 21's tile: a click opens level 21 through "loading".
     pf::Input::mouseButtonEvent(0, true, {880, 278});
-    e.frame(hardroute::kDt);
+    e.frame(testsupport::kDt);
     pf::Input::mouseButtonEvent(0, false, {880, 278});
     testsupport::frames(e, 3);
     EXPECT_EQ(k_GameManager::levelToLoad, "level_21");
@@ -99,8 +126,8 @@ TEST(VariantLevel, GoalPatchWinsThroughTheWinManagerAndItsTileLeadsToLevel21) {
 }
 
 TEST(VariantLevel, WetSlabLosesThroughTheCrashManagerAndCountsFiveSecondsDown) {
-    auto run = hardroute::holdW("level_20", 20, [](pf::Engine&) { k_LevelManager::nextLevel = 7; });
-    pf::Engine& e = *run.e;
+    const Drive d = holdingW(20, 20, [](pf::Engine&) { k_LevelManager::nextLevel = 7; });
+    pf::Engine& e = *d.e;
     ASSERT_TRUE(active(e, "gameOverManager"));
     EXPECT_EQ(labelText(e, "hud/resultLabel"), "Crashed !");
     EXPECT_FALSE(active(e, "hud/next"));
@@ -116,7 +143,7 @@ TEST(VariantLevel, WetSlabLosesThroughTheCrashManagerAndCountsFiveSecondsDown) {
     std::vector<std::pair<std::string, int>> seen;
     for (int f = 0; f < 8 * 60; ++f) {
         if (seen.empty() || seen.back().first != text->text) seen.push_back({text->text, f});
-        e.frame(hardroute::kDt);
+        e.frame(testsupport::kDt);
     }
     std::vector<std::string> values;
     for (auto& [v, f] : seen) values.push_back(v);

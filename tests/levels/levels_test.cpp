@@ -9,17 +9,6 @@
 
 #include "LevelRoutes.h"
 
-namespace {
-
-std::vector<int> levelNumbersFrom(int first) {
-    std::vector<int> n;
-    for (const auto& r : levelroutes::all())
-        if (r.level >= first) n.push_back(r.level);
-    return n;
-}
-
-}  // namespace
-
 class LevelRoute : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
@@ -42,7 +31,7 @@ TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
     EXPECT_EQ(e->settings().getString("level" + std::to_string(n + 1), ""), "unlocked");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::ValuesIn(levelNumbersFrom(1)),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::ValuesIn(levelroutes::levels(1, 15)),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 class StraightDrive : public ::testing::TestWithParam<int> {};
@@ -65,7 +54,7 @@ TEST_P(StraightDrive, DoesNotWin) {
     EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StraightDrive, ::testing::ValuesIn(levelNumbersFrom(2)),
+INSTANTIATE_TEST_SUITE_P(Levels, StraightDrive, ::testing::ValuesIn(levelroutes::levels(2, 15)),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
 
 // On a phone only touches count: the same route drives the pedals, the lever and the hitch button

@@ -9,21 +9,22 @@
 
 #include <gtest/gtest.h>
 
-#include "HardLevelRoutes.h"
+#include "LevelRoutes.h"
 #include "support/LevelMap.h"
 
 TEST(HardLevelMaps, DrawsEachLevelWithItsRoute) {
     const char* dir = std::getenv("TRUCKGAME_LEVEL_MAPS");
     if (!dir) GTEST_SKIP() << "set TRUCKGAME_LEVEL_MAPS to a folder to draw the maps";
     std::filesystem::create_directories(dir);
-    for (int n = 16; n <= 26; ++n) {
-        hardroute::Run run;
-        run.e = hardroute::start("level_" + std::to_string(n));
-        run.e->frame(hardroute::kDt);  // started: the objects stand where the level begins
-        testsupport::LevelMap map(*run.e);
-        hardroute::driveIn(*run.e, run, hardroute::routeOf(n, *run.e));
-        EXPECT_TRUE(run.ended) << n;
+    for (int n : levelroutes::levels(16, 26)) {
+        auto e = levelroutes::openLevel(n);
+        e->frame(testsupport::kDt);  // started: the objects stand where the level begins
+        testsupport::LevelMap map(*e);
+        const auto& lr = levelroutes::of(n);
+        testsupport::RouteDriver d(*e, lr.route(*e));
+        const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+        EXPECT_TRUE(r.won) << n;
         const auto file = std::filesystem::path(dir) / ("level_" + std::to_string(n) + ".png");
-        EXPECT_TRUE(map.write(file, run.track)) << file;
+        EXPECT_TRUE(map.write(file, r.trace)) << file;
     }
 }

@@ -17,9 +17,10 @@ TEST(LevelMaps, DrawsEachLevelWithItsRoute) {
     const char* dir = std::getenv("TRUCKGAME_LEVEL_MAPS");
     if (!dir) GTEST_SKIP() << "set TRUCKGAME_LEVEL_MAPS to a folder to draw the maps";
     std::filesystem::create_directories(dir);
-    for (const auto& lr : levelroutes::all()) {
+    for (int n : levelroutes::levels(1, 15)) {
+        const auto& lr = levelroutes::of(n);
         auto e = levelroutes::openLevel(lr.level);
-        e->frame(1.0f / 60);  // started: the objects stand where the level begins
+        e->frame(testsupport::kDt);  // started: the objects stand where the level begins
         testsupport::LevelMap map(*e);
         testsupport::RouteDriver d(*e, lr.route(*e));
         const testsupport::RouteResult r = d.drive(lr.maxSeconds);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "HardLevelRoutes.h"
 #include "LevelRoutes.h"
 #include "platform/ui/ScreenLabel.h"
 #include "platform/ui/ScreenSprite.h"
@@ -39,15 +38,11 @@ TEST(PlayThrough, FreshStoreLevelOneToTwentySixThroughLoadingEndsWithEveryStar) 
     auto e = levelroutes::openLevel(1);
     for (int n = 1; n <= 26; ++n) {
         ASSERT_EQ(e->scene()->name(), "level_" + std::to_string(n));
-        if (n <= 15) {
+        {
             const auto& lr = levelroutes::of(n);
             testsupport::RouteDriver d(*e, lr.route(*e));
             const testsupport::RouteResult r = d.drive(lr.maxSeconds);
-            ASSERT_TRUE(r.won) << "level " << n << ": " << r.message;
-        } else {
-            hardroute::Run run;
-            hardroute::driveIn(*e, run, hardroute::routeOf(n, *e));
-            ASSERT_TRUE(run.ended) << "level " << n << "\n" << run.trace;
+            ASSERT_TRUE(r.won) << "level " << n << ": " << r.message << "\n" << r.log;
         }
         EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "3") << n;
         if (n == 26) break;
@@ -95,12 +90,13 @@ TEST(PlayThrough, FreshStoreLevelOneToTwentySixThroughLoadingEndsWithEveryStar) 
 }
 
 TEST(LastLevel, WonInEnglishShowsTheAllLevelsMessageWithoutANextButton) {
-    hardroute::Run run;
-    run.e = hardroute::start("level_26");
-    run.e->settings().setString("dil", "eng");
-    hardroute::driveIn(*run.e, run, hardroute::routeOf(26, *run.e));
-    pf::Engine& e = *run.e;
-    ASSERT_TRUE(run.ended) << run.trace;
+    auto engine = levelroutes::openLevel(26);
+    pf::Engine& e = *engine;
+    e.settings().setString("dil", "eng");
+    const auto& lr = levelroutes::of(26);
+    testsupport::RouteDriver d(e, lr.route(e));
+    const testsupport::RouteResult r = d.drive(lr.maxSeconds);
+    ASSERT_TRUE(r.ended) << r.log;
     EXPECT_EQ(e.scene()->findById("hud/resultLabel")->getComponent<pf::ScreenLabel>()->text,
               "You've unlocked all levels!");
     EXPECT_FALSE(e.scene()->findById("hud/next")->active());

@@ -1,9 +1,9 @@
 #pragma once
-// A test driver that follows a route through a level with a player's inputs only: one finger on
+// The test driver that follows a route through a level with a player's inputs only: one finger on
 // the touch steering wheel turned about its centre, the pedals held (W/S on a desktop, a finger
-// on the pedal on a phone), taps on the gear lever and the hitch button. It never writes a
-// component field and never moves an object; it reads the truck's pose and speed, the wheel's
-// angle and the lever's state, as a player reads the screen.
+// on the pedal on a phone), taps on the gear lever and the hitch button where they show on the
+// screen. It never writes a component field and never moves an object; it reads the truck's pose
+// and speed, the wheel's angle and the lever's state, as a player reads the screen.
 //
 //   using namespace testsupport::route;
 //   testsupport::RouteDriver d(*engine, {
@@ -11,18 +11,22 @@
 //       to(-12, 55, 3),
 //       back(-12, 70, 2),                      // reverse (the lever is tapped at a standstill)
 //       hitch(-12, 72),                        // stop there and tap the hitch button
-//       waitUntil(0, 30, gateUp(*engine, "gate")), // stop, wait for the gate, then go on
-//       to(0, 80, 5) });
+//       waitUntil(0, 30, testsupport::GateWatch(*engine, "gate")), // stop until the gate rises
+//       till(stop(0, 50), 22),                 // stop, and wait until 22 s have been driven
+//       to(0, 80, 5).measuredAt(testsupport::RoutePoint::RearAxle).lookingAhead(4.5f) });
 //   testsupport::RouteResult r = d.drive(60);  // at most 60 s of game time
 //
 // Points are where the truck's middle (its root object) should pass, in world metres on the
-// ground plane (x, z). Steering is pure pursuit about the rear axle: the finger turns the wheel
-// to the angle whose front-wheel lock (angle / -12 degrees) puts the rear axle on the circle
-// through a look-ahead point on the route. Speed is held near each point's target with the
-// pedals and eased down before a stop, a change of direction or the last point.
+// ground plane (x, z), or, for a point measured at the rear axle, where the rear axle should (the
+// way a trailer's kingpin follows). Steering is pure pursuit about the rear axle: the finger turns
+// the wheel to the angle whose front-wheel lock (angle / -12 degrees) puts the rear axle on the
+// circle through a look-ahead point on the route, found from the measured point's foot on the
+// route. Speed is held near each point's target with the pedals and eased down before a stop, a
+// change of direction or the last point.
 //
 // The level's objects are found by their components: the truck's k_CamionManejo, the wheel's
-// t_kontrolmobile, the pedals, the lever and the hitch button.
+// t_kontrolmobile, the pedals, the lever, the hitch button and the level manager. The drive ends
+// with the level: the level manager's end, or its results panel shown by a zone's own manager.
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,7 @@
 #include "truck/k_PalancaCambios.h"
 #include "truck/k_PedalAcelerador.h"
 #include "truck/k_PedalFreno.h"
+#include "truck/k_Trailer.h"
 #include "truck/t_kontrolmobile.h"
 #include "world/k_Barrier.h"
 #include "world/takip.h"
@@ -53,32 +58,59 @@ namespace testsupport {
 
 struct RoutePoint {
     enum class Action { None, Stop, Hitch, WaitUntil };
+    /// The place on the truck that the point is measured at.
+    enum Place { Middle, RearAxle };
     float x = 0, z = 0;    // metres
     float speed = 4;       // target speed on the way to this point, m/s
     bool reverse = false;  // driven in reverse
     Action action = Action::None;
-    std::function<bool()> until;  // WaitUntil: go on once this holds
+    std::function<bool()> until = {};  // WaitUntil: go on once this holds
+    Place place = Middle;
+    float look = 0;       // look-ahead along the route from the measured place, m; 0: by speed
+    float notBefore = 0;  // a stopping point: go on no sooner than this long into the drive, s
+
+    RoutePoint measuredAt(Place p) const {
+        RoutePoint r = *this;
+        r.place = p;
+        return r;
+    }
+    RoutePoint lookingAhead(float metres) const {
+        RoutePoint r = *this;
+        r.look = metres;
+        return r;
+    }
 };
 using Route = std::vector<RoutePoint>;
 
 namespace route {
 inline RoutePoint to(float x, float z, float speed = 4) {
-    return {x, z, speed, false, RoutePoint::Action::None, {}};
+    return {.x = x, .z = z, .speed = speed};
 }
 inline RoutePoint back(float x, float z, float speed = 2) {
-    return {x, z, speed, true, RoutePoint::Action::None, {}};
+    return {.x = x, .z = z, .speed = speed, .reverse = true};
 }
 /// Drive (forwards, or in reverse with `reverse`) to the point and come to a standstill there.
 inline RoutePoint stop(float x, float z, float speed = 3, bool reverse = false) {
-    return {x, z, speed, reverse, RoutePoint::Action::Stop, {}};
+    return {.x = x, .z = z, .speed = speed, .reverse = reverse, .action = RoutePoint::Action::Stop};
 }
 /// Reverse to the point, stop and tap the hitch button (once it shows).
 inline RoutePoint hitch(float x, float z, float speed = 1.5f) {
-    return {x, z, speed, true, RoutePoint::Action::Hitch, {}};
+    return {.x = x, .z = z, .speed = speed, .reverse = true, .action = RoutePoint::Action::Hitch};
 }
 /// Drive to the point, stop, and go on once `cond` holds.
 inline RoutePoint waitUntil(float x, float z, std::function<bool()> cond, float speed = 4) {
-    return {x, z, speed, false, RoutePoint::Action::WaitUntil, std::move(cond)};
+    return {.x = x,
+            .z = z,
+            .speed = speed,
+            .action = RoutePoint::Action::WaitUntil,
+            .until = std::move(cond)};
+}
+/// A stopping point (stop, hitch or waitUntil) whose truck also waits there until the drive has
+/// run `seconds`: a gate's timetable, known as a player knows it after a try or two.
+inline RoutePoint till(RoutePoint p, float seconds) {
+    if (p.action == RoutePoint::Action::None) p.action = RoutePoint::Action::Stop;
+    p.notBefore = seconds;
+    return p;
 }
 }  // namespace route
 
@@ -159,6 +191,7 @@ struct RouteResult {
     std::string message;          // the results panel's message
     float seconds = 0;            // game time driven
     std::vector<pf::Vec2> trace;  // the truck's middle (x, z), every 0.25 s
+    std::string log;  // every 0.5 s: the point aimed at, the truck's and trailer's pose, speed
 };
 
 class RouteDriver {
@@ -180,26 +213,26 @@ class RouteDriver {
     RouteResult drive(float maxSeconds) {
         RouteResult r;
         const int frames = static_cast<int>(maxSeconds / dt_ + 0.5f);
-        float traceClock = 0;
         // The flag still holds the last level's end until this level's manager starts.
-        for (int i = 0; i < frames && (i == 0 || !k_LevelManager::gameEnded); ++i) {
+        for (int i = 0; i < frames && (i == 0 || !ended()); ++i) {
             step();
             e_.frame(dt_);
+            clock_ += dt_;
             r.seconds += dt_;
-            traceClock += dt_;
-            if (traceClock >= 0.25f && truck_) {
-                traceClock = 0;
-                r.trace.push_back({truck_->position().x, truck_->position().z});
-            }
+            if (!truck_) continue;
+            const pf::Vec3 pos = truck_->position();
+            if ((i + 1) % 15 == 0) r.trace.push_back({pos.x, pos.z});
+            if ((i + 1) % 30 == 0) r.log += poseLine();
         }
         releaseAll();
         e_.frame(dt_);
-        r.ended = k_LevelManager::gameEnded;
+        r.ended = ended();
         r.routeDone = next_ >= route_.size();
         if (lm_) {
             r.secondsLeft = lm_->time;
-            if (label_) r.message = label_->text;
+            if (lm_->resultLabel) r.message = lm_->resultLabel->text;
         }
+        r.log += "result: " + r.message + "\n";
         // A win shows a star message (or the all-levels one); anything else ended it badly.
         static const char* const kWins[] = {"Excellent!",
                                             "Mukemmel!",
@@ -227,6 +260,7 @@ class RouteDriver {
         const RoutePoint& p = route_[next_];
         const pf::Vec3 pos = truck_->position();
         const pf::Vec3 fwd = truck_->forward();
+        const pf::Vec2 heading = glm::normalize(pf::Vec2(fwd.x, fwd.z));
         const float v = glm::dot(body_->velocity(), fwd);  // signed, + forwards
         const bool reverse = p.reverse;
 
@@ -251,6 +285,7 @@ class RouteDriver {
                 std::fprintf(stderr, "f%d holding at %.2f %.2f for point %zu, v %.2f\n", frame_,
                              pos.x, pos.z, next_, v);
             if (std::fabs(v) > 0.05f) return;
+            if (clock_ < p.notBefore) return;
             if (p.action == RoutePoint::Action::WaitUntil) {
                 if (p.until && !p.until()) return;
             } else if (p.action == RoutePoint::Action::Hitch) {
@@ -273,8 +308,10 @@ class RouteDriver {
             return;
         }
 
-        // Progress along the segment from the previous point to this one.
-        const pf::Vec2 a(prevX_, prevZ_), b(p.x, p.z), me(pos.x, pos.z);
+        // Progress along the segment from the previous point to this one, of the measured place.
+        const pf::Vec2 middle(pos.x, pos.z);
+        const pf::Vec2 me = p.place == RoutePoint::RearAxle ? middle - heading * kRearAxle : middle;
+        const pf::Vec2 a(prevX_, prevZ_), b(p.x, p.z);
         pf::Vec2 seg = b - a;
         float len = glm::length(seg);
         if (len < 1e-3f) {
@@ -300,10 +337,11 @@ class RouteDriver {
             return;
         }
 
-        // Steering: pure pursuit about the rear axle.
-        // Measured from the truck's middle; in reverse the rear axle, 2.5 m behind it, leads.
-        const float look =
-            reverse ? 7.0f + std::fabs(v) : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
+        // Steering: pure pursuit about the rear axle. The look-ahead by speed is measured from
+        // the truck's middle; in reverse the rear axle, 2.5 m behind it, leads.
+        const float look = p.look > 0 ? p.look
+                           : reverse  ? 7.0f + std::fabs(v)
+                                      : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
         const pf::Vec2 target = lookAhead(dir, along, look, stopsHere);
         const pf::Vec3 local = truck_->inverseTransformPoint({target.x, pos.y, target.y});
         const float lx = local.x, lz = local.z + kRearAxle;
@@ -337,6 +375,30 @@ class RouteDriver {
     static constexpr float kRearAxle = 2.5f;  // metres behind the truck's middle
     static constexpr float kWheelbase = 5.0f;
 
+    /// The level is over: its manager ended it, or a zone's own manager showed its results panel.
+    bool ended() const {
+        return k_LevelManager::gameEnded || (lm_ && lm_->GUIResults && lm_->GUIResults->active());
+    }
+
+    std::string poseLine() const {
+        auto yaw = [](const pf::Object& o) {
+            const pf::Vec3 f = o.forward();
+            return glm::degrees(std::atan2(f.x, f.z));
+        };
+        const pf::Vec3 p = truck_->position();
+        char line[160];
+        std::snprintf(line, sizeof line, "t=%.1f point=%zu (%.1f, %.1f) yaw=%.0f v=%.1f\n", clock_,
+                      next_, p.x, p.z, yaw(*truck_), glm::length(body_->velocity()));
+        std::string s = line;
+        if (trailer_) {
+            const pf::Vec3 t = trailer_->position();
+            std::snprintf(line, sizeof line, "    trailer (%.1f, %.1f) yaw=%.0f\n", t.x, t.z,
+                          yaw(*trailer_));
+            s += line;
+        }
+        return s;
+    }
+
     void find() {
         for (const auto& o : e_.scene()->objects()) {
             if (o->getComponent<k_CamionManejo>()) {
@@ -353,7 +415,7 @@ class RouteDriver {
             if (o->getComponent<k_BotonEngancharDesenganchar>())
                 hitch_ = o->getComponent<pf::ScreenSprite>();
             if (auto* m = o->getComponent<k_LevelManager>()) lm_ = m;
-            if (o->name == "ResultLabel") label_ = o->getComponent<pf::ScreenLabel>();
+            if (o->getComponent<k_Trailer>()) trailer_ = o.get();
         }
         if (truck_) {
             prevX_ = truck_->position().x;
@@ -487,8 +549,9 @@ class RouteDriver {
     pf::ScreenSprite* brake_ = nullptr;
     pf::ScreenSprite* hitch_ = nullptr;
     k_LevelManager* lm_ = nullptr;
-    pf::ScreenLabel* label_ = nullptr;
+    pf::Object* trailer_ = nullptr;
     pf::ScreenSprite* leverSprite_ = nullptr;
+    float clock_ = 0;  // game time driven
 
     size_t next_ = 0;
     float prevX_ = 0, prevZ_ = 0;
