@@ -213,15 +213,19 @@ class RouteDriver {
     RouteResult drive(float maxSeconds) {
         RouteResult r;
         const int frames = static_cast<int>(maxSeconds / dt_ + 0.5f);
+        float traceClock = 0;
         // The flag still holds the last level's end until this level's manager starts.
         for (int i = 0; i < frames && (i == 0 || !ended()); ++i) {
             step();
             e_.frame(dt_);
             clock_ += dt_;
             r.seconds += dt_;
+            traceClock += dt_;
             if (!truck_) continue;
-            const pf::Vec3 pos = truck_->position();
-            if ((i + 1) % 15 == 0) r.trace.push_back({pos.x, pos.z});
+            if (traceClock >= 0.25f) {
+                traceClock = 0;
+                r.trace.push_back({truck_->position().x, truck_->position().z});
+            }
             if ((i + 1) % 30 == 0) r.log += poseLine();
         }
         releaseAll();
