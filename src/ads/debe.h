@@ -33,6 +33,9 @@ class debe : public pf::Component {
     static inline int goster = 1;
 
     void start() override;
+    /// The picture's layouts of this visit made again for the new screen, from the scene's
+    /// rectangle: the same rectangle a visit started at this size has.
+    void screenResized() override;
     void update() override;
     void drawGui() override;
 
@@ -44,6 +47,9 @@ class debe : public pf::Component {
     pf::Routine Baslat();
     /// Sprite off, elements back, this object off: the promotion is over for this visit.
     void bitir();
+    /// One layout of the picture (a `ciz` request): its size from the screen, its place from
+    /// the size it had before.
+    void layOutPicture();
 
     std::string url;              // picture address (field 1)
     std::string yonlendirme;      // not used
@@ -54,4 +60,6 @@ class debe : public pf::Component {
     int ciz = 0;                  // 1: lay the sprite out in the next frame
     int cizbutton = 0;            // 1: the close button may be drawn
     pf::Ref<pf::ScreenSprite> sprite_;
+    pf::Rect sceneRect_;  // the sprite's rectangle as the scene gave it
+    int layouts_ = 0;     // the picture's layouts this visit (the second centres it)
 };

@@ -14,6 +14,17 @@
 
 namespace {
 bool f3Shown = false;  // the player's choice, for the rest of the run
+
+// Under the countdown at the top centre, clear of every control, for the screen of this frame.
+void placeF3Reading(FPSCounter& c, pf::ScreenSprite& plate) {
+    const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
+    c.x_location = W / 2 + 50;
+    c.y_location = H - H / 5;
+    // The dark plate under the reading: the label's 100 x 30 (origin top-left) grown by 4 pixels.
+    const float left = static_cast<float>(W - c.x_location);
+    const float bottom = static_cast<float>(c.y_location - 30);
+    plate.rect = {left - 4, bottom - 4, 108, 38};
+}
 }  // namespace
 
 void FPSCounter::installF3Toggle() {
@@ -24,26 +35,24 @@ void FPSCounter::installF3Toggle() {
         "FPSCounter.f3Shown", [] { return pf::Json(f3Shown); }, [] { f3Shown = false; });
     pf::FrameHooks::add([](pf::Scene& scene) {
         if (!pf::Input::isPhone() && pf::Input::keyDown("F3")) f3Shown = !f3Shown;
-        pf::Object* o = scene.find("F3FrameRate");
+        // Found active or not: switched off, it waits to be shown again.
+        pf::Object* o = scene.findAny("F3FrameRate");
         if (!o && f3Shown) {
             o = scene.createObject("F3FrameRate");
             if (const pf::TypeInfo* t = pf::TypeRegistry::global().find("FPSCounter")) {
-                auto* c = static_cast<FPSCounter*>(o->addComponent(*t));
-                // Under the countdown at the top centre, clear of every control.
-                const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
-                c->x_location = W / 2 + 50;
-                c->y_location = H - H / 5;
+                o->addComponent(*t);
                 // A dark plate under the white reading, which is otherwise lost over a white
-                // truck or sky: the label's 100 x 30 (origin top-left) grown by 4 pixels.
+                // truck or sky.
                 auto* plate = o->addComponent<pf::ScreenSprite>();
                 plate->texture = pf::Resources::makeTexture("f3_plate", 1, 1, {0, 0, 0, 150});
-                const float left = static_cast<float>(W - c->x_location);
-                const float bottom = static_cast<float>(c->y_location - 30);
-                plate->rect = {left - 4, bottom - 4, 108, 38};
                 o->localPosition.z = 100;  // over the scene's own sprites
             }
         }
         if (o && o->activeOwn() != f3Shown) o->setActive(f3Shown);
+        // Placed every frame: it follows a resized window at once.
+        if (o && f3Shown)
+            if (auto* c = o->getComponent<FPSCounter>())
+                if (auto* plate = o->getComponent<pf::ScreenSprite>()) placeF3Reading(*c, *plate);
     });
 }
 

@@ -27,6 +27,8 @@ class steeringwheel : public pf::Component {
     void ReleaseEvent(const pf::PointerEvent& eventData);
 
     void start() override;
+    /// The wheel's centre again: its picture may sit anchored to the moved screen edges.
+    void screenResized() override { UpdateRect(); }
     void update() override;
 
     bool held() const { return wheelBeingHeld; }

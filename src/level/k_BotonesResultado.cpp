@@ -101,6 +101,10 @@ pf::Rect k_BotonesResultado::layout(Boton role, int W, int H) {
 
 void k_BotonesResultado::start() {
     sprite_ = getComponent<pf::ScreenSprite>();
+    screenResized();
+}
+
+void k_BotonesResultado::screenResized() {
     if (sprite_)
         sprite_->rect = layout(tipoBoton, pf::Input::screenWidth(), pf::Input::screenHeight());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // On every HUD sprite of a level: sizes and places its sprite from the screen size by its role at
-// start, and for the results panel's menu, retry and next buttons acts on a touch.
+// start (and again whenever the screen changes size), and for the results panel's menu, retry and
+// next buttons acts on a touch.
 
 #include "level/Boton.h"
 #include "platform/core/Component.h"
@@ -19,6 +20,7 @@ class k_BotonesResultado : public pf::Component {
     pf::Ref<pf::Object> reklamgosterr;
 
     void start() override;
+    void screenResized() override;
     void update() override;
 
     /// The role's pixel rectangle on a W x H screen (x, y from the sprite's anchor, y up).

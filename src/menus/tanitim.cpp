@@ -11,6 +11,10 @@
 void tanitim::start() {
     goster = 1;
     if (elemanlar) elemanlar->setActive(false);
+    screenResized();
+}
+
+void tanitim::screenResized() {
     if (!tanitimTexture) return;
     const float W = static_cast<float>(menus::screenW());
     const float H = static_cast<float>(menus::screenH());

@@ -19,6 +19,8 @@ class tanitim : public pf::Component {
     int goster = 1;                            // 1 showing, 2 tapped or closed
 
     void start() override;
+    /// The picture's rectangle from the screen size, as at start.
+    void screenResized() override;
     void update() override;
     void drawGui() override;
 };

@@ -7,13 +7,17 @@
 #include "truck/SteeringRule.h"
 
 void t_kontrol::start() {
-    const float h = static_cast<float>(pf::Input::screenHeight());
     wheelFreeSpeed = 500;
     wheelBeingHeld = false;
+    screenResized();
+    angle = 0;
+}
+
+void t_kontrol::screenResized() {
+    const float h = static_cast<float>(pf::Input::screenHeight());
     wheelPosition = pf::Rect{8, h - h * 0.5f - 8, h * 0.5f, h * 0.5f};
     wheelCenter = pf::Vec2(wheelPosition.x + wheelPosition.width * 0.5f,
                            h - wheelPosition.y - wheelPosition.height * 0.5f);
-    angle = 0;
 }
 
 void t_kontrol::update() {

@@ -29,6 +29,8 @@ class t_kontrol : public pf::Component {
     bool wheelBeingHeld = false;
 
     void start() override;
+    /// The wheel's place and centre from the screen height, as at start.
+    void screenResized() override;
     void update() override;
     void drawGui() override;
     float GetAngle() const { return angle; }

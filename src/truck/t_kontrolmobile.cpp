@@ -6,13 +6,17 @@
 #include "truck/SteeringRule.h"
 
 void t_kontrolmobile::start() {
-    const float h = static_cast<float>(pf::Input::screenHeight());
     wheelFreeSpeed = 600;
     wheelBeingHeld = false;
+    screenResized();
+    angle = 0;
+}
+
+void t_kontrolmobile::screenResized() {
+    const float h = static_cast<float>(pf::Input::screenHeight());
     wheelPosition = pf::Rect{5, h - h * 0.5f - 5, h / 1.95f, h / 1.95f};
     wheelCenter = pf::Vec2(wheelPosition.x + wheelPosition.width * 0.5f,
                            h - wheelPosition.y - wheelPosition.height * 0.5f);
-    angle = 0;
 }
 
 void t_kontrolmobile::update() {

@@ -28,6 +28,8 @@ class t_kontrolmobile : public pf::Component {
     int touchId = -1;
 
     void start() override;
+    /// The wheel's place and centre from the screen height, as at start.
+    void screenResized() override;
     void update() override;
     void drawGui() override;
     float GetAngle() const { return angle; }

@@ -116,6 +116,7 @@ void Engine::switchScene(std::unique_ptr<Scene> next) {
     // starts with time running.
     Time::setTimeScale(1);
     scene_ = std::move(next);
+    scene_->setScreenSize(Input::screenWidth(), Input::screenHeight());
     accumulator_ = 0;
     history_.push_back({{"frame", Time::frameCount() + 1}, {"name", scene_->name()}});
     scene_->endBatch();  // created and onEnable, in file order
@@ -162,6 +163,12 @@ void Engine::frame(float realSeconds) {
         }
     const float gameDt = Time::beginFrame(realSeconds);
     Input::beginFrame(realSeconds);
+    if (scene_) {
+        // A window resized or made full screen, a phone turned: what the components laid out
+        // at start follows before anything reads it this frame (menu focus, hit tests, drawing).
+        scene_->setScreenSize(Input::screenWidth(), Input::screenHeight());
+        scene_->runScreenResized();
+    }
     for (auto& m : modules_) m->beginFrame();
 
     if (scene_) {

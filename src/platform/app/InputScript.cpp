@@ -55,6 +55,20 @@ bool named(const char* const (&names)[N], const std::string& s, E& out) {
     return false;
 }
 
+// A screen side past any display's (and past what a window system takes).
+constexpr int kLargestSide = 16384;
+
+bool sizeOf(const nlohmann::json& e, int& w, int& h) {
+    if (!e.contains("size") || !e["size"].is_array() || e["size"].size() != 2) return false;
+    const auto& s = e["size"];
+    if (!s[0].is_number_integer() || !s[1].is_number_integer()) return false;
+    const long long lw = s[0].get<long long>(), lh = s[1].get<long long>();
+    if (lw < 1 || lh < 1 || lw > kLargestSide || lh > kLargestSide) return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+
 }  // namespace
 
 InputScript InputScript::fromFile(const std::filesystem::path& file) {
@@ -81,13 +95,14 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
         s.web_ = doc["web"];
     }
     size_t i = 0;
+    int w = 0, h = 0;
     for (auto& e : doc["events"]) {
         if (!e.is_object()) bad(label, i, "expected an object");
         if (!e.contains("frame") || !e["frame"].is_number_integer() ||
             e["frame"].get<long long>() < 0)
             bad(label, i, "field 'frame': expected a frame number from 0");
         if (!e.contains("type") || !e["type"].is_string())
-            bad(label, i, "field 'type': expected touch, mouse, key, text or pad");
+            bad(label, i, "field 'type': expected touch, mouse, key, text, pad or resize");
         const std::string type = e["type"];
         if (type == "touch") {
             int finger = 0;
@@ -134,9 +149,15 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
             } else if (!e.contains("connected") || !e["connected"].is_number_integer()) {
                 bad(label, i, "expected 'button', 'axis' or 'connected' (pads connected)");
             }
+        } else if (type == "resize") {
+            if (!sizeOf(e, w, h))
+                bad(label, i,
+                    "field 'size': expected [width, height], whole pixels from 1 to " +
+                        std::to_string(kLargestSide));
         } else {
             bad(label, i,
-                "field 'type': expected touch, mouse, key, text or pad, not '" + type + "'");
+                "field 'type': expected touch, mouse, key, text, pad or resize, not '" + type +
+                    "'");
         }
         s.events_.push_back(e);
         ++i;
@@ -147,7 +168,8 @@ InputScript InputScript::fromJson(const nlohmann::json& doc, const std::string& 
     return s;
 }
 
-void InputScript::feed(long long frame) const {
+void InputScript::feed(long long frame,
+                       const std::function<void(int width, int height)>& resize) const {
     auto first = std::lower_bound(
         events_.begin(), events_.end(), frame,
         [](const nlohmann::json& e, long long f) { return e["frame"].get<long long>() < f; });
@@ -178,6 +200,13 @@ void InputScript::feed(long long frame) const {
                 Input::padAxisEvent(a, e["value"].get<float>());
             else if (e.contains("connected"))
                 Input::padConnected(e["connected"].get<int>());
+        } else if (type == "resize") {
+            int w = 0, h = 0;
+            sizeOf(e, w, h);
+            if (resize)
+                resize(w, h);
+            else
+                Input::setScreenSize(w, h);
         }
     }
 }

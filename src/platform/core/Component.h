@@ -29,6 +29,7 @@ enum HookBits : uint32_t {
     kHookPhysicsStep = 1u << 1,
     kHookAfterUpdate = 1u << 2,
     kHookGui = 1u << 3,
+    kHookScreenResized = 1u << 4,
     kHookAll = 0xffffffffu,
 };
 
@@ -59,6 +60,11 @@ class Component {
     virtual void afterUpdate() {}
     /// While the immediate-mode GUI is drawn.
     virtual void drawGui() {}
+    /// The screen changed size (a window resized or made full screen, a phone turned) since this
+    /// component laid itself out: it lays out again whatever its start placed from the screen
+    /// size, and only that. Called on started components, before the frame's starts; one that was
+    /// inactive meanwhile hears it before its next hook.
+    virtual void screenResized() {}
     /// Trigger zone events, delivered after the physics step to components on both objects.
     virtual void onTriggerEnter(Collider& other) {}
     virtual void onTriggerStay(Collider& other) {}
@@ -119,6 +125,7 @@ class Component {
     bool startCalled_ = false;
     bool enabledNotified_ = false;  // onEnable sent without a matching onDisable
     bool destroyPending_ = false;
+    int laidOutWidth_ = 0, laidOutHeight_ = 0;  // the screen size its layout was made for
 };
 
 /// Runs one hook of `c`. A destroyed link used inside ends that call (not the frame, not the
@@ -141,6 +148,8 @@ constexpr uint32_t hookBitsOf() {
     if (!std::is_same_v<decltype(&T::physicsStep), void (Component::*)()>) bits |= kHookPhysicsStep;
     if (!std::is_same_v<decltype(&T::afterUpdate), void (Component::*)()>) bits |= kHookAfterUpdate;
     if (!std::is_same_v<decltype(&T::drawGui), void (Component::*)()>) bits |= kHookGui;
+    if (!std::is_same_v<decltype(&T::screenResized), void (Component::*)()>)
+        bits |= kHookScreenResized;
     return bits;
 }
 

@@ -119,6 +119,7 @@ void Scene::deactivate(Component& c) {
 void Scene::onComponentAdded(Component& c) {
     components_.push_back(&c);
     unstarted_.push_back(&c);
+    if (c.hooks_ & kHookScreenResized) laidOut_.push_back(&c);
     if (batchDepth_ > 0) {
         batchPending_.push_back(&c);
         return;
@@ -173,6 +174,7 @@ void Scene::abortBatch(size_t firstObject) {
             routines_.forget(c.get());
             std::erase(components_, c.get());
             std::erase(unstarted_, c.get());
+            std::erase(laidOut_, c.get());
         }
         if (!o.id_.empty()) byId_.erase(o.id_);
         if (o.parent_ && o.parent_->host_ == this) {
@@ -185,22 +187,47 @@ void Scene::abortBatch(size_t firstObject) {
 
 // --- Passes -------------------------------------------------------------------------------------
 
+void Scene::startNow(Component& c) {
+    c.startCalled_ = true;
+    // Its start lays it out for the screen of this moment.
+    c.laidOutWidth_ = screenWidth_;
+    c.laidOutHeight_ = screenHeight_;
+    callHook(c, [&] { c.start(); });
+}
+
+void Scene::layOutAgainIfResized(Component& c) {
+    if (!(c.hooks_ & kHookScreenResized) || !c.startCalled_) return;
+    if (c.laidOutWidth_ == screenWidth_ && c.laidOutHeight_ == screenHeight_) return;
+    c.laidOutWidth_ = screenWidth_;
+    c.laidOutHeight_ = screenHeight_;
+    callHook(c, [&] { c.screenResized(); });
+}
+
 bool Scene::ensureStarted(Component& c) {
-    if (!c.startCalled_) {
-        c.startCalled_ = true;
-        callHook(c, [&] { c.start(); });
-    }
+    if (!c.startCalled_)
+        startNow(c);
+    else
+        layOutAgainIfResized(c);  // one that was inactive through a resize
     return live(c);
+}
+
+void Scene::setScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void Scene::runScreenResized() {
+    // Components added by a call wait for the next pass (or lay themselves out at start).
+    const size_t n = laidOut_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = laidOut_[i]; c && live(*c)) layOutAgainIfResized(*c);
 }
 
 void Scene::runStarts() {
     // Grows while it runs: a component added by a start call starts in the same pass.
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
-        if (c && !c->startCalled_ && live(*c)) {
-            c->startCalled_ = true;
-            callHook(*c, [&] { c->start(); });
-        }
+        if (c && !c->startCalled_ && live(*c)) startNow(*c);
     }
     std::erase_if(unstarted_, [](Component* c) { return !c || c->startCalled_; });
 }
@@ -284,6 +311,7 @@ void Scene::removeComponent(Component& c) {
     routines_.forget(&c);
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(unstarted_.begin(), unstarted_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(laidOut_.begin(), laidOut_.end(), &c, static_cast<Component*>(nullptr));
 }
 
 void Scene::freeObject(Object& o) {
@@ -317,6 +345,7 @@ void Scene::flushDestroys() {
                       [](const std::unique_ptr<Object>& p) { return p->destroyPending_; });
     }
     std::erase(components_, nullptr);
+    std::erase(laidOut_, nullptr);
 }
 
 // --- Copies -------------------------------------------------------------------------------------

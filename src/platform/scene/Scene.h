@@ -92,6 +92,12 @@ class Scene final : public ObjectHost {
 
     // --- Passes, called by the frame loop
     // ---------------------------------------------------------
+    /// The screen size that layouts are made for from now on (the frame loop sets it before the
+    /// scene's first frame and at the start of each frame); a component starts laid out for it.
+    void setScreenSize(int width, int height);
+    /// screenResized() of every started, live component laid out for another screen size, in
+    /// creation order.
+    void runScreenResized();
     /// Calls start on every component that has not started yet.
     void runStarts();
     void runPhysicsStep();
@@ -117,6 +123,8 @@ class Scene final : public ObjectHost {
     void runPass(F&& call);
     bool live(const Component& c) const;
     bool ensureStarted(Component& c);
+    void startNow(Component& c);
+    void layOutAgainIfResized(Component& c);
     void activate(Component& c);
     void deactivate(Component& c);
     void markDestroyed(Object& o);
@@ -128,6 +136,8 @@ class Scene final : public ObjectHost {
     uint64_t nextObjectIndex_ = 0;
     std::vector<Component*> components_;  // creation order; nulls are removed at the end of frame
     std::vector<Component*> unstarted_;
+    std::vector<Component*> laidOut_;  // components that answer a resize; nulls as in components_
+    int screenWidth_ = 0, screenHeight_ = 0;
     std::map<std::string, Object*> byId_;
     RoutineScheduler routines_;
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
