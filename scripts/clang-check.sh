@@ -18,13 +18,22 @@ rules=$dir/clang-check/build.ninja
 # CMake writes one `"command": "..."` line per file, with only \" and \\ escaped.
 mapfile -t commands < <(sed -n 's/^  "command": "\(.*\)",\{0,1\}$/\1/p' "$db" | sed 's/\\\(.\)/\1/g')
 
+object_flag='^(.*) -o [^ ]*(.*)$'
 header_line='^(.* -x c\+\+-header) -include ([^ ]*)( .*)$'
 {
-    echo "# Made by scripts/clang-check.sh from compile_commands.json; run in the build tree."
-    printf 'rule clang\n  command = $cmd -MD -MT $out -MF $out.d\n  deps = gcc\n  depfile = $out.d\n'
-    printf '  description = clang $out\n'
-    printf 'rule check\n  command = $cmd -MD -MT $out -MF $out.d && touch $out\n  deps = gcc\n'
-    printf '  depfile = $out.d\n  description = clang $out\n'
+    cat <<'EOF'
+# Made by scripts/clang-check.sh from compile_commands.json; run in the build tree.
+rule clang
+  command = $cmd -MD -MT $out -MF $out.d
+  deps = gcc
+  depfile = $out.d
+  description = clang $out
+rule check
+  command = $cmd -MD -MT $out -MF $out.d && touch $out
+  deps = gcc
+  depfile = $out.d
+  description = clang $out
+EOF
     declare -A clang_pch  # gcc's precompiled header source -> clang's precompiled header
     checks=()
     for cmd in "${commands[@]}"; do
@@ -34,7 +43,8 @@ header_line='^(.* -x c\+\+-header) -include ([^ ]*)( .*)$'
             *++) compiler=clang++ ;;
             *) compiler=clang ;;
         esac
-        flags=$(sed 's/ -o [^ ]*//' <<<" $flags")
+        flags=" $flags"
+        [[ $flags =~ $object_flag ]] && flags=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
         if [[ $flags =~ $header_line ]]; then
             # A line that makes one of gcc's precompiled headers makes clang's from the same
             # header (clang cannot read gcc's), included past the driver, which would take the
