@@ -1,10 +1,17 @@
 // --watch: a changed scene file or prefab restarts the scene from disk; a bad one is refused with
 // one line and the scene runs on.
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include "platform/core/DumpRecords.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneWatch.h"
 #include "support/GameEngine.h"
@@ -21,6 +28,15 @@ void write(const fs::path& file, const std::string& text) {
     // A file system with coarse times would not see a rewrite within the same tick.
     if (existed && fs::last_write_time(file) <= before)
         fs::last_write_time(file, before + std::chrono::seconds(1));
+}
+
+/// Bytes the program holds on the heap now (the sanitizers' allocator keeps its own count).
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 }  // namespace
@@ -117,5 +133,42 @@ TEST(Watch, AFileNestedTooDeeplyIsRefusedAndTheSceneRunsOn) {
     EXPECT_EQ(refused.find('\n'), std::string::npos);
     EXPECT_NE(e->scene()->find("first"), nullptr);
     e->frame(1.0f / 60);
+    fs::remove_all(dir);
+}
+
+// A designer's --watch session reloads a scene thousands of times: each load added to the dump's
+// lists (scene loads, advertising calls), which kept 37 MB after 10,000 reloads of level_1. The
+// lists keep their last entries and count the rest, and the heap stays where it was.
+TEST(Watch, ThousandsOfReloadsKeepTheDumpAndTheHeapBounded) {
+    const auto dir = testsupport::tempDir();
+    write(dir / "manifest.json", R"({ "opening": "s", "scenes": ["s"] })");
+    // The banner's start makes an advertising call at every load.
+    write(dir / "s.json", R"({ "objects": [ { "name": "Banner", "components": [
+                                { "type": "AdvertisementManagerkapat" } ] } ] })");
+    pf::EngineOptions o;
+    o.scenesDir = dir;
+    auto e = testsupport::startEngine(o, "s");
+    const size_t kept = pf::DumpRecords::kKept;
+    auto reload = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(e->reloadFromDisk(), "");
+            e->frame(1.0f / 60);
+        }
+    };
+    reload(kept + 100);  // every list full
+    const size_t heapBefore = heapInUse();
+    reload(500);
+    const size_t heapAfter = heapInUse();
+    const auto d = e->dump();
+    const size_t loads = 1 + kept + 600;
+    EXPECT_EQ(d["scenes"].size(), kept);
+    EXPECT_EQ(d["scenes"].back()["name"], "s");
+    EXPECT_EQ(d["scenes"].back()["frame"], d["frame"].get<long long>() - 1) << "the newest kept";
+    EXPECT_EQ(d["dropped"]["scenes"], loads - kept);
+    EXPECT_EQ(d["ads"].size(), kept);
+    EXPECT_EQ(d["ads"].back()["call"], "banner.disable");
+    EXPECT_EQ(d["dropped"]["ads"], loads - 1 - kept);  // the first load ran no frame, no start
+    // Each load kept about 3.8 kB before; a few bytes of noise per load are allowed.
+    EXPECT_LT(heapAfter, heapBefore + 500 * 64) << heapBefore << " -> " << heapAfter;
     fs::remove_all(dir);
 }

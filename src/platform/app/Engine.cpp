@@ -118,7 +118,7 @@ void Engine::switchScene(std::unique_ptr<Scene> next) {
     scene_ = std::move(next);
     scene_->setScreenSize(Input::screenWidth(), Input::screenHeight());
     accumulator_ = 0;
-    history_.push_back({{"frame", Time::frameCount() + 1}, {"name", scene_->name()}});
+    DumpRecords::append("scenes", {{"frame", Time::frameCount() + 1}, {"name", scene_->name()}});
     scene_->endBatch();  // created and onEnable, in file order
 }
 
@@ -251,9 +251,11 @@ Json Engine::dump() const {
     out["quit"] = quit_;
     out["platform"] = Input::platformName(Input::platform());
     out["screen"] = {Input::screenWidth(), Input::screenHeight()};
-    out["scenes"] = history_;
     out["settings"] = settings_->dump();
     out["log"] = Log::lines();
+    // The lists keep their recent entries; how many older ones each dropped (a long run).
+    out["dropped"] = DumpRecords::dropped();
+    if (Log::dropped() > 0) out["dropped"]["log"] = Log::dropped();
     for (auto& [k, v] : DumpRecords::all().items()) out[k] = v;
     out["statics"] = Statics::dump();
     Json touches = Json::array();

@@ -93,7 +93,6 @@ class Engine : public SceneHost {
     bool holdLoadOneFrame_ = false;  // the pending load waits for one more frame to be drawn
     bool quit_ = false;
     double accumulator_ = 0;
-    nlohmann::json history_ = nlohmann::json::array();
 };
 
 /// Installs the engine layer's modules (GUI, renderer, audio, physics) into an engine.
