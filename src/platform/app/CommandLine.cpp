@@ -36,7 +36,7 @@ std::string CommandLine::helpText() {
         "  --size WxH          window size in points (1280x720)\n"
         "  --platform NAME     behave as android, iphone, desktop or editor-windows\n"
         "  --data-dir DIR      settings store and log (default ~/.local/share/truckgame/save)\n"
-        "  --input FILE        replay a JSON script of touches, mouse, keys, text and pads\n"
+        "  --input FILE        replay a JSON script of touches, mouse, keys, text, pads, resizes\n"
         "  --dump FILE|-       write the end state as JSON to FILE or stdout\n"
         "  --seed N            seed of the game's random numbers\n"
         "  --no-mouse-touch    do not report mouse button 0 as touch 0\n"
