@@ -23,6 +23,9 @@ header_line='^(.* -x c\+\+-header) -include ([^ ]*)( .*)$'
 {
     cat <<'EOF'
 # Made by scripts/clang-check.sh from compile_commands.json; run in the build tree.
+# Its own build log: ninja drops the entries of outputs it does not know from a log it tidies,
+# and the build tree's log then forgets its own.
+builddir = clang-check
 rule clang
   command = $cmd -MD -MT $out -MF $out.d
   deps = gcc
