@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' allocator counts its own (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "platform/core/DumpRecords.h"
@@ -30,7 +31,7 @@ void write(const fs::path& file, const std::string& text) {
         fs::last_write_time(file, before + std::chrono::seconds(1));
 }
 
-/// Bytes the program holds on the heap now (the sanitizers' allocator keeps its own count).
+/// Bytes the program holds on the heap now.
 size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
