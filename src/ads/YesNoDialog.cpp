@@ -24,8 +24,11 @@ float dialogButtonX() {
 Answer dialogButtons(float yesY, float noY, const std::string& yes, const std::string& no) {
     const pf::Vec2 size = dialogButtonSize();
     const float x = dialogButtonX();
-    // Both are drawn whatever the first one says: they are never on top of each other.
+    // Both are drawn whatever the first one says: they are never on top of each other. No is
+    // the answer that leaves things as they are: the menu focus starts there, Escape presses it.
+    pf::Gui::setNextAnswer(false);
     const bool yesClicked = pf::Gui::button({x, yesY, size.x, size.y}, yes);
+    pf::Gui::setNextAnswer(true);
     const bool noClicked = pf::Gui::button({x, noY, size.x, size.y}, no);
     return yesClicked ? Answer::Yes : noClicked ? Answer::No : Answer::None;
 }

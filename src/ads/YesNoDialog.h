@@ -1,6 +1,7 @@
 #pragma once
 // The yes/no dialog's look, drawn with the immediate-mode GUI from inside drawGui(): the quit
-// question of the social page, the entry page and the menus' exit confirmation.
+// question of the social page, the entry page and the menus' exit confirmation, and the home
+// page's invitation to try another game.
 
 #include <string>
 
@@ -18,7 +19,9 @@ float dialogButtonX();
 
 enum class Answer { None, Yes, No };
 /// The dialog's two buttons at dialogButtonX() in dialogButtonSize(), one above the other: `yes`
-/// with its top at `yesY`, then `no` at `noY`. The one clicked in this pass, if any.
+/// with its top at `yesY`, then `no` at `noY`. The one clicked in this pass, if any. They are
+/// the dialog's answers, `no` the safe one (Gui::setNextAnswer): on a desktop Escape or a pad's
+/// B answer no, and the menu focus keeps to the two.
 Answer dialogButtons(float yesY, float noY, const std::string& yes, const std::string& no);
 
 /// The game's exit question (the entry page and the menus' overlay), in white: the box with

@@ -1,5 +1,6 @@
 #include "menus/z_anasayfa.h"
 
+#include "ads/YesNoDialog.h"
 #include "menus/MenuScreen.h"
 #include "platform/core/Config.h"
 #include "platform/core/Reflection.h"
@@ -27,20 +28,24 @@ void z_anasayfa::drawGui() {
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 1};
 
     if (kararver) {
-        const pf::Rect box{fW * 0.5f + fW / -6.0f, static_cast<float>(H / 2) + fH * -0.25f,
-                           fW / 2.5f, fH / 1.8f};
-        for (int i = 0; i < 3; ++i) pf::Gui::box(box);
-        pf::Gui::box(box, "\nDo you want to try our\n other game ?");
+        yesno::dialogBox(
+            {fW * 0.5f + fW / -6.0f, static_cast<float>(H / 2) + fH * -0.25f, fW / 2.5f, fH / 1.8f},
+            "\nDo you want to try our\n other game ?");
         pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
-        const float bx = static_cast<float>(W / 2 - W / 9);
-        const float bw = fW / 3.55f, bh = fH / 7.9f;
-        if (pf::Gui::button({bx, static_cast<float>(H / 2 - H / 45), bw, bh}, "Yes")) {
-            kararver = false;
-            pf::Url::open(menus::storePage("promo_b_package"));
-            pf::SceneManager::quit();
+        // Both answers quit; No is the one that opens nothing first.
+        switch (yesno::dialogButtons(static_cast<float>(H / 2 - H / 45),
+                                     static_cast<float>(H / 7 + H / 2), "Yes", "No")) {
+            case yesno::Answer::Yes:
+                kararver = false;
+                pf::Url::open(menus::storePage("promo_b_package"));
+                pf::SceneManager::quit();
+                break;
+            case yesno::Answer::No:
+                pf::SceneManager::quit();
+                break;
+            case yesno::Answer::None:
+                break;
         }
-        if (pf::Gui::button({bx, static_cast<float>(H / 7 + H / 2), bw, bh}, "No"))
-            pf::SceneManager::quit();
         return;
     }
 

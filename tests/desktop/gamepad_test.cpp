@@ -148,7 +148,7 @@ TEST_F(VirtualPad, TheDpadMovesTheMenuFocusOncePerPushThenRepeatsExceptWhereItSt
     // The level reads the stick and the d-pad for steering, so they move no focus there.
     button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     frames(2);
-    EXPECT_EQ(Input::padNavigation(), pf::Vec2(0.0f));
+    EXPECT_TRUE(Input::menuMoves().empty());
     button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     // Frames in which nothing steers (a menu): one move per push, repeating after 0.4 s.
     Input::beginFrame(kDt);
@@ -157,16 +157,16 @@ TEST_F(VirtualPad, TheDpadMovesTheMenuFocusOncePerPushThenRepeatsExceptWhereItSt
     for (int i = 0; i < 60; ++i) {
         pump();
         Input::beginFrame(kDt);
-        if (Input::padNavigation() == pf::Vec2(0, -1)) ++moves;
+        for (const pf::Vec2 m : Input::menuMoves()) moves += m == pf::Vec2(0, -1);
     }
     EXPECT_EQ(moves, 5);  // at 0 s, then 0.4, 0.55, 0.7, 0.85 s
     button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     // The stick pushed past half way right moves once.
     axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
     Input::beginFrame(kDt);
-    EXPECT_EQ(Input::padNavigation(), pf::Vec2(1, 0));
+    EXPECT_EQ(Input::menuMoves(), std::vector<pf::Vec2>{pf::Vec2(1, 0)});
     Input::beginFrame(kDt);
-    EXPECT_EQ(Input::padNavigation(), pf::Vec2(0.0f));
+    EXPECT_TRUE(Input::menuMoves().empty());
 }
 
 TEST(PadMenus, TheDpadFocusesALevelButtonAndAPressesIt) {
@@ -259,7 +259,7 @@ TEST(PadMenus, AfterAWinTheFocusWalksTheResultsPanelAndAOpensTheNextLevel) {
 TEST(PadMenus, BLeadsBackFromFreeDriveAndOpensTheEntryPagesQuitDialogWhoseYesAPresses) {
     // Free drive steers with the stick, so no focus can reach its on-screen back button: B is
     // the pad's back key. On the entry page it opens the quit dialog, whose buttons then take
-    // the focus (the first push lands on "Yes"), and A answers it.
+    // the focus (it starts on "No", a push up reaches "Yes"), and A answers it.
     auto pad = [](int frame, const char* b, bool down) {
         return nlohmann::json{
             {"frame", frame}, {"type", "pad"}, {"button", b}, {"action", down ? "down" : "up"}};
@@ -269,8 +269,8 @@ TEST(PadMenus, BLeadsBackFromFreeDriveAndOpensTheEntryPagesQuitDialogWhoseYesAPr
                          pad(12, "B", false),
                          pad(30, "Back", true),
                          pad(32, "Back", false),
-                         pad(40, "DpadDown", true),
-                         pad(42, "DpadDown", false),
+                         pad(40, "DpadUp", true),
+                         pad(42, "DpadUp", false),
                          pad(46, "A", true),
                          pad(48, "A", false)};
     auto r = testsupport::runGame({"--scene", "carrig", "--frames", "38"}, {{"events", ev}});

@@ -49,6 +49,7 @@ class AdsModule : public EngineModule {
         if (InterstitialSdk::showing()) {
             Gui::box(Rect{0, 0, static_cast<float>(W), static_cast<float>(H)}, "Advertisement");
             const float side = static_cast<float>(H) / 8.0f;
+            Gui::setNextAnswer(true);  // the card's only way out: Escape and B close it too
             if (Gui::button(Rect{static_cast<float>(W) - side - 10.0f, 10.0f, side, side}, "X"))
                 InterstitialSdk::close();
         }

@@ -57,7 +57,11 @@ struct State {
     bool padHeld[kPadButtons] = {}, padDown[kPadButtons] = {}, padPendingDown[kPadButtons] = {};
     float padAxes[kPadAxes] = {}, triggerBefore[2] = {}, triggerLast[2] = {};
     bool steerRead = false, steerReadBefore = false;
-    Vec2 navHeld{0.0f}, nav{0.0f};
+    // Menu focus moves: the pushes of arrow keys and d-pad buttons as they came (so a tap shorter
+    // than a frame still moves), the stick's direction of the last frame (its push is a crossing),
+    // and the direction held for the repeat.
+    std::vector<Vec2> pendingMoves, moves;
+    Vec2 stickBefore{0.0f}, navHeld{0.0f};
     float navTimer = 0;
 };
 
@@ -160,6 +164,13 @@ bool Input::backKeyDown() {
     return keyDown("Escape") || keyDown("Back") ||
            (!isPhone() && (pad(PadButton::B) || pad(PadButton::Back)));
 }
+void Input::takeBackKey() {
+    auto& s = st();
+    s.down.erase("Escape");
+    s.down.erase("Back");
+    s.padDown[static_cast<int>(PadButton::B)] = false;
+    s.padDown[static_cast<int>(PadButton::Back)] = false;
+}
 const std::string& Input::typedText() {
     return st().text;
 }
@@ -261,19 +272,48 @@ float Input::steer() {
     return stick(padAxis(PadAxis::LeftX));
 }
 
-Vec2 Input::padNavigation() {
-    return st().steerReadBefore || isPhone() ? Vec2(0.0f) : st().nav;
+const std::vector<Vec2>& Input::menuMoves() {
+    static const std::vector<Vec2> none;
+    return st().steerReadBefore || isPhone() ? none : st().moves;
 }
 
 int Input::padCount() {
     return st().padCount;
 }
 
+namespace {
+/// The menu direction a key or d-pad button stands for, (0,0) for any other.
+Vec2 moveOf(const std::string& key) {
+    if (key == "Up") return {0.0f, 1.0f};
+    if (key == "Down") return {0.0f, -1.0f};
+    if (key == "Left") return {-1.0f, 0.0f};
+    if (key == "Right") return {1.0f, 0.0f};
+    return Vec2(0.0f);
+}
+Vec2 moveOf(PadButton b) {
+    switch (b) {
+        case PadButton::DpadUp:
+            return moveOf("Up");
+        case PadButton::DpadDown:
+            return moveOf("Down");
+        case PadButton::DpadLeft:
+            return moveOf("Left");
+        case PadButton::DpadRight:
+            return moveOf("Right");
+        default:
+            return Vec2(0.0f);
+    }
+}
+}  // namespace
+
 void Input::padButtonEvent(PadButton b, bool down) {
     const int i = static_cast<int>(b);
     if (i < 0 || i >= kPadButtons) return;
     auto& s = st();
-    if (down && !s.padHeld[i]) s.padPendingDown[i] = true;
+    if (down && !s.padHeld[i]) {
+        s.padPendingDown[i] = true;
+        if (const Vec2 m = moveOf(b); m != Vec2(0.0f)) s.pendingMoves.push_back(m);
+    }
     s.padHeld[i] = down;
 }
 
@@ -355,7 +395,10 @@ void Input::keyEvent(const std::string& name, bool down, bool repeat) {
     if (down) {
         if (repeat || !s.held.count(name)) s.pendingStrokes.push_back({name, ""});
         if (repeat) return;
-        if (!s.held.count(name)) s.pendingKeyDown.insert(name);
+        if (!s.held.count(name)) {
+            s.pendingKeyDown.insert(name);
+            if (const Vec2 m = moveOf(name); m != Vec2(0.0f)) s.pendingMoves.push_back(m);
+        }
         s.held.insert(name);
     } else {
         if (s.held.count(name)) s.pendingKeyUp.insert(name);
@@ -432,28 +475,32 @@ void Input::beginFrame(float dt) {
     for (int i = 0; i < 2; ++i) s.triggerBefore[i] = std::exchange(s.triggerLast[i], trigger(i));
     s.steerReadBefore = std::exchange(s.steerRead, false);
 
-    // Menu focus moves: the d-pad or the left stick (or a desktop's arrow keys), once per push,
-    // repeating while held.
-    Vec2 dir(static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft)),
-             static_cast<float>(padHeld(PadButton::DpadUp) - padHeld(PadButton::DpadDown)));
-    if (dir == Vec2(0.0f)) {
+    // Menu focus moves: every push of an arrow key or a d-pad button since the last frame, in
+    // order, and the stick's crossing past half way; whatever is still held repeats after a delay.
+    s.moves.swap(s.pendingMoves);
+    s.pendingMoves.clear();
+    Vec2 stickDir(0.0f);
+    {
         const float x = padAxis(PadAxis::LeftX), y = padAxis(PadAxis::LeftY);
         if (std::max(std::fabs(x), std::fabs(y)) >= kNavThreshold)
-            dir = std::fabs(x) >= std::fabs(y) ? Vec2(std::copysign(1.0f, x), 0.0f)
-                                               : Vec2(0.0f, std::copysign(1.0f, y));
+            stickDir = std::fabs(x) >= std::fabs(y) ? Vec2(std::copysign(1.0f, x), 0.0f)
+                                                    : Vec2(0.0f, std::copysign(1.0f, y));
     }
-    if (dir == Vec2(0.0f)) {
+    if (stickDir != Vec2(0.0f) && stickDir != s.stickBefore) s.moves.push_back(stickDir);
+    s.stickBefore = stickDir;
+    Vec2 held(static_cast<float>(padHeld(PadButton::DpadRight) - padHeld(PadButton::DpadLeft)),
+              static_cast<float>(padHeld(PadButton::DpadUp) - padHeld(PadButton::DpadDown)));
+    if (held == Vec2(0.0f)) held = stickDir;
+    if (held == Vec2(0.0f)) {
         const int kx = static_cast<int>(key("Right")) - static_cast<int>(key("Left"));
         const int ky = static_cast<int>(key("Up")) - static_cast<int>(key("Down"));
-        dir = kx != 0 ? Vec2(static_cast<float>(kx), 0.0f) : Vec2(0.0f, static_cast<float>(ky));
+        held = kx != 0 ? Vec2(static_cast<float>(kx), 0.0f) : Vec2(0.0f, static_cast<float>(ky));
     }
-    s.nav = Vec2(0.0f);
-    if (dir != s.navHeld) {
-        s.navHeld = dir;
-        s.nav = dir;
+    if (!s.moves.empty() || held != s.navHeld) {
+        s.navHeld = held;
         s.navTimer = kNavRepeatDelay;
-    } else if (dir != Vec2(0.0f) && (s.navTimer -= dt) <= 0) {
-        s.nav = dir;
+    } else if (held != Vec2(0.0f) && (s.navTimer -= dt) <= 0) {
+        s.moves.push_back(held);
         s.navTimer = kNavRepeatEvery;
     }
 

@@ -102,6 +102,9 @@ class Input {
     /// The back key: Escape on a desktop keyboard or B (or Back) on a gamepad, the system back
     /// button on a phone.
     static bool backKeyDown();
+    /// The dialog on screen answers this frame's back key: for the rest of the frame nothing else
+    /// sees it go down (nor the pause it also stands for).
+    static void takeBackKey();
     /// "Vertical" (W/S, Up/Down) and "Horizontal" (D/A, Right/Left): ramp toward +-1 while held,
     /// back to 0 when released. "Mouse X" and "Mouse Y": this frame's mouse movement, a tenth of
     /// a unit per pixel (right and up positive), so that a look speed of 5 degrees per unit turns
@@ -120,12 +123,13 @@ class Input {
     /// Steering from the keys (A/Left full left, D/Right full right) or a gamepad's left stick:
     /// -1 full left .. +1 full right, 0 when neither steers, and always 0 on a phone. Reading it
     /// while the game runs (time scale above 0) tells the menu focus that the stick drives this
-    /// scene (see padNavigation).
+    /// scene (see menuMoves).
     static float steer();
-    /// A gamepad's stick or d-pad (or an arrow key) pushed in this frame toward a direction
-    /// ((0,1) up, (1,0) right), for moving a menu focus; (0,0) when none was, or when this scene
-    /// steers with the stick. One push moves once; holding it repeats after a short delay.
-    static Vec2 padNavigation();
+    /// The menu focus moves of this frame, in order: each push of an arrow key or a d-pad button
+    /// since the last frame (a tap between two frames too), the stick pushed past half way, and
+    /// the repeats of one held after a short delay; a direction is (0,1) up, (1,0) right. None
+    /// where this scene steers with the stick (see steer) and none on a phone.
+    static const std::vector<Vec2>& menuMoves();
     /// Gamepads connected now.
     static int padCount();
 

@@ -77,6 +77,9 @@ GuiRecord& record(const char* kind, const Rect& r, const std::string& text, cons
     rec.rect = r;
     rec.text = text;
     rec.name = std::exchange(s.nextName, std::string());
+    const int answer = std::exchange(s.nextAnswer, 0);
+    rec.answer = answer > 0;
+    rec.safeAnswer = answer == 2;
     rec.fontSize = st.fontSize;
     rec.bold = st.bold;
     rec.color = s.color;
@@ -375,6 +378,10 @@ void setNextControlName(const std::string& name) {
     gs().nextName = name;
 }
 
+void setNextAnswer(bool safe) {
+    gs().nextAnswer = safe ? 2 : 1;
+}
+
 void focusControl(const std::string& name) {
     GuiState& s = gs();
     s.focusRequest = name;
@@ -410,6 +417,7 @@ void beginPass() {
     s.records.clear();
     s.matrix = GuiMatrix{};
     s.nextName.clear();
+    s.nextAnswer = 0;
     s.textFieldIndex = 0;
     s.strokes = Input::keyStrokes();
     s.strokesUsed = false;

@@ -67,6 +67,8 @@ struct GuiRecord {
     float rotation = 0;            // degrees of the transform in force (0 without one)
     bool clicked = false;          // a button that reported a click in this pass
     bool focused = false;          // a text field with the keyboard focus (after this pass)
+    bool answer = false;           // a button answering the dialog on screen (setNextAnswer)
+    bool safeAnswer = false;       // ... the one that leaves things as they are
     Color color{1, 1, 1, 1};       // GUI colour in force
     Color background{1, 1, 1, 1};  // background colour in force
 };
@@ -97,6 +99,11 @@ GuiMatrix matrix();                                 // the transform in force
 void setMatrix(const GuiMatrix& m);
 
 void setNextControlName(const std::string& name);
+/// The next button answers the dialog (or covering card) on screen; `safe` marks the answer that
+/// leaves things as they are (a No, a close button). While answers are drawn the menu focus
+/// moves among them only, starting on the safe one, and on a desktop Escape or a pad's B press
+/// the safe one.
+void setNextAnswer(bool safe);
 /// Gives the keyboard focus to the text field drawn under this name ("" takes it away).
 void focusControl(const std::string& name);
 /// Name of the control with the keyboard focus, or "".

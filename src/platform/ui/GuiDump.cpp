@@ -40,6 +40,7 @@ void dump(Json& out) {
             e["texture"] = r.texture.empty() ? Json(nullptr) : Json(r.texture);
         if (r.rotation != 0) e["rotation"] = r.rotation;
         if (r.kind == "button" || r.kind == "imageButton") e["result"] = r.clicked;
+        if (r.answer) e["answer"] = r.safeAnswer ? "safe" : "other";
         if (r.kind == "textField") {
             e["result"] = r.text;
             e["focused"] = r.focused;

@@ -41,6 +41,7 @@ struct GuiState {
     Color color{1, 1, 1, 1}, background{1, 1, 1, 1};
     GuiMatrix matrix;
     std::string nextName;
+    int nextAnswer = 0;  // setNextAnswer: 0 none, 1 an answer, 2 the safe answer
     std::vector<GuiRecord> records;
     bool inPass = false;
     int textFieldIndex = 0;

@@ -21,6 +21,10 @@ struct FocusState {
     Rect rect{};
     bool releasePending = false;
     Vec2 pressedAt{0.0f};
+    // While a dialog shows, the focus is among its answers; where it was before comes back after.
+    bool inDialog = false;
+    bool hadBefore = false;
+    Rect before{};
 };
 
 FocusState& focus() {
@@ -39,13 +43,32 @@ bool onScreen(const Rect& r, float w, float h) {
 
 }  // namespace
 
+namespace {
+Rect onScreenRect(const GuiRecord& r) {
+    const float H = static_cast<float>(Input::screenHeight());
+    return {r.rect.x, H - r.rect.y - r.rect.height, r.rect.width, r.rect.height};
+}
+}  // namespace
+
+std::vector<Rect> MenuFocus::answers(Rect* safe) {
+    std::vector<Rect> out;
+    for (const GuiRecord& r : Gui::records()) {
+        if (!r.answer || (r.kind != "button" && r.kind != "imageButton")) continue;
+        out.push_back(onScreenRect(r));
+        if (r.safeAnswer && safe) *safe = out.back();
+    }
+    return out;
+}
+
 std::vector<Rect> MenuFocus::targets(const Scene* scene) {
     const float W = static_cast<float>(Input::screenWidth());
     const float H = static_cast<float>(Input::screenHeight());
-    std::vector<Rect> out;
+    // A dialog's answers are all there is while it shows: nothing beneath takes the focus.
+    std::vector<Rect> out = answers();
+    if (!out.empty()) return out;
     for (const GuiRecord& r : Gui::records())
         if (r.kind == "button" || r.kind == "imageButton" || r.kind == "textField")
-            out.push_back({r.rect.x, H - r.rect.y - r.rect.height, r.rect.width, r.rect.height});
+            out.push_back(onScreenRect(r));
     // GUI buttons drawn over the screen's sprites are a dialog or an overlay: only they count.
     if (!scene || !out.empty()) return out;
     for (const auto& o : scene->objects()) {
@@ -90,7 +113,10 @@ class MenuFocusModule : public EngineModule {
   public:
     explicit MenuFocusModule(SceneHost& host) : host_(host) { focus() = FocusState{}; }
 
-    void sceneCreated(Scene&) override { focus().has = false; }
+    void sceneCreated(Scene&) override {
+        focus().has = false;
+        focus().inDialog = false;
+    }
     // An interstitial's close button is a GUI button too: a player with only a pad closes it.
     bool runsWhileCovered() const override { return true; }
 
@@ -101,11 +127,20 @@ class MenuFocusModule : public EngineModule {
             Input::mouseButtonEvent(0, false, f.pressedAt);
             f.releasePending = false;
         }
+        if (Input::isPhone()) return;  // touches only: no focus, and the back key is the app's
+        Rect safe{};
+        if (followDialog(safe) && Input::backKeyDown()) {
+            // Escape or B answers the dialog as its safe button would, and reaches nothing else.
+            Input::takeBackKey();
+            press(safe);
+            return;
+        }
         // The arrow keys and Enter belong to a text field while one is being typed in.
         const bool typing = !Gui::focusedControlName().empty();
-        const Vec2 nav = typing ? Vec2(0.0f) : Input::padNavigation();
-        const bool press = !typing && Input::actionDown(Action::Press);  // never on a phone
-        if (nav == Vec2(0.0f) && !(press && f.has)) return;
+        static const std::vector<Vec2> none;
+        const std::vector<Vec2>& moves = typing ? none : Input::menuMoves();
+        const bool pressed = !typing && Input::actionDown(Action::Press);
+        if (moves.empty() && !(pressed && f.has)) return;
         const auto all = MenuFocus::targets(host_.currentScene());
         if (all.empty()) {
             f.has = false;
@@ -121,7 +156,7 @@ class MenuFocusModule : public EngineModule {
                 });
             f.rect = *nearest;
         }
-        if (nav != Vec2(0.0f)) {
+        for (const Vec2 move : moves) {
             if (!f.has) {
                 // The first push lands on the button nearest the top-left corner.
                 f.rect =
@@ -131,14 +166,10 @@ class MenuFocusModule : public EngineModule {
                     });
                 f.has = true;
             } else {
-                f.rect = MenuFocus::step(all, f.rect, nav);
+                f.rect = MenuFocus::step(all, f.rect, move);
             }
         }
-        if (press && f.has) {
-            f.pressedAt = centre(f.rect);
-            Input::mouseButtonEvent(0, true, f.pressedAt);
-            f.releasePending = true;
-        }
+        if (pressed && f.has) press(f.rect);
     }
 
     void guiEnd() override {
@@ -163,6 +194,47 @@ class MenuFocusModule : public EngineModule {
     }
 
   private:
+    /// Follows the dialogs of the last GUI pass: when one comes up the focus goes to its safe
+    /// answer (a No, a close button) and keeps to its answers as they are laid out; when it goes
+    /// the focus returns to where it was. Whether a dialog shows; `safe` receives its safe answer.
+    bool followDialog(Rect& safe) {
+        FocusState& f = focus();
+        safe = Rect{};
+        const auto answers = MenuFocus::answers(&safe);
+        if (answers.empty()) {
+            if (f.inDialog) {
+                f.inDialog = false;
+                f.has = f.hadBefore;
+                f.rect = f.before;
+            }
+            return false;
+        }
+        if (safe.width <= 0) safe = answers.back();
+        if (!f.inDialog) {
+            f.inDialog = true;
+            f.hadBefore = f.has;
+            f.before = f.rect;
+            f.has = true;
+            f.rect = safe;
+        }
+        f.rect =
+            *std::min_element(answers.begin(), answers.end(), [&](const Rect& a, const Rect& b) {
+                return glm::distance(centre(a), centre(f.rect)) <
+                       glm::distance(centre(b), centre(f.rect));
+            });
+        return true;
+    }
+
+    /// A click at the centre of `r`, as a mouse's would be: down now, up a frame later.
+    void press(const Rect& r) {
+        FocusState& f = focus();
+        f.rect = r;
+        f.has = true;
+        f.pressedAt = centre(r);
+        Input::mouseButtonEvent(0, true, f.pressedAt);
+        f.releasePending = true;
+    }
+
     SceneHost& host_;
     std::shared_ptr<Texture> white_;
 };
