@@ -37,7 +37,7 @@ void collisionSound::ProcessContact(const pf::Contact& col) {
     pf::Vec3 v(0.0f);
     for (const pf::ContactPoint& p : col.contacts) {
         if (p.otherCollider && own && p.otherCollider->attachedRigidBody() == own) continue;
-        if (onWheel(p.thisCollider) || onWheel(p.otherCollider)) continue;
+        if (onWheel(p.thisCollider.get()) || onWheel(p.otherCollider.get())) continue;
         // v keeps growing over the points: n points add n(n+1)/2 times the relative velocity.
         v = v + col.relativeVelocity;
         sumImpactVelocity = sumImpactVelocity + object().inverseTransformDirection(v);

@@ -9,6 +9,7 @@
 #include "carrig/car.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"

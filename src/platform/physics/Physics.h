@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace pf {
 
@@ -12,7 +13,7 @@ class Collider;
 struct RayHit {
     Vec3 point{0.0f}, normal{0.0f};
     float distance = 0;
-    Collider* collider = nullptr;
+    Ref<Collider> collider;  // empty once the collider is destroyed (a script may keep the hit)
 };
 
 class Physics {

@@ -39,7 +39,9 @@ struct WheelGroundHit {
     float force = 0;         // suspension force, N
     float forwardSlip = 0;   // m/s along forwardDir, road speed minus tyre speed (braking > 0)
     float sidewaysSlip = 0;  // m/s of sliding along sidewaysDir (to the right > 0)
-    Collider* collider = nullptr;
+    /// The ground under the tyre. A handle: the hit is read until the next physics step, and the
+    /// road may be destroyed in between (a designer's destroyAfter on it).
+    Ref<Collider> collider;
 };
 
 class PhysicsWheel : public Component {

@@ -218,6 +218,17 @@ void PhysicsWorld::jointChanged(Joint& j) {
         }
 }
 
+void PhysicsWorld::componentRemoved(Component& c) {
+    if (auto* collider = dynamic_cast<Collider*>(&c))
+        remove(*collider);
+    else if (auto* body = dynamic_cast<RigidBody*>(&c))
+        remove(*body);
+    else if (auto* wheel = dynamic_cast<PhysicsWheel*>(&c))
+        remove(*wheel);
+    else if (auto* joint = dynamic_cast<Joint*>(&c))
+        remove(*joint);
+}
+
 void PhysicsWorld::objectActiveChanged(Object& o) {
     // Components get onEnable/onDisable for this; nothing else to do.
     (void)o;

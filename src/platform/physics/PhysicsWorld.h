@@ -77,6 +77,9 @@ class PhysicsWorld : public SceneSystem {
     double lastBulletSeconds() const;
     void objectActiveChanged(Object& o) override;
     void parentChanged(Object& o) override;
+    /// Unregisters a freed body, collider, wheel or joint that onDisable did not (a class may
+    /// override it), so the world never holds a freed component.
+    void componentRemoved(Component& c) override;
 
     struct Impl;
 
