@@ -4,9 +4,10 @@
 // downloaded picture with a close button (a tap on the picture opens the market link) or, once
 // per promoted app, opens that app's store page at once without showing anything. The screen's
 // ordinary elements (`elemanlar`) are hidden while the promotion is pending or shown. Offered at
-// most once per run: after a tap, a close or a redirect every later visit skips it. A reply whose
-// package id is not of the form "com.example.game" counts as no promotion: that id becomes a
-// settings key, and must never name one of the game's own.
+// most once per run: after a tap, a close or a redirect every later visit skips it. A redirect
+// reply whose package id is not of the form "com.example.game" counts as no promotion: the
+// redirect makes that id a settings key, which must never name one of the game's own. A picture
+// reply reads no key, whatever its package id.
 //
 // Sits on a ScreenSprite object anchored at the bottom-left corner.
 

@@ -2,6 +2,8 @@
 // promoted app, the tap and the close button, once per run, the layout, and the cache-busting
 // query. Replies come from the web fixture map; nothing here reaches the network.
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <regex>
 
@@ -229,6 +231,52 @@ INSTANTIATE_TEST_SUITE_P(Promotion, HostileReply,
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;
                          });
+
+// A picture reply reads and writes no settings key, so whatever its field 2 says, even a game key
+// or no package id at all, the picture shows and the store is left alone.
+TEST(Promotion, APictureReplyShowsWhateverItsFieldTwo) {
+    for (const char* id : {"level2", "yazi", "com.example.", "com.ex ample", ""}) {
+        SCOPED_TRACE(id);
+        Game g("promo", 1280, 720,
+               {{kConfig, std::string("https://m/x,http://i/p.png,") + id + ",hayir"},
+                {"http://i/p.png", {{"texture", "promo_2"}}}});
+        g.e->settings().setString("level2", "unlocked");
+        const json before = g.e->settings().dump();
+        g.run(6);
+        EXPECT_TRUE(g.find("Promo")->activeOwn());
+        EXPECT_FALSE(g.find("Elements")->activeOwn());
+        EXPECT_EQ(g.component<pf::ScreenSprite>("Promo")->texture->name, "debe:http://i/p.png");
+        EXPECT_EQ(gui(g.dump(), "imageButton").size(), 1u);
+        EXPECT_EQ(g.e->settings().dump(), before);
+        EXPECT_TRUE(g.dump()["urls"].empty());
+    }
+}
+
+/// The most memory this process has held so far, in KiB.
+long peakMemoryKib() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A reply as long as a fetch takes, almost all of it commas after the four fields: only the four
+// are split off. Splitting the whole of it made millions of empty strings, over 500 MB more than
+// the game holds otherwise; the reply itself is 8 MiB.
+TEST(Promotion, AReplyFloodedWithCommasIsReadForItsFourFieldsOnly) {
+    std::string flood = kImageReply;
+    flood.resize(pf::WebFetch::kMaxBytes, ',');
+    Game g("promo", 1280, 720, {{kConfig, flood}, {kPicture, {{"texture", "promo_2"}}}});
+    flood.clear();
+    flood.shrink_to_fit();
+    const long before = peakMemoryKib();
+    g.run(6);
+    const long grown = peakMemoryKib() - before;
+    const json f = testsupport::fields(g.dump(), "Promo", "debe");
+    EXPECT_EQ(f["url"], kPicture);
+    EXPECT_EQ(f["direk"], "hayir");
+    EXPECT_TRUE(g.find("Promo")->activeOwn());
+    EXPECT_LT(grown, 128 * 1024) << "KiB";
+}
 
 TEST(Promotion, PackageIdsOfTheStoreFormAreTaken) {
     for (const char* id : {"com.example.promoted", "com.Maker_2.game", "a.b"}) {

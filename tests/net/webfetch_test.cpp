@@ -1,8 +1,8 @@
 // The web fetch's network path against a small HTTP server on the loopback interface: a reply
 // arrives through the frame loop's polling; every kind of failure a server can cause (an error,
-// a stall, a trickle, a redirect off the web or in a loop, a lying or oversized length, a close
-// in mid-body, garbage, a picture that would take gigabytes) ends within the fetch's deadline
-// with one log line, and the promotion screen's own elements come back.
+// a stall, a trickle, a redirect off the web, in a loop or to nowhere, a lying or oversized length,
+// a close in mid-body, garbage, a picture that would take gigabytes) ends within the fetch's
+// deadline with one log line, and the promotion screen's own elements come back.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -145,6 +145,8 @@ struct Server {
             sendAll(
                 c,
                 "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n");
+        } else if (path == "/moved") {  // a redirect with nowhere to go, and a body to ignore
+            sendAll(c, "HTTP/1.1 301 Moved Permanently\r\nContent-Length: 10\r\n\r\na,b,c,evet");
         } else if (path == "/loop") {
             sendAll(c, "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n");
         } else if (path == "/huge-length") {
@@ -248,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailCase{"/missing", false, "HTTP 404"}, FailCase{"/stall", false, "Timeout"},
                       FailCase{"/trickle", false, "Timeout"},
                       FailCase{"/to-file", false, "rotocol"}, FailCase{"/loop", false, "redirect"},
+                      FailCase{"/moved", false, "HTTP 301 without an address to go to"},
                       FailCase{"/huge-length", false, "larger than the fetch accepts"},
                       FailCase{"/huge-body", false, "larger than the fetch accepts"},
                       FailCase{"/short", false, "partial"}, FailCase{"/garbage", false, ""},

@@ -5,28 +5,36 @@
 #else
 #include <curl/curl.h>
 #endif
-#include <stb_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
-#include <future>
+#include <mutex>
+#include <new>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/core/DumpRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/net/PictureDecoder.h"
 #include "platform/ui/Resources.h"
 
 namespace pf {
 
 namespace {
 
-struct Decoded {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;
-    std::string error;
+// A picture being decoded on a thread of its own. The thread holds the job as long as it runs, so
+// a request dropped at its deadline, or at the end of the run, leaves it a place to write to.
+struct DecodeJob {
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false;
+    DecodedPicture result;
 };
 
 struct Pending {
@@ -43,12 +51,17 @@ struct Pending {
     bool tooLarge = false;
     long long dueFrame = 0;  // fixture answers
     std::string fixtureError, fixtureBody;
-    std::future<Decoded> decoding;  // a picture being decoded off the frame
+    std::shared_ptr<DecodeJob> decoding;  // a picture being decoded off the frame
+    std::chrono::steady_clock::time_point decodeDue;
+    std::chrono::milliseconds decodeDeadline{0};
 };
 
 WebFetch::Mode g_mode = WebFetch::Mode::Fixtures;
 std::chrono::milliseconds g_textDeadline = WebFetch::kTextDeadline;
 std::chrono::milliseconds g_pictureDeadline = WebFetch::kPictureDeadline;
+std::chrono::milliseconds g_decodeDeadline = WebFetch::kDecodeDeadline;
+WebFetch::PictureDecoderFn g_decoder;  // empty: PictureDecoder::decode
+std::atomic<int> g_decodesRunning{0};  // dropped ones included
 nlohmann::json g_fixtures = nlohmann::json::object();
 std::vector<std::unique_ptr<Pending>> g_pending;
 #ifndef __EMSCRIPTEN__
@@ -92,46 +105,74 @@ void complete(Pending& p, std::string error) {
     p.req->done = true;
 }
 
-Decoded decode(const std::string& bytes) {
-    Decoded d;
-    int n = 0;
-    uint8_t* px = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &d.width, &d.height, &n, 4);
-    if (!px) {
-        d.error = std::string("the picture cannot be decoded (") + stbi_failure_reason() + ")";
-        return d;
-    }
-    d.pixels.assign(px, px + static_cast<size_t>(d.width) * static_cast<size_t>(d.height) * 4);
-    stbi_image_free(px);
-    return d;
+std::string durationText(std::chrono::milliseconds t) {
+    return t.count() % 1000 == 0 ? std::to_string(t.count() / 1000) + " s"
+                                 : std::to_string(t.count()) + " ms";
 }
 
-/// The reply of a picture fetch has arrived: its size is read from the header first, so a small
-/// file that claims a huge picture is refused before any memory is spent on it.
-void startDecode(Pending& p, std::string bytes) {
-    int w = 0, h = 0, n = 0;
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX) ||
-        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                               static_cast<int>(bytes.size()), &w, &h, &n)) {
-        complete(p, "the reply is not a picture");
-        return;
+DecodedPicture decodeWith(const WebFetch::PictureDecoderFn& decoder, std::string_view bytes) {
+    try {
+        return decoder ? decoder(bytes) : PictureDecoder::decode(bytes);
+    } catch (const std::bad_alloc&) {
+        DecodedPicture d;
+        d.error = "the picture cannot be decoded (not enough memory)";
+        return d;
+    } catch (...) {  // a thread of its own must not end the game
+        DecodedPicture d;
+        d.error = "the picture cannot be decoded (its decoder failed)";
+        return d;
     }
-    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > WebFetch::kMaxPicturePixels) {
-        complete(p, "the picture is " + std::to_string(w) + "x" + std::to_string(h) +
-                        " pixels, more than the 4096x4096 accepted");
-        return;
-    }
-#ifdef __EMSCRIPTEN__
-    // No threads in the page: a picture within the size limit is decoded at once.
-    Decoded d = decode(bytes);
+}
+
+void finishDecode(Pending& p, DecodedPicture d) {
     if (d.error.empty()) {
         p.req->width = d.width;
         p.req->height = d.height;
         p.req->pixels = std::move(d.pixels);
     }
     complete(p, d.error);
+}
+
+/// The reply of a picture fetch has arrived: its header is read first, so a file that is not a
+/// PNG or JPEG, claims a huge picture or more than its bytes can hold is refused before any memory
+/// or time is spent on it. The decode itself runs off the frame, with a deadline of its own.
+void startDecode(Pending& p, std::string bytes) {
+    int w = 0, h = 0;
+    if (std::string why = PictureDecoder::check(bytes, w, h); !why.empty()) {
+        complete(p, why);
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    // No threads in the page: a picture that passed the checks is decoded at once.
+    finishDecode(p, decodeWith(g_decoder, bytes));
 #else
-    p.decoding = std::async(std::launch::async, [b = std::move(bytes)] { return decode(b); });
+    if (g_decodesRunning >= WebFetch::kMaxDecodes) {
+        complete(p, "earlier pictures are still being decoded");
+        return;
+    }
+    auto job = std::make_shared<DecodeJob>();
+    ++g_decodesRunning;
+    try {
+        // Detached: nothing ever waits for a decode, so neither a frame nor quitting can hang on
+        // one. The thread owns its bytes, its copy of the decoder and its share of the job.
+        std::thread([job, decoder = g_decoder, b = std::move(bytes)] {
+            DecodedPicture d = decodeWith(decoder, b);
+            {
+                std::lock_guard lock(job->m);
+                job->result = std::move(d);
+                job->finished = true;
+                --g_decodesRunning;  // counted off before anyone can see it finished
+            }
+            job->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        --g_decodesRunning;
+        complete(p, "the picture cannot be decoded (no thread could be started for it)");
+        return;
+    }
+    p.decoding = std::move(job);
+    p.decodeDeadline = g_decodeDeadline;
+    p.decodeDue = std::chrono::steady_clock::now() + g_decodeDeadline;
 #endif
 }
 
@@ -277,6 +318,12 @@ void finishNetwork(Pending& p, CURLcode rc) {
     curl_multi_remove_handle(g_multi, p.easy);
     curl_easy_cleanup(p.easy);
     p.easy = nullptr;
+    // curl follows a redirect's Location; a redirect that still stands had none to follow.
+    if (rc == CURLE_OK && status >= 300 && status < 400) {
+        complete(p, "the server answered HTTP " + std::to_string(status) +
+                        " without an address to go to (a failed redirect)");
+        return;
+    }
     if (rc == CURLE_OK) {
         succeed(p, std::move(p.buffer));
         return;
@@ -338,9 +385,19 @@ std::shared_ptr<WebRequest> WebFetch::getPicture(const std::string& url) {
     return start(url, true);
 }
 
-void WebFetch::setDeadlines(std::chrono::milliseconds text, std::chrono::milliseconds picture) {
+void WebFetch::setDeadlines(std::chrono::milliseconds text, std::chrono::milliseconds picture,
+                            std::chrono::milliseconds decode) {
     g_textDeadline = text;
     g_pictureDeadline = picture;
+    g_decodeDeadline = decode;
+}
+
+void WebFetch::setPictureDecoder(PictureDecoderFn decoder) {
+    g_decoder = std::move(decoder);
+}
+
+int WebFetch::decodesRunning() {
+    return g_decodesRunning;
 }
 
 std::string WebFetch::loggable(const std::string& url) {
@@ -361,18 +418,23 @@ void WebFetch::poll() {
     const long long now = Time::frameCount();
     for (auto& p : g_pending) {
         if (p->req->done || p->easy) continue;
-        if (p->decoding.valid()) {
-            // Fixture answers stay repeatable: their picture is always ready one frame later.
-            if (g_mode == WebFetch::Mode::Fixtures) p->decoding.wait();
-            if (p->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                continue;
-            Decoded d = p->decoding.get();
-            if (d.error.empty()) {
-                p->req->width = d.width;
-                p->req->height = d.height;
-                p->req->pixels = std::move(d.pixels);
-            }
-            complete(*p, d.error);
+        if (p->decoding) {
+            DecodeJob& job = *p->decoding;
+            std::unique_lock lock(job.m);
+            // Fixture answers stay repeatable: their picture is ready one frame later, unless its
+            // decode runs past the deadline.
+            if (g_mode == WebFetch::Mode::Fixtures)
+                job.done.wait_until(lock, p->decodeDue, [&] { return job.finished; });
+            if (!job.finished && std::chrono::steady_clock::now() < p->decodeDue) continue;
+            DecodedPicture d;
+            if (job.finished)
+                d = std::move(job.result);
+            else
+                d.error = "the picture was still being decoded after " +
+                          durationText(p->decodeDeadline) + " and was dropped";
+            lock.unlock();
+            p->decoding.reset();  // a dropped decode's thread lets go of the job when it ends
+            finishDecode(*p, std::move(d));
             continue;
         }
         if (now < p->dueFrame) continue;
@@ -397,10 +459,12 @@ void WebFetch::setFixtures(const nlohmann::json& map) {
 
 void WebFetch::reset() {
     for (auto& p : g_pending) cancelNetwork(*p);
-    g_pending.clear();  // waits for a picture still being decoded
+    g_pending.clear();  // a picture still being decoded is dropped, not waited for
     g_fixtures = nlohmann::json::object();
     g_textDeadline = kTextDeadline;
     g_pictureDeadline = kPictureDeadline;
+    g_decodeDeadline = kDecodeDeadline;
+    g_decoder = nullptr;
 }
 
 }  // namespace pf
