@@ -29,11 +29,10 @@ void steeringwheel::InitEventsSystem() {
     auto* trigger = o.getComponent<pf::PointerEvents>();
     if (!trigger) trigger = o.addComponent<pf::PointerEvents>();
     using T = pf::PointerEventsType;
-    trigger->triggers.push_back(
-        {T::PointerDown, [this](const pf::PointerEvent& e) { PressEvent(e); }});
-    trigger->triggers.push_back({T::Drag, [this](const pf::PointerEvent& e) { DragEvent(e); }});
-    trigger->triggers.push_back(
-        {T::PointerUp, [this](const pf::PointerEvent& e) { ReleaseEvent(e); }});
+    // Owned by this component: the wheel's picture may outlive it, and then the entries go.
+    trigger->add(*this, T::PointerDown, [this](const pf::PointerEvent& e) { PressEvent(e); });
+    trigger->add(*this, T::Drag, [this](const pf::PointerEvent& e) { DragEvent(e); });
+    trigger->add(*this, T::PointerUp, [this](const pf::PointerEvent& e) { ReleaseEvent(e); });
 }
 
 void steeringwheel::UpdateRect() {

@@ -115,8 +115,7 @@ namespace pf {
 namespace {
 
 struct Held {
-    const Scene* scene = nullptr;
-    Object* target = nullptr;  // the object whose handlers got the press
+    Ref<Object> target;  // the object whose handlers got the press; empty once it is destroyed
     Vec2 last{0.0f};
 };
 
@@ -174,10 +173,10 @@ Object* pressTarget(Scene& scene, Vec2 p) {
     return nullptr;
 }
 
-bool alive(const Scene& scene, const Object* o) {
-    for (auto& x : scene.objects())
-        if (x.get() == o) return !o->destroyPending();
-    return false;
+// The held object, while it is still there in this scene and not on its way out.
+Object* heldIn(const Scene& scene, const Held& h) {
+    Object* o = h.target.get();
+    return o && &o->scene() == &scene && !o->destroyPending() ? o : nullptr;
 }
 
 }  // namespace
@@ -187,13 +186,13 @@ namespace CanvasInput {
 void dispatch(Scene& scene) {
     auto& h = held();
     for (auto it = h.begin(); it != h.end();)
-        it = it->second.scene == &scene ? std::next(it) : h.erase(it);
+        it = heldIn(scene, it->second) ? std::next(it) : h.erase(it);
     for (const PointerSample& s : Input::uiPointerSamples()) {
         if (s.kind == PointerSample::Kind::Down) {
             Object* target = pressTarget(scene, s.position);
             h.erase(s.pointerId);
             if (!target) continue;
-            h[s.pointerId] = {&scene, target, s.position};
+            h[s.pointerId] = {target, s.position};
             const PointerEvent e{s.position, Vec2(0.0f), s.pointerId};
             for (PointerHandler* ph : handlersOf(*target))
                 guardedPointer(ph, [&] { ph->onPointerDown(e); });
@@ -202,7 +201,8 @@ void dispatch(Scene& scene) {
         auto it = h.find(s.pointerId);
         if (it == h.end()) continue;
         Held& hd = it->second;
-        if (!alive(scene, hd.target)) {
+        Object* target = heldIn(scene, hd);
+        if (!target) {
             h.erase(it);
             continue;
         }
@@ -210,10 +210,9 @@ void dispatch(Scene& scene) {
         hd.last = s.position;
         if (s.kind == PointerSample::Kind::Move) {
             if (e.delta != Vec2(0.0f))
-                for (PointerHandler* ph : handlersOf(*hd.target))
+                for (PointerHandler* ph : handlersOf(*target))
                     guardedPointer(ph, [&] { ph->onDrag(e); });
         } else {
-            Object* target = hd.target;
             h.erase(it);
             for (PointerHandler* ph : handlersOf(*target))
                 guardedPointer(ph, [&] { ph->onPointerUp(e); });

@@ -1,7 +1,9 @@
 #pragma once
 // The screen layer of one scene: the screen sprites, labels and canvases that are live (enabled on
 // an active object). Each joins when it is enabled and leaves when it is disabled or destroyed, so
-// a frame paints what is here without looking at the rest of the scene.
+// a frame paints what is here without looking at the rest of the scene. The scene also tells the
+// layer of every component it frees, so an entry never outlives its component (not even one of a
+// class whose onDisable leaves the layer's alone).
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +31,7 @@ class ScreenLayer : public SceneSystem {
     void add(const ScreenLabel& l);
     void add(const Canvas& c);
     void remove(const Component& c);
+    void componentRemoved(Component& c) override { remove(c); }
 
     /// Sprites and labels in drawing order: by depth, higher on top; equal depths in scene order.
     const std::vector<Item>& itemsByDepth();
