@@ -97,3 +97,24 @@ TEST(Animation, ClipWithKeysOutOfOrderIsRefused) {
     }
     EXPECT_EQ(e->scene()->name(), "pole");
 }
+
+TEST(Animation, ClipsAddedWhilePlayingLeaveThePlayingClipRunning) {
+    // A script growing `clips` moves them in memory; the clip playing goes on from where it was.
+    auto e = makeEngine("pole");
+    pf::Object* pole = e->scene()->findById("pole");
+    auto* anim = pole->getComponent<pf::Animation>();
+    anim->play("Up");
+    run(*e, 26);  // 0.5 s
+    for (int i = 0; i < 64; ++i) {
+        pf::AnimClip extra;
+        extra.name = "Extra" + std::to_string(i);
+        anim->clips.push_back(extra);
+    }
+    run(*e, 1);
+    EXPECT_TRUE(anim->isPlaying("Up"));
+    EXPECT_EQ(anim->playingClip(), "Up");
+    EXPECT_NEAR(zAngle(*pole), 45.0f + 90 * kDt, 0.5f);
+    run(*e, 40);
+    EXPECT_NEAR(zAngle(*pole), 90.0f, 1e-3f);
+    EXPECT_FALSE(anim->isPlaying());
+}

@@ -114,23 +114,25 @@ bool Animation::play(const std::string& name) {
         Log::info("Animation on '" + object().name + "': no clip named '" + name + "'");
         return false;
     }
-    playing_ = c;
+    playing_ = static_cast<size_t>(c - clips.data());
     time_ = 0;
     fresh_ = true;
     return true;
 }
 
 void Animation::stop() {
-    playing_ = nullptr;
+    playing_ = kNone;
     fresh_ = false;
 }
 
 bool Animation::isPlaying(const std::string& name) const {
-    return playing_ && playing_->name == name;
+    const AnimClip* c = playingClipOrNull();
+    return c && c->name == name;
 }
 
 std::string Animation::playingClip() const {
-    return playing_ ? playing_->name : std::string();
+    const AnimClip* c = playingClipOrNull();
+    return c ? c->name : std::string();
 }
 
 void Animation::apply(const AnimClip& c, float t) {
@@ -139,13 +141,14 @@ void Animation::apply(const AnimClip& c, float t) {
 }
 
 void Animation::advance(float dt) {
-    if (!playing_) return;
+    const AnimClip* playing = playingClipOrNull();
+    if (!playing) return;
     if (fresh_) {
         fresh_ = false;  // the frame of play() shows the first pose
     } else {
         time_ += dt;
     }
-    const AnimClip& c = *playing_;
+    const AnimClip& c = *playing;
     const float len = c.length();
     if (c.loop && len > 0) {
         while (time_ >= len) time_ -= len;
@@ -153,7 +156,7 @@ void Animation::advance(float dt) {
     } else if (time_ >= len) {
         time_ = len;
         apply(c, len);
-        playing_ = nullptr;  // done: holds its last pose
+        playing_ = kNone;  // done: holds its last pose
     } else {
         apply(c, time_);
     }

@@ -59,7 +59,7 @@ class Animation : public Component {
     bool play(const std::string& name);
     /// Stops playing; the object stays in the pose it has.
     void stop();
-    bool isPlaying() const { return playing_ != nullptr; }
+    bool isPlaying() const { return playingClipOrNull() != nullptr; }
     bool isPlaying(const std::string& name) const;
     /// Name of the clip playing, or "".
     std::string playingClip() const;
@@ -78,7 +78,13 @@ class Animation : public Component {
 
   private:
     void apply(const AnimClip& c, float t);
-    const AnimClip* playing_ = nullptr;
+    const AnimClip* playingClipOrNull() const {
+        return playing_ < clips.size() ? &clips[playing_] : nullptr;
+    }
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // The playing clip's place in `clips`, not its address: a script may add clips while one
+    // plays, and the vector then moves them.
+    size_t playing_ = kNone;
     float time_ = 0;
     bool fresh_ = false;  // started this frame: pose at time 0 before advancing
 };

@@ -47,7 +47,8 @@ void AudioListener::onEnable() {
 void AudioListener::onDisable() {
     forget(this);
 }
-void AudioListener::onDestroy() {
+// Freed without onDisable (a class overriding it): the list must not keep a freed entry.
+AudioListener::~AudioListener() {
     forget(this);
 }
 

@@ -12,9 +12,9 @@ class AudioListener : public Component {
     static AudioListener* main();
     /// Where sounds are heard from this frame; false (origin, no turn) when there is no listener.
     static bool pose(Vec3& position, Quat& rotation);
+    ~AudioListener() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 };
 
 }  // namespace pf

@@ -40,7 +40,8 @@ void Camera::onEnable() {
 void Camera::onDisable() {
     forget(this);
 }
-void Camera::onDestroy() {
+// Freed without onDisable (a class overriding it): the list must not keep a freed entry.
+Camera::~Camera() {
     forget(this);
 }
 

@@ -32,9 +32,9 @@ class Camera : public Component {
     /// The ray from the camera through a screen point (pixels, origin bottom left).
     void screenPointToRay(Vec2 screen, Vec3& origin, Vec3& direction) const;
 
+    ~Camera() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 };
 
 }  // namespace pf

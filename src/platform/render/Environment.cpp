@@ -25,7 +25,8 @@ void Environment::onEnable() {
 void Environment::onDisable() {
     forget(this);
 }
-void Environment::onDestroy() {
+// Freed without onDisable (a class overriding it): the list must not keep a freed entry.
+Environment::~Environment() {
     forget(this);
 }
 

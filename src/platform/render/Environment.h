@@ -20,9 +20,9 @@ class Environment : public Component {
     float fogStart = 60;  // metres: no fog nearer
     float fogEnd = 400;   // metres: only fog farther
 
+    ~Environment() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 };
 
 /// The values the renderer uses this frame.

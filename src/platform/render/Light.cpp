@@ -31,7 +31,8 @@ void Light::onEnable() {
 void Light::onDisable() {
     forget(this);
 }
-void Light::onDestroy() {
+// Freed without onDisable (a class overriding it): the list must not keep a freed entry.
+Light::~Light() {
     forget(this);
 }
 

@@ -22,9 +22,9 @@ class Light : public Component {
     /// Direction the light travels (world, unit).
     Vec3 direction() const;
 
+    ~Light() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 };
 
 }  // namespace pf
