@@ -6,9 +6,11 @@
 
 namespace yesno {
 
-void dialogBox(const pf::Rect& r, const std::string& question) {
+void dialogBox(const pf::Rect& r, const std::string& question, float buttonsTop) {
     for (int i = 0; i < 3; ++i) pf::Gui::box(r, "");
-    pf::Gui::box(r, question);
+    pf::GuiStyle style = pf::Gui::skin().box;
+    style.fontSize = pf::Gui::fitBoxText({r.x, r.y, r.width, buttonsTop - r.y}, question, style);
+    pf::Gui::box(r, question, style);
 }
 
 pf::Vec2 dialogButtonSize() {
@@ -35,12 +37,12 @@ Answer dialogButtons(float yesY, float noY, const std::string& yes, const std::s
 
 bool exitQuestion(const pf::Rect& box, const std::string& question, bool english) {
     const int h = pf::Input::screenHeight();
+    const float yesY = static_cast<float>(h / 2 - h / 12);
     pf::Gui::color() = pf::Color{1, 1, 1, 1};
-    dialogBox(box, question);
+    dialogBox(box, question, yesY);
     pf::Gui::color() = pf::Color{1, 1, 1, 1};
-    const Answer a =
-        dialogButtons(static_cast<float>(h / 2 - h / 12), static_cast<float>(h / 17 + h / 2),
-                      english ? "YES" : "EVET", english ? "NO" : "HAYIR");
+    const Answer a = dialogButtons(yesY, static_cast<float>(h / 17 + h / 2),
+                                   english ? "YES" : "EVET", english ? "NO" : "HAYIR");
     if (a == Answer::Yes) pf::SceneManager::quit();
     return a == Answer::No;
 }

@@ -61,12 +61,12 @@ void facegit::drawGui() {
     pf::Gui::skin().box.fontSize = fs;
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 1};
     if (!kararver) return;
+    const float yesY = static_cast<float>(H / 2 - H / 45);
     yesno::dialogBox(
         {fW * 0.5f - fW / 6.0f, static_cast<float>(H / 2) - fH * 0.25f, fW / 2.5f, fH / 1.8f},
-        "\nDo You Want To \n Quit Game ?");
+        "\nDo You Want To \n Quit Game ?", yesY);
     pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
-    switch (yesno::dialogButtons(static_cast<float>(H / 2 - H / 45),
-                                 static_cast<float>(H / 2 + H / 7), "Yes", "No")) {
+    switch (yesno::dialogButtons(yesY, static_cast<float>(H / 2 + H / 7), "Yes", "No")) {
         case yesno::Answer::Yes:
             pf::SceneManager::quit();
             break;

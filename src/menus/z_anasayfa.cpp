@@ -28,13 +28,13 @@ void z_anasayfa::drawGui() {
     pf::Gui::backgroundColor() = pf::Color{0, 0, 0, 1};
 
     if (kararver) {
+        const float yesY = static_cast<float>(H / 2 - H / 45);
         yesno::dialogBox(
             {fW * 0.5f + fW / -6.0f, static_cast<float>(H / 2) + fH * -0.25f, fW / 2.5f, fH / 1.8f},
-            "\nDo you want to try our\n other game ?");
+            "\nDo you want to try our\n other game ?", yesY);
         pf::Gui::backgroundColor() = pf::Color{1, 1, 1, 1};
         // Both answers quit; No is the one that opens nothing first.
-        switch (yesno::dialogButtons(static_cast<float>(H / 2 - H / 45),
-                                     static_cast<float>(H / 7 + H / 2), "Yes", "No")) {
+        switch (yesno::dialogButtons(yesY, static_cast<float>(H / 7 + H / 2), "Yes", "No")) {
             case yesno::Answer::Yes:
                 kararver = false;
                 pf::Url::open(menus::storePage("promo_b_package"));

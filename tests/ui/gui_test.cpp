@@ -266,7 +266,7 @@ namespace {
 
 TEST(GuiDialog, FourBoxesAndTheButtonPlaceOfTheConventions) {
     auto e = makeEngine("empty");
-    addGui(*e, [] { yesno::dialogBox({454.49f, 196.36f, 426.67f, 313.04f}, "\nEXIT ?"); });
+    addGui(*e, [] { yesno::dialogBox({454.49f, 196.36f, 426.67f, 313.04f}, "\nEXIT ?", 300); });
     e->frame(kDt);
     const auto gui = e->dump()["gui"];
     ASSERT_EQ(gui.size(), 4u);

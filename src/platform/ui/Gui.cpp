@@ -148,9 +148,10 @@ bool drawButton(const char* kind, const Rect& r, const std::string& text, const 
     frameRect(r, mul(kButtonBorder, bgTint), kRounding);
     const Rect content = inset(r, kPadButton);
     if (image) drawImage(fitInside(content, *image), *image, s.color);
-    drawText(content, r, text, st, s.color);
+    const Rect textRect = drawText(content, r, text, st, s.color);
     transformSince(v0, s.matrix);
     s.records[static_cast<size_t>(index)].clicked = pr.clicked;
+    s.records[static_cast<size_t>(index)].textRect = textRect;
     return pr.clicked;
 }
 
@@ -243,9 +244,9 @@ void label(const Rect& r, const std::string& text) {
 void label(const Rect& r, const std::string& text, const GuiStyle& style) {
     GuiState& s = gs();
     if (!s.inPass) return;
-    record("label", r, text, style);
+    GuiRecord& rec = record("label", r, text, style);
     const int v0 = drawList()->VtxBuffer.Size;
-    drawText(inset(r, kPadLabel), r, text, style, s.color);
+    rec.textRect = drawText(inset(r, kPadLabel), r, text, style, s.color);
     transformSince(v0, s.matrix);
 }
 
@@ -256,11 +257,27 @@ void box(const Rect& r, const std::string& text) {
 void box(const Rect& r, const std::string& text, const GuiStyle& style) {
     GuiState& s = gs();
     if (!s.inPass) return;
-    record("box", r, text, style);
+    GuiRecord& rec = record("box", r, text, style);
     const int v0 = drawList()->VtxBuffer.Size;
     fillRect(r, mul(kBoxFill, mul(s.background, s.color)), kRounding);
-    drawText(inset(r, kPadBox), r, text, style, s.color);
+    rec.textRect = drawText(inset(r, kPadBox), r, text, style, s.color);
     transformSince(v0, s.matrix);
+}
+
+int fitBoxText(const Rect& area, const std::string& text, const GuiStyle& style) {
+    constexpr int kSmallest = 8;
+    const int from = styleSize(style);
+    // Every size is measured with the style's own font scaled, so that trying sizes bakes none.
+    const ImFont* font = host().ctx ? fontFor(from, style.bold) : nullptr;
+    if (!font || text.empty()) return from;
+    const Rect inner = inset(area, kPadBox);
+    for (int px = from; px > kSmallest; --px) {
+        const ImVec2 ts = font->CalcTextSizeA(drawSize(px), FLT_MAX,
+                                              style.wordWrap ? std::max(1.0f, inner.width) : 0.0f,
+                                              text.c_str(), text.c_str() + text.size());
+        if (ts.y <= inner.height && ts.x <= inner.width) return px;
+    }
+    return kSmallest;
 }
 
 bool button(const Rect& r, const std::string& text) {

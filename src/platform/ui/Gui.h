@@ -67,6 +67,7 @@ struct GuiRecord {
     float rotation = 0;            // degrees of the transform in force (0 without one)
     bool clicked = false;          // a button that reported a click in this pass
     bool focused = false;          // a text field with the keyboard focus (after this pass)
+    Rect textRect;                 // where its text's lines went (GUI coordinates), or empty
     bool answer = false;           // a button answering the dialog on screen (setNextAnswer)
     bool safeAnswer = false;       // ... the one that leaves things as they are
     Color color{1, 1, 1, 1};       // GUI colour in force
@@ -83,6 +84,10 @@ void label(const Rect& r, const std::string& text);
 void label(const Rect& r, const std::string& text, const GuiStyle& style);
 void box(const Rect& r, const std::string& text = "");
 void box(const Rect& r, const std::string& text, const GuiStyle& style);
+/// The largest font size, at most the style's, at which `text` in a box of the style fits
+/// `area`: its lines wrapped (when the style wraps) within the width and together no higher than
+/// the height, the box's padding kept on every side. A question fitted above a dialog's buttons.
+int fitBoxText(const Rect& area, const std::string& text, const GuiStyle& style);
 bool button(const Rect& r, const std::string& text);  // true on the pass of the click
 bool button(const Rect& r, const std::string& text, const GuiStyle& style);
 bool button(const Rect& r, const std::shared_ptr<Texture>& image);  // image button

@@ -41,12 +41,12 @@ int styleSize(const GuiStyle& st) {
 }
 
 // Text inside `r` (already padded), placed by the style's alignment, clipped to `clip`.
-void drawText(const Rect& r, const Rect& clip, const std::string& text, const GuiStyle& st,
+Rect drawText(const Rect& r, const Rect& clip, const std::string& text, const GuiStyle& st,
               const Color& tint) {
-    if (text.empty() || !host().ctx) return;
+    if (text.empty() || !host().ctx) return {};
     const float size = drawSize(styleSize(st));
     const ImFont* font = fontFor(styleSize(st), st.bold);
-    if (!font) return;
+    if (!font) return {};
     const float wrap = st.wordWrap ? std::max(1.0f, r.width) : 0.0f;
     const ImVec2 ts =
         font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str(), text.c_str() + text.size());
@@ -56,6 +56,7 @@ void drawText(const Rect& r, const Rect& clip, const std::string& text, const Gu
     drawList()->AddText(font, size, ImVec2(std::floor(x + 0.5f), std::floor(y + 0.5f)),
                         rgba(mul(st.textColor, tint)), text.c_str(), text.c_str() + text.size(),
                         wrap, &c);
+    return {x, y, ts.x, ts.y};
 }
 
 void fillRect(const Rect& r, const Color& c, float rounding) {

@@ -41,6 +41,9 @@ void dump(Json& out) {
         if (r.rotation != 0) e["rotation"] = r.rotation;
         if (r.kind == "button" || r.kind == "imageButton") e["result"] = r.clicked;
         if (r.answer) e["answer"] = r.safeAnswer ? "safe" : "other";
+        if (r.textRect.width > 0)
+            e["textRect"] =
+                Json::array({r.textRect.x, r.textRect.y, r.textRect.width, r.textRect.height});
         if (r.kind == "textField") {
             e["result"] = r.text;
             e["focused"] = r.focused;

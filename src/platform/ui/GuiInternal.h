@@ -93,8 +93,9 @@ ImDrawList* drawList();
 /// Applies a transform to the vertices added since `from` (draws under a rotation).
 void transformSince(int from, const GuiMatrix& m);
 int styleSize(const GuiStyle& st);
-/// Text inside `r` (already padded), placed by the style's alignment, clipped to `clip`.
-void drawText(const Rect& r, const Rect& clip, const std::string& text, const GuiStyle& st,
+/// Text inside `r` (already padded), placed by the style's alignment, clipped to `clip`; where
+/// the text's lines went (unclipped), an empty rectangle when nothing was drawn.
+Rect drawText(const Rect& r, const Rect& clip, const std::string& text, const GuiStyle& st,
               const Color& tint);
 void fillRect(const Rect& r, const Color& c, float rounding);
 void frameRect(const Rect& r, const Color& c, float rounding);
