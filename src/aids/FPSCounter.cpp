@@ -15,11 +15,13 @@
 namespace {
 bool f3Shown = false;  // the player's choice, for the rest of the run
 
-// Under the countdown at the top centre, clear of every control, for the screen of this frame.
+// Down the left edge just under a level's pause button (W / 12.5 square, its bottom W / 12 from
+// the top), for the screen of this frame: above the steering wheel (its top is half way down),
+// left of the results panel (from 0.21 of the width) and below the car rig's hint box (50 px).
 void placeF3Reading(FPSCounter& c, pf::ScreenSprite& plate) {
     const int W = pf::Input::screenWidth(), H = pf::Input::screenHeight();
-    c.x_location = W / 2 + 50;
-    c.y_location = H - H / 5;
+    c.x_location = W - 8;
+    c.y_location = H - (W / 12 + 12);
     // The dark plate under the reading: the label's 100 x 30 (origin top-left) grown by 4 pixels.
     const float left = static_cast<float>(W - c.x_location);
     const float bottom = static_cast<float>(c.y_location - 30);
