@@ -120,8 +120,11 @@ std::shared_ptr<Texture> Resources::texture(const std::string& name) {
             t = fromPixels(name, w, h, px);
             stbi_image_free(px);
         } else if (s.reportedMissing.insert(name).second) {
+            // Some of the decoder's failures leave no reason (and a null one must not reach the
+            // string).
+            const char* why = stbi_failure_reason();
             Log::info("texture '" + name + "': cannot decode " + file.string() + " (" +
-                      stbi_failure_reason() + ")");
+                      (why && *why ? why : "its data is damaged") + ")");
         }
     } else if (s.reportedMissing.insert(name).second) {
         Log::info("texture '" + name + "' not found in assets");
