@@ -74,7 +74,7 @@ std::vector<Shown> onScreen(pf::Engine& e, pf::Rect& plate) {
 TEST(FrameRatePlate, ClearOfTheHudAndTheResultsPanelOnEveryShape) {
     const std::pair<int, int> shapes[] = {{800, 600}, {1024, 768},  {1280, 720},
                                           {915, 412}, {2400, 1080}, {2520, 1080}};
-    for (const auto [w, h] : shapes)
+    for (const auto& [w, h] : shapes)
         for (const bool won : {false, true}) {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (won ? " won" : " driving"));
             pf::EngineOptions o;
