@@ -1,14 +1,16 @@
 // One physics step of a level-sized world (the test truck and its hitched trailer on 8 wheels,
 // 10 traffic bodies moved by code, 300 static boxes and a ground mesh of 8,192 triangles), and of
-// level 5's world, each next to Bullet's own step of the same bodies within the same steps:
-// "ratio" is the whole engine step (transform sync, wheels and tyres, write-back, events and
-// Bullet) over Bullet's stepSimulation alone.
-//   build/physics_step  (targets: one step well under 0.3 ms; ratio <= 1.15 on both worlds)
+// level 5's world, each next to a plain Bullet world of the same bodies whose wheels are Bullet's
+// own raycast vehicle (RawBullet.h), both trucks driven at about 5 m/s and put back at their start
+// every 150 steps: "ratio" is the whole engine step (transform sync, wheels and tyres, write-back,
+// events and Bullet) over the plain world's step, vehicle included.
+//   build/physics_step  (targets: one step well under 0.3 ms; ratio <= 1 on both worlds)
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "platform/app/Engine.h"
 #include "platform/core/Time.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/PhysicsWheel.h"
+#include "RawBullet.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -100,48 +103,130 @@ BenchWorld benchWorld() {
 
 using Clock = std::chrono::steady_clock;
 
-// Times each step whole and reads how much of it was Bullet's own step.
-template <class Step>
-void againstBullet(benchmark::State& state, pf::PhysicsWorld& world, Step&& step) {
-    double engineSeconds = 0, bulletSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        step();
-        engineSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        bulletSeconds += world.lastBulletSeconds();
+constexpr float kCruise = 5;      // m/s, both trucks
+constexpr float kTorque = 1500;   // N*m on each driven wheel below cruising speed
+constexpr int kResetEvery = 150;  // steps
+
+// One truck (and what is hitched to it) in both worlds: the engine's physics wheels and the same
+// wheels on Bullet's vehicle, driven alike, put back at their start every kResetEvery steps.
+struct Drive {
+    pf::RigidBody* truck = nullptr;
+    std::vector<pf::RigidBody*> bodies;  // the truck first, then what rides with it
+    std::vector<pf::PhysicsWheel*> driven, steered, all;
+    float steer = 0;
+    struct Start {
+        pf::Object* o;
+        pf::Vec3 position;
+        pf::Quat rotation;
+    };
+    std::vector<Start> starts;
+
+    void remember() {
+        starts.clear();
+        for (pf::RigidBody* b : bodies)
+            starts.push_back({&b->object(), b->object().localPosition, b->object().localRotation});
     }
-    const double n = static_cast<double>(state.iterations());
+    void engine() {
+        const float t = glm::length(truck->velocity()) < kCruise ? kTorque : 0.0f;
+        for (auto* w : all) w->brakeTorque = 0;
+        for (auto* w : driven) w->motorTorque = t;
+        for (auto* w : steered) w->steerAngle = steer;
+    }
+    void raw(rawbullet::World& r) {
+        const float t = r.speed(*truck) < kCruise ? kTorque : 0.0f;
+        for (auto* w : all) r.drive(*w, 0, 0);
+        for (auto* w : driven) r.drive(*w, t, 0);
+        for (auto* w : steered) r.drive(*w, 0, steer);
+    }
+    /// Both back at the start, rolling at cruising speed.
+    void reset(rawbullet::World& r) {
+        for (const Start& s : starts) {
+            s.o->localPosition = s.position;
+            s.o->localRotation = s.rotation;
+        }
+        for (pf::RigidBody* b : bodies) {
+            b->setVelocity(b->object().forward() * kCruise);
+            b->setAngularVelocity(pf::Vec3(0.0f));
+        }
+        r.reset(bodies, kCruise);
+    }
+};
+
+// Times the engine's step and the plain Bullet world's step of the same bodies one after the
+// other in each iteration, so that their ratio holds while the machine's speed drifts.
+void againstRawBullet(benchmark::State& state, pf::Scene& scene, Drive& d,
+                      const std::function<void()>& engineScripts) {
+    pf::PhysicsWorld& world = pf::PhysicsWorld::of(scene);
+    rawbullet::World raw(scene);
+    d.remember();
+    double engineSeconds = 0, rawSeconds = 0, insideBullet = 0, engineSpeed = 0, rawSpeed = 0;
+    long steps = 0;
+    d.reset(raw);
+    for (auto _ : state) {
+        if (steps % kResetEvery == 0) d.reset(raw);
+        const auto t0 = Clock::now();
+        engineScripts();
+        d.engine();
+        world.fixedStep(pf::Time::kFixedStep);
+        const auto t1 = Clock::now();
+        d.raw(raw);
+        raw.step(pf::Time::kFixedStep);
+        const auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        insideBullet += world.lastBulletSeconds();
+        engineSpeed += glm::length(d.truck->velocity());
+        rawSpeed += raw.speed(*d.truck);
+        ++steps;
+    }
+    const double n = static_cast<double>(std::max(steps, 1L));
     state.counters["engine_us"] = engineSeconds / n * 1e6;
-    state.counters["bullet_us"] = bulletSeconds / n * 1e6;
-    state.counters["ratio"] = bulletSeconds > 0 ? engineSeconds / bulletSeconds : 0;
+    state.counters["raw_bullet_us"] = rawSeconds / n * 1e6;
+    state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+    // Bullet's own step within the engine's, the wheels' passes after its solve included.
+    state.counters["in_bullet_us"] = insideBullet / n * 1e6;
+    state.counters["engine_mps"] = engineSpeed / n;
+    state.counters["raw_mps"] = rawSpeed / n;
 }
 
 void BM_BenchWorldVsBullet(benchmark::State& state) {
     BenchWorld a = benchWorld();
-    againstBullet(state, *a.world, [&] {
-        a.drive();
-        a.world->fixedStep(pf::Time::kFixedStep);
+    pf::Scene& s = *a.engine->scene();
+    Drive d;
+    d.truck = a.truck;
+    d.bodies = {a.truck, s.find("Acoplado")->getComponent<pf::RigidBody>()};
+    d.driven = a.rear;
+    for (const char* p : {"Truck/FL", "Truck/FR"})
+        d.steered.push_back(s.find(p)->getComponent<pf::PhysicsWheel>());
+    for (const auto& o : s.objects())
+        if (auto* w = o->getComponent<pf::PhysicsWheel>()) d.all.push_back(w);
+    d.steer = 12;
+    againstRawBullet(state, s, d, [&] {
+        for (pf::Object* o : a.traffic)  // 10 m/s along x, round and round the level
+            o->localPosition.x = o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f;
     });
 }
 BENCHMARK(BM_BenchWorldVsBullet)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Level 5 driven with W held to just before the crossing, then its world stepped on its own.
-std::unique_ptr<pf::Engine> level5() {
+// Level 5 after its first second, its world stepped on its own with the truck driven straight
+// towards the crossing (the crossing's traffic standing where it was: no frames, no scripts).
+void BM_Level5WorldVsBullet(benchmark::State& state) {
     pf::EngineOptions o;
     o.scenesDir = std::string(TRUCKGAME_SOURCE_DIR) + "/scenes";
     o.assetsDir = testsupport::gameAssets();
     auto e = testsupport::startEngine(o, "level_5");
     for (int i = 0; i < 60; ++i) e->frame(1.0f / 60);
-    pf::Input::keyEvent("W", true);
-    for (int i = 0; i < 200; ++i) e->frame(1.0f / 60);
-    pf::Input::keyEvent("W", false);
-    return e;
-}
-
-void BM_Level5WorldVsBullet(benchmark::State& state) {
-    auto e = level5();
-    pf::PhysicsWorld& w = pf::PhysicsWorld::of(*e->scene());
-    againstBullet(state, w, [&] { w.fixedStep(pf::Time::kFixedStep); });
+    pf::Scene& s = *e->scene();
+    Drive d;
+    d.truck = s.find("Truck")->getComponent<pf::RigidBody>();
+    d.bodies = {d.truck};
+    for (const char* p : {"Truck/WheelRL", "Truck/WheelRR"})
+        d.driven.push_back(s.find(p)->getComponent<pf::PhysicsWheel>());
+    for (const char* p : {"Truck/WheelFL", "Truck/WheelFR"})
+        d.steered.push_back(s.find(p)->getComponent<pf::PhysicsWheel>());
+    d.all = d.driven;
+    d.all.insert(d.all.end(), d.steered.begin(), d.steered.end());
+    againstRawBullet(state, s, d, [] {});
 }
 BENCHMARK(BM_Level5WorldVsBullet)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
