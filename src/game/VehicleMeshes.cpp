@@ -201,6 +201,12 @@ std::shared_ptr<Mesh> truckTrim() {
     MeshBuilder b;
     b.box({-1.3f, 0.0f, 3.45f}, {1.3f, 0.45f, 3.66f});   // bumper
     b.box({-0.8f, 0.55f, 3.44f}, {0.8f, 1.15f, 3.49f});  // grille
+    // Grille bars standing out of it, so the front reads as a lorry's even at a distance.
+    for (int k = 0; k < 5; ++k) {
+        const float y = 0.62f + static_cast<float>(k) * 0.12f;
+        b.box({-0.78f, y, 3.49f}, {0.78f, y + 0.05f, 3.53f});
+    }
+    b.box({-1.22f, 2.2f, 3.2f}, {1.22f, 2.27f, 3.5f});  // sun visor over the windscreen
     // The board behind the cab that carries the truck's sign (its text stands at z 1.05).
     b.box({-1.25f, 1.15f, 1.06f}, {1.25f, 2.35f, 1.09f});
     for (float s : {-1.0f, 1.0f}) {
@@ -208,6 +214,8 @@ std::shared_ptr<Mesh> truckTrim() {
         b.box({s > 0 ? 1.42f : -1.52f, 1.4f, 2.96f}, {s > 0 ? 1.52f : -1.42f, 1.95f, 3.1f});
         b.box({s > 0 ? 1.25f : -1.45f, 0.25f, 1.2f},
               {s > 0 ? 1.45f : -1.25f, 0.32f, 1.8f});  // step
+        // Exhaust stack at the cab's back corner, clear of the sign, under the cab's roof line.
+        b.beam({s * 1.33f, 0.5f, 1.25f}, {s * 1.33f, 2.35f, 1.25f}, 0.07f);
     }
     return b.build("truck_trim");
 }
@@ -262,14 +270,47 @@ std::shared_ptr<Mesh> trailerBox() {
     return b.build("trailer_box");
 }
 
+// The flatbed's load: a half-height shipping container, 2.44 m wide and 9 m long, filling the
+// load's collider (y 0.25..1.85), with corrugated sides, corner posts and door bars at the back.
+std::shared_ptr<Mesh> shippingContainer() {
+    MeshBuilder b;
+    b.box({-1.2f, 0.27f, -6.25f}, {1.2f, 1.75f, 2.65f});
+    for (int k = 0; k <= 43; ++k) {
+        const float z = -6.1f + static_cast<float>(k) * 0.2f;
+        for (float s : {-1.0f, 1.0f})
+            b.box({s > 0 ? 1.2f : -1.23f, 0.35f, z - 0.05f},
+                  {s > 0 ? 1.23f : -1.2f, 1.7f, z + 0.05f});
+    }
+    for (float s : {-1.0f, 1.0f})
+        for (float z : {-6.3f, 2.56f})
+            b.box({s * 1.17f - 0.07f, 0.25f, z}, {s * 1.17f + 0.07f, 1.85f, z + 0.14f});
+    for (float x : {-0.75f, -0.3f, 0.3f, 0.75f})
+        b.box({x - 0.03f, 0.35f, -6.3f}, {x + 0.03f, 1.68f, -6.25f});  // door bars
+    b.box({-1.24f, 1.75f, -6.3f}, {1.24f, 1.85f, 2.7f});               // roof rails
+    return b.build("shipping_container");
+}
+
+// The flatbed's stake pockets along the floor's edges, seen beside a container.
+std::shared_ptr<Mesh> trailerFlatbed() {
+    MeshBuilder b;
+    for (int k = 0; k <= 10; ++k) {
+        const float z = -6.4f + static_cast<float>(k) * 1.08f;
+        for (float s : {-1.0f, 1.0f})
+            b.box({s > 0 ? 1.25f : -1.32f, -0.2f, z - 0.08f},
+                  {s > 0 ? 1.32f : -1.25f, 0.25f, z + 0.08f});
+    }
+    return b.build("trailer_flatbed");
+}
+
 }  // namespace
 
 void addVehicleMeshes() {
     static bool added = false;
     if (added) return;
     added = true;
-    for (auto& m : {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(),
-                    steeringWheel(), handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(),
-                    truckChassis(), trailerFrame(), trailerBox()})
+    for (auto& m :
+         {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(), steeringWheel(),
+          handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(), truckChassis(),
+          trailerFrame(), trailerBox(), trailerFlatbed(), shippingContainer()})
         Mesh::add(m->name, m);
 }

@@ -41,6 +41,9 @@ TEST(VehicleMeshes, FacesPointOutwardAndEachPartFitsItsVehiclesCollider) {
         // legs, axle and guards reach down toward the wheels.
         {"trailer_frame", {-1.35f, -1.3f, -6.5f}, {1.35f, 0.25f, 4.5f}},
         {"trailer_box", {-1.25f, 0.25f, -6.3f}, {1.25f, 1.85f, 2.7f}},
+        // The flatbed's stake pockets hang off the floor's edges; its container fills the load.
+        {"trailer_flatbed", {-1.35f, -1.3f, -6.5f}, {1.35f, 0.25f, 4.5f}},
+        {"shipping_container", {-1.25f, 0.25f, -6.3f}, {1.25f, 1.85f, 2.7f}},
     };
     for (const Part& p : parts) {
         auto mesh = pf::Mesh::find(p.mesh);
