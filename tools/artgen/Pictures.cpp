@@ -262,6 +262,86 @@ void world(const fs::path& dir) {
         c.fill(roundRect(S / 2 - 4.0f, 32, S / 2 + 4.0f, 160, 2), rgb(0xf2c230));
         c.save(dir / "road.png");
     }
+    // The levels' surfaces, 128 px a tile to keep the download small. On a box's top face u runs
+    // along the box's z and v along its x, so a road's markings run along the picture's x.
+    auto noisy = [](Canvas& c, uint32_t seed, Rgba base, float amount) {
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const float n = fbm(x / float(c.w), y / float(c.h), seed) - 0.5f;
+                const float grit = tileNoise(x * 0.5f, y * 0.5f, c.w / 2, seed + 9) - 0.5f;
+                const float k = 1 + amount * n + amount * 0.5f * grit;
+                c.px[static_cast<size_t>(y * c.w + x)] = {base.r * k, base.g * k, base.b * k, 1};
+            }
+    };
+    const int T = 128;
+    {
+        // A two-way road, one tile as long as the road is wide: a light kerb band at each edge,
+        // white edge lines inside it and a dashed white centre line (a 40 % dash).
+        Canvas c(T, T);
+        noisy(c, 21, rgb(0x3a3c40), 0.35f);
+        c.fill(roundRect(-4, 0, T + 4.0f, 3, 0), rgb(0xb8b4aa));
+        c.fill(roundRect(-4, T - 3.0f, T + 4.0f, T, 0), rgb(0xb8b4aa));
+        c.fill(roundRect(-4, 3, T + 4.0f, 4.2f, 0), Rgba{0, 0, 0, 0.35f});
+        c.fill(roundRect(-4, T - 4.2f, T + 4.0f, T - 3.0f, 0), Rgba{0, 0, 0, 0.35f});
+        c.fill(roundRect(-4, 6, T + 4.0f, 8.5f, 0), Rgba{0.93f, 0.93f, 0.9f, 0.9f});
+        c.fill(roundRect(-4, T - 8.5f, T + 4.0f, T - 6.0f, 0), Rgba{0.93f, 0.93f, 0.9f, 0.9f});
+        c.fill(roundRect(0, T / 2 - 1.3f, T * 0.4f, T / 2 + 1.3f, 0.5f),
+               Rgba{0.93f, 0.93f, 0.9f, 0.9f});
+        c.save(dir / "asphalt_road.png");
+        // The same road for boxes laid along x: its markings along v.
+        Canvas r(T, T);
+        for (int y = 0; y < T; ++y)
+            for (int x = 0; x < T; ++x)
+                r.px[static_cast<size_t>(y * T + x)] = c.px[static_cast<size_t>(x * T + y)];
+        r.save(dir / "asphalt_road_x.png");
+    }
+    {
+        // Asphalt for yards and squares, with darker patches where it was mended.
+        Canvas c(T, T);
+        noisy(c, 22, rgb(0x3c3e42), 0.4f);
+        c.fill(roundRect(20, 70, 58, 96, 3), Rgba{0.1f, 0.1f, 0.12f, 0.18f});
+        c.save(dir / "asphalt.png");
+    }
+    {
+        // Concrete slabs: one tile is a 4 m slab, its joints dark lines at the edges.
+        Canvas c(T, T);
+        noisy(c, 23, rgb(0x9a978f), 0.22f);
+        for (float e : {0.0f, static_cast<float>(T)}) {
+            c.fill(roundRect(e - 1.2f, -4, e + 1.2f, T + 4.0f, 0), Rgba{0.2f, 0.2f, 0.2f, 0.6f});
+            c.fill(roundRect(-4, e - 1.2f, T + 4.0f, e + 1.2f, 0), Rgba{0.2f, 0.2f, 0.2f, 0.6f});
+        }
+        c.save(dir / "concrete.png");
+    }
+    {
+        // Grass: greens that wander, with lighter and drier spots; a tile covers about 6 m.
+        Canvas c(T, T);
+        for (int y = 0; y < T; ++y)
+            for (int x = 0; x < T; ++x) {
+                const float n = fbm(x / float(T), y / float(T), 31);
+                const float dry =
+                    std::clamp((fbm(x / float(T), y / float(T), 37) - 0.55f) * 4, 0.0f, 1.0f);
+                const float blade = tileNoise(x * 0.5f, y * 0.5f, T / 2, 41) - 0.5f;
+                const float k = 0.8f + 0.45f * n + 0.18f * blade;
+                const Rgba g{0.3f * k, 0.5f * k, 0.2f * k, 1}, d{0.5f * k, 0.5f * k, 0.26f * k, 1};
+                c.px[static_cast<size_t>(y * T + x)] = {
+                    g.r + (d.r - g.r) * dry, g.g + (d.g - g.g) * dry, g.b + (d.b - g.b) * dry, 1};
+            }
+        c.save(dir / "grass.png");
+    }
+    {
+        // The goal box painted in the bay: a yellow frame round yellow hatching, see-through
+        // between the stripes so the ground shows.
+        Canvas c(T, T);
+        const Rgba paint{1.0f, 0.82f, 0.1f, 0.95f};
+        for (int k = -T; k < 2 * T; k += 22) c.fill(segment(k, 0, k + T, T, 7), paint);
+        Canvas f(T, T);
+        for (size_t i = 0; i < c.px.size(); ++i) {
+            const int x = static_cast<int>(i) % T, y = static_cast<int>(i) / T;
+            const bool frame = std::min({x, y, T - 1 - x, T - 1 - y}) < 9;
+            f.px[i] = frame ? paint : c.px[i];
+        }
+        f.save(dir / "goal_box.png");
+    }
     {
         Canvas c(64, 128);
         for (int y = 0; y < 128; ++y)
