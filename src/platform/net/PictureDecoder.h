@@ -1,14 +1,17 @@
 #pragma once
 // Reading a downloaded picture. Its bytes come from whoever answers the address, so only the two
-// formats the game downloads are read (PNG and JPEG), and the header is checked before anything is
-// decoded: the size it claims must be within kMaxPixels and within what the file's bytes can
-// hold (a file cut short is refused, not decoded from zeros), and a JPEG may have at most
-// kMaxScans scans (each scan is decoded over the whole picture, so a small file of thousands of
-// empty scans would keep a decoder busy for minutes). Every refusal and every failed decode comes
-// with a reason a log line can show.
+// formats the game downloads are read (PNG and JPEG), and the file is checked before anything is
+// decoded. Its structure first, walked as the decoder will walk it: a PNG's chunks whole up to
+// its end and none of an unknown critical kind; a JPEG's Huffman tables of at most 256 codes and
+// at most kMaxScans scans (each scan is decoded over the whole picture, so a small file of
+// thousands of empty scans would keep a decoder busy for minutes). Then the size its header
+// claims: within kMaxPixels, and within what the file's bytes can hold (a file cut short is
+// refused, not decoded from zeros). Every refusal and every failed decode comes with a reason a
+// log line can show.
 //
-// The decoder is a build of stb_image of its own, with nothing but PNG and JPEG in it and its error
-// text kept per thread; the game's own pictures under assets/ are read elsewhere.
+// The decoder is a build of stb_image of its own, with nothing but PNG and JPEG in it, its memory
+// zeroed and its error text kept per thread; the game's own pictures under assets/ are read
+// elsewhere.
 
 #include <cstdint>
 #include <string>
