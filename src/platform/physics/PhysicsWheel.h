@@ -81,6 +81,9 @@ class PhysicsWheel : public Component {
     float spinAngle_ = 0;    // rad
     float compression_ = 0;  // m from full extension
     bool grounded_ = false;
+    // The tyre's grip, rolling and brake impulses of the last step (N*s), where the next step's
+    // solve starts: a wheel that holds or rolls steadily needs about the same again.
+    float lastGrip_ = 0, lastSide_ = 0, lastBrake_ = 0;
     WheelGroundHit hit_;
     bool registered_ = false;
 };

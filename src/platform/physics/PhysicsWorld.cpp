@@ -15,7 +15,7 @@ namespace pf {
 
 namespace {
 
-constexpr int kWheelPassesAfterSolve = 4;
+constexpr int kWheelPassesAfterSolve = 2;  // the tyre solver's passes after the contacts
 
 bool samePose(const Vec3& a, const Quat& qa, const Vec3& b, const Quat& qb) {
     return a == b && qa == qb;
