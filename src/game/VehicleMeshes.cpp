@@ -6,6 +6,8 @@
 
 #include "game/VehicleMeshes.h"
 
+#include "game/PropMeshes.h"
+
 #include <cmath>
 
 #include "platform/render/Mesh.h"
@@ -313,4 +315,5 @@ void addVehicleMeshes() {
           handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(), truckChassis(),
           trailerFrame(), trailerBox(), trailerFlatbed(), shippingContainer()})
         Mesh::add(m->name, m);
+    addPropMeshes();  // the surroundings' props, at the same moment and found the same way
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Generated meshes for the levels' dressing: the surroundings' props, set outside the driving area
+// with no colliders of their own, and the traffic cone drawn on its collider.
+
+/// Makes the props' meshes findable by name (pf::Mesh::find): "prop_warehouse",
+/// "prop_roller_door", "prop_container", "prop_fence_section", "prop_lamp_post",
+/// "prop_tree_trunk", "prop_tree_crown", "prop_hills", "cone_body", "cone_band". Built once; later
+/// calls do nothing.
+void addPropMeshes();
