@@ -39,7 +39,7 @@ inline testsupport::Route level11(float speed) {
     return r;
 }
 
-/// Levels 16 to 26 are told a stretch at a time as the rear axle's way (the line a trailer's
+/// Levels 10 and 16 to 26 are told a stretch at a time as the rear axle's way (the line a trailer's
 /// kingpin follows): a stretch's points share one speed and a look-ahead of 4.5 m (3.5 m when
 /// backing onto a trailer).
 namespace stretch {
@@ -73,6 +73,17 @@ inline Route back(std::vector<P> pts, float speed) {
 inline Route hitch(std::vector<P> pts, float speed = 1.8f) {
     Route r = on(std::move(pts), speed, true, 3.5f);
     r.back().action = RoutePoint::Action::Hitch;
+    return r;
+}
+/// Backing the hitched trailer, told as the way of the trailer's axle, stopping at the last
+/// point.
+inline Route dock(std::vector<P> pts, float speed = 2.0f, float look = 8.0f) {
+    Route r;
+    for (P p : pts)
+        r.push_back(RoutePoint{.x = p.x, .z = p.y, .speed = speed, .reverse = true}
+                        .measuredAt(RoutePoint::TrailerAxle)
+                        .lookingAhead(look));
+    r.back().action = RoutePoint::Action::Stop;
     return r;
 }
 /// The stretch, then a wait at its end until the drive has run `seconds`.
@@ -168,13 +179,10 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(38.5f, 30, 1.5f, true));
              return r;
          }},
-        {10, false, 85,
-         [](pf::Engine& e) {
-             return testsupport::Route{
-                 to(0, 15, 5), waitUntil(0, 25, testsupport::GateWatch(e, "gateA")),
-                 to(0, 38, 5), to(7, 53, 4),
-                 to(7, 62, 5), waitUntil(7, 70, testsupport::GateWatch(e, "gateB")),
-                 to(7, 85, 5), stop(7, 92, 3)};
+        // Straighten the folded trailer as it starts back, then hold it straight into the dock.
+        {10, true, 85,
+         [](pf::Engine&) {
+             return stretch::dock({{0, -16}, {0, -36}});
          }},
         {11, false, 80, [](pf::Engine&) { return level11(3); }},
         {12, false, 90,

@@ -24,6 +24,12 @@
 // route. Speed is held near each point's target with the pedals and eased down before a stop, a
 // change of direction or the last point.
 //
+// A point measured at the trailer's axle, driven in reverse, is where the hitched trailer's axle
+// should pass as it is backed: pure pursuit gives the circle the trailer should follow, that
+// circle the angle between truck and trailer it needs (the trailer turns at speed x sin(angle) /
+// its 8.5 m from kingpin to axle), and the wheel is turned to hold that angle. Backing a trailer
+// is unstable on its own; held this way it settles, as a driver who watches the mirrors holds it.
+//
 // The level's objects are found by their components: the truck's k_CamionManejo, the wheel's
 // t_kontrolmobile, the pedals, the lever, the hitch button and the level manager. The drive ends
 // with the level: the level manager's end, or its results panel shown by a zone's own manager.
@@ -58,8 +64,8 @@ namespace testsupport {
 
 struct RoutePoint {
     enum class Action { None, Stop, Hitch, WaitUntil };
-    /// The place on the truck that the point is measured at.
-    enum Place { Middle, RearAxle };
+    /// The place on the truck (or its trailer) that the point is measured at.
+    enum Place { Middle, RearAxle, TrailerAxle };
     float x = 0, z = 0;    // metres
     float speed = 4;       // target speed on the way to this point, m/s
     bool reverse = false;  // driven in reverse
@@ -205,6 +211,11 @@ class RouteDriver {
     bool verbose = false;
     /// Off: the wheel is never touched (the pedals and the lever still follow the route).
     bool steering = true;
+    /// On: drive() also ends once the last point is reached and its action done, so that a
+    /// test may take over from there (the truck still on the brake).
+    bool endWithRoute = false;
+    /// Called after every frame of the drive (a measurement, say).
+    std::function<void()> eachFrame;
     RouteDriver(const RouteDriver&) = delete;
     RouteDriver& operator=(const RouteDriver&) = delete;
 
@@ -216,8 +227,10 @@ class RouteDriver {
         float traceClock = 0;
         // The flag still holds the last level's end until this level's manager starts.
         for (int i = 0; i < frames && (i == 0 || !ended()); ++i) {
+            if (endWithRoute && next_ >= route_.size()) break;
             step();
             e_.frame(dt_);
+            if (eachFrame) eachFrame();
             clock_ += dt_;
             r.seconds += dt_;
             traceClock += dt_;
@@ -314,7 +327,10 @@ class RouteDriver {
 
         // Progress along the segment from the previous point to this one, of the measured place.
         const pf::Vec2 middle(pos.x, pos.z);
-        const pf::Vec2 me = p.place == RoutePoint::RearAxle ? middle - heading * kRearAxle : middle;
+        const bool byTrailer = p.place == RoutePoint::TrailerAxle && trailer_ && reverse;
+        const pf::Vec2 me = byTrailer                         ? trailerAxle()
+                            : p.place == RoutePoint::RearAxle ? middle - heading * kRearAxle
+                                                              : middle;
         const pf::Vec2 a(prevX_, prevZ_), b(p.x, p.z);
         pf::Vec2 seg = b - a;
         float len = glm::length(seg);
@@ -342,23 +358,21 @@ class RouteDriver {
         }
 
         // Steering: pure pursuit about the rear axle. The look-ahead by speed is measured from
-        // the truck's middle; in reverse the rear axle, 2.5 m behind it, leads.
-        const float look = p.look > 0 ? p.look
-                           : reverse  ? 7.0f + std::fabs(v)
-                                      : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
+        // the truck's middle; in reverse the rear axle, 2.5 m behind it, leads. A trailer backed
+        // by its axle is steered through the angle it folds to.
+        const float look = p.look > 0  ? p.look
+                           : byTrailer ? 8.0f
+                           : reverse   ? 7.0f + std::fabs(v)
+                                       : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
         const pf::Vec2 target = lookAhead(dir, along, look, stopsHere);
-        const pf::Vec3 local = truck_->inverseTransformPoint({target.x, pos.y, target.y});
-        const float lx = local.x, lz = local.z + kRearAxle;
-        const float d2 = std::max(lx * lx + lz * lz, 1.0f);
-        const float curvature = 2 * lx / d2;
-        const float steerDeg = glm::degrees(std::atan(kWheelbase * curvature));
-        steerTo(std::clamp(-12.0f * steerDeg, -490.0f, 490.0f));
+        const float wheelWant = byTrailer ? trailerWheel(target) : truckWheel(target);
+        steerTo(wheelWant);
         if (verbose && frame_ % 20 == 0)
             std::fprintf(stderr,
-                         "f%d pos %.2f %.2f tgt %.2f %.2f lx %.2f lz %.2f want %.0f wheel %.0f "
-                         "finger %.0f next %zu v %.2f\n",
-                         frame_, pos.x, pos.z, target.x, target.y, lx, lz, -12.0f * steerDeg,
-                         wheel_->angle, fingerAngle_, next_, v);
+                         "f%d pos %.2f %.2f me %.2f %.2f tgt %.2f %.2f want %.0f wheel %.0f "
+                         "finger %.0f next %zu v %.2f rem %.2f\n",
+                         frame_, pos.x, pos.z, me.x, me.y, target.x, target.y, wheelWant,
+                         wheel_->angle, fingerAngle_, next_, v, remaining);
 
         // Speed: the target, eased down before a stop.
         float want = p.speed;
@@ -378,6 +392,49 @@ class RouteDriver {
   private:
     static constexpr float kRearAxle = 2.5f;  // metres behind the truck's middle
     static constexpr float kWheelbase = 5.0f;
+    static constexpr float kTrailerAxle = 5.0f;    // metres behind the trailer's middle
+    static constexpr float kTrailerLength = 8.5f;  // kingpin to axle
+    static constexpr float kMaxFold = 50.0f;  // degrees between truck and trailer asked for at most
+    static constexpr float kFoldGain = 2.0f;  // steer (as tan) per radian of fold error
+    // Degrees of front-wheel lock used at most while backing the trailer: the rear wheels alone
+    // drive in reverse, and at full lock the front tyres scrub the rig to a standstill.
+    static constexpr float kMaxReverseLock = 25.0f;
+
+    static float yawOf(const pf::Object& o) {
+        const pf::Vec3 f = o.forward();
+        return std::atan2(f.x, f.z);  // radians, + clockwise seen from above
+    }
+    /// The wheel angle that puts the truck's rear axle on the circle through `target`.
+    float truckWheel(pf::Vec2 target) const {
+        const pf::Vec3 local =
+            truck_->inverseTransformPoint({target.x, truck_->position().y, target.y});
+        const float lx = local.x, lz = local.z + kRearAxle;
+        const float curvature = 2 * lx / std::max(lx * lx + lz * lz, 1.0f);
+        const float steerDeg = glm::degrees(std::atan(kWheelbase * curvature));
+        return std::clamp(-12.0f * steerDeg, -490.0f, 490.0f);
+    }
+    pf::Vec2 trailerAxle() const {
+        const pf::Vec3 a = trailer_->transformPoint({0, 0, -kTrailerAxle});
+        return {a.x, a.z};
+    }
+    /// The wheel angle that backs the trailer's axle towards `target`: the trailer's circle by
+    /// pure pursuit along its way backwards, the fold that circle needs, the steer that holds it.
+    float trailerWheel(pf::Vec2 target) const {
+        const pf::Vec3 f = trailer_->forward();
+        const pf::Vec2 travel = glm::normalize(pf::Vec2(-f.x, -f.z));
+        const pf::Vec2 right(travel.y, -travel.x);
+        const pf::Vec2 d = target - trailerAxle();
+        const float lx = glm::dot(d, right), lz = glm::dot(d, travel);
+        const float curvature = 2 * lx / std::max(lx * lx + lz * lz, 1.0f);
+        const float maxSin = std::sin(glm::radians(kMaxFold));
+        const float want = std::asin(std::clamp(-curvature * kTrailerLength, -maxSin, maxSin));
+        const float fold = std::remainder(yawOf(*truck_) - yawOf(*trailer_), 2 * glm::pi<float>());
+        const float tanSteer =
+            kWheelbase / kTrailerLength * std::sin(fold) + kFoldGain * (fold - want);
+        const float steerDeg =
+            std::clamp(glm::degrees(std::atan(tanSteer)), -kMaxReverseLock, kMaxReverseLock);
+        return -12.0f * steerDeg;
+    }
 
     /// The level is over: its manager ended it, or a zone's own manager showed its results panel.
     bool ended() const {
