@@ -77,7 +77,7 @@ inline Route hitch(std::vector<P> pts, float speed = 1.8f) {
 }
 /// Backing the hitched trailer, told as the way of the trailer's axle, stopping at the last
 /// point.
-inline Route dock(std::vector<P> pts, float speed = 2.0f, float look = 8.0f) {
+inline Route dock(std::vector<P> pts, float speed = 2.0f, float look = 12.0f) {
     Route r;
     for (P p : pts)
         r.push_back(RoutePoint{.x = p.x, .z = p.y, .speed = speed, .reverse = true}
@@ -185,17 +185,18 @@ inline const std::vector<LevelRoute>& all() {
              return stretch::dock({{0, -16}, {0, -36}});
          }},
         {11, false, 80, [](pf::Engine&) { return level11(3); }},
-        {12, false, 90,
-         [](pf::Engine& e) {
-             return testsupport::Route{
-                 to(0, 12, 5),
-                 waitUntil(0, 17, testsupport::TrafficGap(e, -4, 23, 4, 37, 5)),
-                 to(0, 38, 5),
-                 to(4, 48, 4),
-                 waitUntil(6.2f, 53, testsupport::TrafficGap(e, 1, 58, 12, 72, 6.5f)),
-                 to(8, 60, 6),
-                 to(8, 75, 6),
-                 stop(8, 85, 3)};
+        // Send the trailer's tail over to the left in an S of two 18 m circles, then straight into
+        // the dock off the line.
+        {12, true, 90,
+         [](pf::Engine&) {
+             return stretch::dock({{-0.10f, -12.60f},
+                                   {-0.89f, -16.32f},
+                                   {-2.44f, -19.80f},
+                                   {-3.96f, -22.36f},
+                                   {-5.35f, -25.90f},
+                                   {-5.97f, -29.66f},
+                                   {-6, -31},
+                                   {-6, -46}});
          }},
         {13, false, 110,
          [](pf::Engine&) {

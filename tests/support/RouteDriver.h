@@ -361,18 +361,21 @@ class RouteDriver {
         // the truck's middle; in reverse the rear axle, 2.5 m behind it, leads. A trailer backed
         // by its axle is steered through the angle it folds to.
         const float look = p.look > 0  ? p.look
-                           : byTrailer ? 8.0f
+                           : byTrailer ? 12.0f
                            : reverse   ? 7.0f + std::fabs(v)
                                        : std::max(4.5f, std::fabs(v) * 1.2f + 2.5f);
         const pf::Vec2 target = lookAhead(dir, along, look, stopsHere);
-        const float wheelWant = byTrailer ? trailerWheel(target) : truckWheel(target);
+        const float wheelWant = byTrailer ? trailerWheel(target, std::fabs(v)) : truckWheel(target);
         steerTo(wheelWant);
         if (verbose && frame_ % 20 == 0)
             std::fprintf(stderr,
                          "f%d pos %.2f %.2f me %.2f %.2f tgt %.2f %.2f want %.0f wheel %.0f "
-                         "finger %.0f next %zu v %.2f rem %.2f\n",
+                         "finger %.0f next %zu v %.2f rem %.2f fold %.1f\n",
                          frame_, pos.x, pos.z, me.x, me.y, target.x, target.y, wheelWant,
-                         wheel_->angle, fingerAngle_, next_, v, remaining);
+                         wheel_->angle, fingerAngle_, next_, v, remaining,
+                         trailer_ ? glm::degrees(std::remainder(yawOf(*truck_) - yawOf(*trailer_),
+                                                                2 * glm::pi<float>()))
+                                  : 0.0f);
 
         // Speed: the target, eased down before a stop.
         float want = p.speed;
@@ -394,11 +397,12 @@ class RouteDriver {
     static constexpr float kWheelbase = 5.0f;
     static constexpr float kTrailerAxle = 5.0f;    // metres behind the trailer's middle
     static constexpr float kTrailerLength = 8.5f;  // kingpin to axle
-    static constexpr float kMaxFold = 50.0f;  // degrees between truck and trailer asked for at most
-    static constexpr float kFoldGain = 2.0f;  // steer (as tan) per radian of fold error
-    // Degrees of front-wheel lock used at most while backing the trailer: the rear wheels alone
-    // drive in reverse, and at full lock the front tyres scrub the rig to a standstill.
-    static constexpr float kMaxReverseLock = 25.0f;
+    static constexpr float kMaxFold = 35.0f;  // degrees between truck and trailer asked for at most
+    static constexpr float kFoldGain = 3.0f;  // steer (as tan) per radian of fold error
+    // Degrees of front-wheel lock used at most while backing the trailer, from a standstill and
+    // once rolling: the rear wheels alone drive in reverse, and a rig setting off at a full lock
+    // scrubs its front tyres to a standstill; rolling at 1.5 m/s it keeps going at almost any.
+    static constexpr float kReverseLockSlow = 25.0f, kReverseLockRolling = 38.0f;
 
     static float yawOf(const pf::Object& o) {
         const pf::Vec3 f = o.forward();
@@ -419,7 +423,7 @@ class RouteDriver {
     }
     /// The wheel angle that backs the trailer's axle towards `target`: the trailer's circle by
     /// pure pursuit along its way backwards, the fold that circle needs, the steer that holds it.
-    float trailerWheel(pf::Vec2 target) const {
+    float trailerWheel(pf::Vec2 target, float speed) const {
         const pf::Vec3 f = trailer_->forward();
         const pf::Vec2 travel = glm::normalize(pf::Vec2(-f.x, -f.z));
         const pf::Vec2 right(travel.y, -travel.x);
@@ -431,8 +435,9 @@ class RouteDriver {
         const float fold = std::remainder(yawOf(*truck_) - yawOf(*trailer_), 2 * glm::pi<float>());
         const float tanSteer =
             kWheelbase / kTrailerLength * std::sin(fold) + kFoldGain * (fold - want);
-        const float steerDeg =
-            std::clamp(glm::degrees(std::atan(tanSteer)), -kMaxReverseLock, kMaxReverseLock);
+        const float rolling = std::clamp((speed - 0.8f) / 0.7f, 0.0f, 1.0f);
+        const float lock = kReverseLockSlow + (kReverseLockRolling - kReverseLockSlow) * rolling;
+        const float steerDeg = std::clamp(glm::degrees(std::atan(tanSteer)), -lock, lock);
         return -12.0f * steerDeg;
     }
 
