@@ -238,13 +238,20 @@ inline const std::vector<LevelRoute>& all() {
                                                                               {14, 35}},
                                                                              2.5f)});
          }},
-        // Reverse onto the trailer's line, hitch, tow up the yard and round the bend to the dock.
-        {17, true, 120,
+        // Up the right-hand side of the yard road past the dock, then the trailer backed round
+        // on an 11 m circle into the dock on the left.
+        {17, false, 120,
          [](pf::Engine&) {
              using namespace stretch;
-             return join(
-                 {hitch({{0.1f, -4.7f}, {-1.26f, -8.48f}, {-2.63f, -12.24f}, {-4.1f, -16.28f}}),
-                  on({{-3, -12}, {-1.5f, 2}, {-1, 22}, {-4, 36}, {-14, 42}, {-60, 42}}, 4.5f)});
+             return join({go({{0, 5}, {3, 20}, {6.5f, 35}, {6.5f, 64.2f}}, 5.0f),
+                          dock({{6.5f, 53},
+                                {6.13f, 50.15f},
+                                {5.03f, 47.5f},
+                                {3.28f, 45.22f},
+                                {1, 43.47f},
+                                {-1.65f, 42.37f},
+                                {-4.5f, 42},
+                                {-16, 42}})});
          }},
         // Over the bumps at 4 m/s, through the chicane (left, then right), over the last two.
         {18, false, 120,

@@ -397,7 +397,7 @@ class RouteDriver {
     static constexpr float kWheelbase = 5.0f;
     static constexpr float kTrailerAxle = 5.0f;    // metres behind the trailer's middle
     static constexpr float kTrailerLength = 8.5f;  // kingpin to axle
-    static constexpr float kMaxFold = 35.0f;  // degrees between truck and trailer asked for at most
+    static constexpr float kMaxFold = 55.0f;  // degrees between truck and trailer asked for at most
     static constexpr float kFoldGain = 3.0f;  // steer (as tan) per radian of fold error
     // Degrees of front-wheel lock used at most while backing the trailer, from a standstill and
     // once rolling: the rear wheels alone drive in reverse, and a rig setting off at a full lock
