@@ -243,15 +243,15 @@ inline const std::vector<LevelRoute>& all() {
         {17, false, 120,
          [](pf::Engine&) {
              using namespace stretch;
-             return join({go({{0, 5}, {3, 20}, {6.5f, 35}, {6.5f, 64.2f}}, 5.0f),
-                          dock({{6.5f, 53},
-                                {6.13f, 50.15f},
-                                {5.03f, 47.5f},
-                                {3.28f, 45.22f},
-                                {1, 43.47f},
-                                {-1.65f, 42.37f},
-                                {-4.5f, 42},
-                                {-16, 42}})});
+             return join(
+                 {go({{0, 5}, {3, 20}, {6.5f, 35}, {6.5f, 64.2f}}, 5.0f), dock({{6.5f, 53},
+                                                                                {6.13f, 50.15f},
+                                                                                {5.03f, 47.5f},
+                                                                                {3.28f, 45.22f},
+                                                                                {1, 43.47f},
+                                                                                {-1.65f, 42.37f},
+                                                                                {-4.5f, 42},
+                                                                                {-16, 42}})});
          }},
         // Over the bumps at 4 m/s, through the chicane (left, then right), over the last two.
         {18, false, 120,
@@ -262,13 +262,20 @@ inline const std::vector<LevelRoute>& all() {
                   on({{0, 33.5f}, {-2.4f, 40}, {-2.4f, 50}, {2.4f, 59}, {2.4f, 67}, {0, 73}}, 3.0f),
                   on({{0, 73}, {0, 85}}, 4.0f), go({{0, 85}, {0, 93}}, 4.0f)});
          }},
-        // Stop before each gate, set off as it starts to rise (A at 7 s, B at 22 s, C at 36 s).
+        // Up the left-hand side of the yard road past the gap, then the trailer backed round on
+        // an 11 m circle between the parked trailers on the right.
         {19, false, 120,
          [](pf::Engine&) {
              using namespace stretch;
-             return join({till(go({{0, 0}, {0, 16}}, 5.5f), 7.2f),
-                          till(go({{0, 16}, {0, 41}}, 5.5f), 22.2f),
-                          till(go({{0, 41}, {0, 66}}, 5.5f), 36.2f), go({{0, 66}, {0, 92}}, 5.5f)});
+             return join(
+                 {go({{0, 5}, {-3, 20}, {-6.5f, 35}, {-6.5f, 64.2f}}, 5.0f), dock({{-6.5f, 53},
+                                                                                   {-6.13f, 50.15f},
+                                                                                   {-5.03f, 47.5f},
+                                                                                   {-3.28f, 45.22f},
+                                                                                   {-1, 43.47f},
+                                                                                   {1.65f, 42.37f},
+                                                                                   {4.5f, 42},
+                                                                                   {18, 42}})});
          }},
         // Right of the first slab, left of the second, right of the third, onto the goal patch.
         {20, false, 120,

@@ -99,7 +99,7 @@ inline int layer(const std::string& name, Rgb& c) {
     if (name == "Cone") return c = {255, 120, 20}, 3;
     if (name.rfind("Barrier", 0) == 0) return c = {230, 40, 40}, 3;
     if (name == "TrafficCar") return c = {40, 90, 220}, 3;
-    if (name == "ParkedTruck") return c = {40, 110, 180}, 3;
+    if (name == "ParkedTruck" || name == "ParkedTrailer") return c = {40, 110, 180}, 3;
     if (name == "kaya" || name == "odun" || name == "yon") return c = {120, 100, 80}, 3;
     if (name == "durdur") return c = {240, 220, 40}, 3;
     if (name == "Acoplado" || name == "yuk") return c = {150, 110, 60}, 4;
