@@ -15,6 +15,8 @@
 // | gameended           | int    | 0, written by the car rig                | never read          |
 // | rtrtr42             | int    | 1: the promotion screen may offer        | 1                   |
 // | <promoted store id> | int    | 1: its store page was opened once        | 0                   |
+// | aids.<aid>          | int    | 0 turns that aid off: task, beacon,      | 1: on               |
+// |                     |        | rearView, guide, sensor, hitFlash        |                     |
 //
 // The game never deletes a key, never writes "locked" and never flushes the store itself.
 
@@ -32,6 +34,8 @@ inline constexpr const char* kPauseExits = "carpmazxt";
 inline constexpr const char* kPauseChoice = "carxx";
 inline constexpr const char* kCarRigGameEnded = "gameended";
 inline constexpr const char* kPromoOffer = "rtrtr42";
+/// The driving aids' switches all start with this: no key of the design's begins so.
+inline constexpr const char* kAidsPrefix = "aids.";
 
 // Values.
 inline constexpr const char* kEnglish = "eng";

@@ -25,12 +25,12 @@ namespace {
 // Things the truck may touch without crashing.
 constexpr std::array<const char*, 10> kHarmless = {
     "Bridge", "road", "durdur", "odun", "yon", "Ground", "Terrain", "yuk", "kaya", "Acoplado"};
+}  // namespace
 
-bool harmless(const std::string& name) {
+bool k_CamionManejo::harmless(const std::string& name) {
     return std::any_of(kHarmless.begin(), kHarmless.end(),
                        [&](const char* n) { return name == n; });
 }
-}  // namespace
 
 void k_CamionManejo::start() {
     body_ = getComponent<pf::RigidBody>();

@@ -4,6 +4,7 @@
 // wins the level; a solid contact with anything not on the harmless list is a crash.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -26,6 +27,9 @@ class k_CamionManejo : public pf::Component {
   public:
     /// Its designer-set fields, for scene files and the dump.
     static void fields(pf::TypeBuilder<k_CamionManejo>& t);
+    /// Whether touching an object of this name is no crash for the truck (the road, the trailer,
+    /// the harmless props); the crash marker of the driving aids asks it too.
+    static bool harmless(const std::string& name);
     pf::Ref<k_LevelManager> levelManager;
     pf::Ref<pf::Object> CenterOfMass;  // its local position becomes the body's centre of mass
     pf::Ref<pf::WorldText> pano;       // the sign that shows the truck text

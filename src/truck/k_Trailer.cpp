@@ -15,7 +15,7 @@ void k_Trailer::start() {
 void k_Trailer::onContactBegin(const pf::Contact& contact) {
     if (!contact.collider) return;
     const std::string& name = contact.collider->name();
-    if (name == "Ground" || name == "Acoplado" || k_LevelManager::gameEnded) return;
+    if (harmless(name) || k_LevelManager::gameEnded) return;
     if (auto* sound = getComponent<pf::AudioSource>()) sound->playOneShot(CrashSound);
     levelManager->GameOver("Oh no, you have crashed!");
 }

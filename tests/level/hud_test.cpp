@@ -99,7 +99,10 @@ TEST(PauseOverlay, ButtonsAtTheirRectanglesAt1280x720) {
     g.run();
     EXPECT_TRUE(pf::Gui::records().empty()) << "no overlay before the pause";
     g.tapSprite("PauseButton");
-    const auto& rec = pf::Gui::records();
+    // The overlay's own controls; the driving aids' (named "aids.") are drawn after them.
+    std::vector<pf::GuiRecord> rec;
+    for (const pf::GuiRecord& r : pf::Gui::records())
+        if (r.name.rfind("aids.", 0) != 0) rec.push_back(r);
     ASSERT_EQ(rec.size(), 4u);
     EXPECT_EQ(rec[0].kind, "box");
     expectRect(rec[0].rect, 0, 0, 1280, 720, "box");

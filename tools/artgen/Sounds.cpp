@@ -121,6 +121,26 @@ void sounds(const fs::path& dir) {
         }
         writeWav(dir / "bump.wav", s);
     }
+    {
+        // Parking sensor: a short 1.8 kHz beep, soft at both ends so it does not click.
+        std::vector<float> s(static_cast<size_t>(kRate * 0.07f));
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float env = std::min({1.0f, t / 0.004f, (0.07f - t) / 0.01f});
+            s[i] = 0.55f * env * std::sin(2 * kPi * 1800 * t);
+        }
+        writeWav(dir / "sensor_beep.wav", s);
+    }
+    {
+        // Its steady tone (an obstacle closer than 0.3 m): the same pitch, 0.1 s that loops
+        // (180 whole cycles).
+        std::vector<float> s(static_cast<size_t>(kRate / 10));
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            s[i] = 0.5f * std::sin(2 * kPi * 1800 * t);
+        }
+        writeWav(dir / "sensor_tone.wav", s);
+    }
     // The truck prefab's names for its engine loop and crash.
     std::error_code ec;
     fs::copy_file(dir / "engine.wav", dir / "truck_engine.wav",

@@ -4,6 +4,7 @@
 #include "platform/scene/FrameHooks.h"
 
 #include "platform/core/DumpRecords.h"
+#include "platform/core/DumpSections.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
@@ -307,6 +308,8 @@ Json Engine::dump() const {
         }
     }
     out["objects"] = objects;
+    const Json sections = DumpSections::all();
+    for (auto& [k, v] : sections.items()) out[k] = v;
     for (auto& m : modules_) m->dump(out);
     return out;
 }

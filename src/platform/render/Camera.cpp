@@ -29,7 +29,7 @@ const std::vector<Camera*>& Camera::allCameras() {
 Camera* Camera::main() {
     Camera* best = nullptr;
     for (Camera* c : cameras())
-        if (!best || c->depth >= best->depth) best = c;
+        if (!c->inset() && (!best || c->depth >= best->depth)) best = c;
     return best;
 }
 
@@ -85,6 +85,7 @@ void Camera::fields(TypeBuilder<Camera>& t) {
     PF_FIELD(t, farClipPlane);
     PF_FIELD(t, backgroundColor);
     PF_FIELD(t, depth);
+    PF_FIELD(t, viewport);
 }
 
 }  // namespace pf

@@ -1,7 +1,8 @@
 #pragma once
 // A perspective camera. Registered as "Camera". The component's enabled flag is the camera's
 // active flag; the active camera with the highest depth draws the 3D view (on a tie the one
-// enabled last). It looks along its object's +z with +y up.
+// enabled last), and inset cameras (a viewport smaller than the screen) draw over it in their
+// part of the screen. It looks along its object's +z with +y up.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -17,6 +18,11 @@ class Camera : public Component {
     float farClipPlane = 1000;                      // metres
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};  // used when the scene has no Environment
     int depth = 0;
+    /// The part of the screen it draws in, as fractions from the bottom-left corner. A camera
+    /// with less than the whole screen is an inset (a rear-view mirror): drawn over the main view,
+    /// never the main camera itself.
+    Rect viewport{0, 0, 1, 1};
+    bool inset() const { return !(viewport == Rect{0, 0, 1, 1}); }
 
     /// The camera that draws the view, or nullptr.
     static Camera* main();
