@@ -115,8 +115,8 @@ inline const std::vector<LevelRoute>& all() {
     static const std::vector<LevelRoute> routes = {
         {1, false, 70,
          [](pf::Engine&) {
-             return testsupport::Route{to(0, 35, 6), to(3.5f, 60, 5), to(3.5f, 72, 3),
-                                       stop(3.5f, 80, 2)};
+             return testsupport::Route{to(0, 30, 6),    to(1, 50, 5),    to(1.5f, 64, 4.5),
+                                       to(7.5f, 74, 4), to(7.5f, 78, 3), stop(7.5f, 84, 2)};
          }},
         {2, true, 60,
          [](pf::Engine&) {
