@@ -120,8 +120,9 @@ inline const std::vector<LevelRoute>& all() {
          }},
         {2, true, 60,
          [](pf::Engine&) {
-             return testsupport::Route{back(0, -6, 3), back(4, -18, 3), back(4, -30, 2),
-                                       stop(4, -38, 2, true)};
+             return testsupport::Route{back(0, -10, 3),         back(0, -20, 3), back(1, -26, 2.5f),
+                                       back(5, -32, 2),         back(8, -37, 2), back(8, -40, 1.5f),
+                                       stop(8, -44, 1.5f, true)};
          }},
         {3, false, 90,
          [](pf::Engine&) {
