@@ -4,16 +4,23 @@
 // clear-and-swap loop on the same back end, both through the loop the game runs (swap, then wait
 // for the frame before; no glFinish per frame); RSS over 5,000 such frames; start-up to the first
 // frame; a level's first frame.
-//   build/render_bench               (SDL's offscreen driver)
-//   xvfb-run -a build/render_bench   (an X server: the x11 driver)
+// Each frame is reported as wall time and as the process's CPU time (every thread: the software
+// rasteriser's threads run the shaders, so wall time on a many-core machine hides most of their
+// cost; "lp_threads" says how many it was given).
+//   build/render_bench                    (SDL's offscreen driver)
+//   LP_NUM_THREADS=2 build/render_bench   (the rasteriser on 2 threads: a 2-core machine, or a
+//                                          phone's share of its GPU)
+//   xvfb-run -a build/render_bench        (an X server: the x11 driver)
 // Targets: <= 100 draw calls a frame, level frame <= 6x the clear-and-swap floor, start-up < 0.5 s,
-// RSS flat from frame 100 to frame 5,000 (within 5%), level first frame <= 3 ordinary frames.
+// RSS flat from frame 100 to frame 5,000 (within 5%), level first frame <= 3 ordinary frames (the
+// median of the level's frames 10 to 60 in the same run).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -66,8 +73,23 @@ double rssMegabytes() {
     return 0;
 }
 
+/// CPU seconds of the whole process so far, all threads.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// The rasteriser's thread count when the environment sets one (0: Mesa's own choice).
+double rasteriserThreads() {
+    const char* n = std::getenv("LP_NUM_THREADS");
+    return n ? std::atof(n) : 0;
+}
+
 // A kW x kH window without vsync and its renderer; false (and `error`) when there is no GL.
 bool openWindow(pf::Window& window, pf::Renderer& renderer, std::string& error) {
+    // Any benchmark may be the first (--benchmark_filter): each says where to draw.
+    setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
     pf::Window::Options o;
     o.width = kW;
     o.height = kH;
@@ -80,7 +102,6 @@ struct Backend {
     pf::Renderer renderer;
     bool ok = false;
     Backend() {
-        setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
         std::string error;
         ok = openWindow(window, renderer, error);
         if (!ok) std::fprintf(stderr, "render_bench: %s\n", error.c_str());
@@ -206,11 +227,12 @@ void BM_LevelFrame(benchmark::State& state) {
     // Each iteration: a level frame, then a clear-and-swap frame, each timed through the game's
     // loop and then to the end of its drawing (so that neither frame's work lands in the other's
     // time), so that the ratio of the two holds while the machine's speed drifts.
-    double cpu = 0, build = 0, levelSeconds = 0, floorSeconds = 0;
+    double cpu = 0, build = 0, levelSeconds = 0, floorSeconds = 0, levelCpu = 0, floorCpu = 0;
     pf::Renderer::Stats levelStats;
     long frames = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        const double c0 = processCpuSeconds();
         const auto t0 = Clock::now();
         b.renderer.beginFrame(kW, kH);
         engine->frame(1.0f / 60);
@@ -222,17 +244,25 @@ void BM_LevelFrame(benchmark::State& state) {
         b.renderer.endFrame();
         b.renderer.finish();
         const auto t1 = Clock::now();
+        const double c1 = processCpuSeconds();
         b.renderer.beginFrame(kW, kH);
         b.window.swap();
         b.renderer.endFrame();
         b.renderer.finish();
         const auto t2 = Clock::now();
+        const double c2 = processCpuSeconds();
         levelSeconds += std::chrono::duration<double>(t1 - t0).count();
         floorSeconds += std::chrono::duration<double>(t2 - t1).count();
+        levelCpu += c1 - c0;
+        floorCpu += c2 - c1;
     }
     state.counters["level_ms"] = frames ? levelSeconds / frames * 1e3 : 0;
     state.counters["floor_ms"] = frames ? floorSeconds / frames * 1e3 : 0;
     state.counters["ratio"] = floorSeconds > 0 ? levelSeconds / floorSeconds : 0;
+    state.counters["level_cpu_ms"] = frames ? levelCpu / frames * 1e3 : 0;
+    state.counters["floor_cpu_ms"] = frames ? floorCpu / frames * 1e3 : 0;
+    state.counters["cpu_ratio"] = floorCpu > 0 ? levelCpu / floorCpu : 0;
+    state.counters["lp_threads"] = rasteriserThreads();
     state.counters["drawCalls"] = levelStats.drawCalls;
     state.counters["meshesDrawn"] = levelStats.instances;
     state.counters["rendererCpu_us"] = frames ? cpu / frames * 1e6 : 0;
@@ -286,11 +316,19 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A level's first windowed frame: from the loading screen's request for level 5 to the level's
-// first frame on screen, in a fresh window, renderer and engine, next to the median of the level's
-// ordinary frames of play after it, W held ("ratio": first frame over an ordinary one).
+// A level's first windowed frame (its frame 0, on screen), in a fresh window, renderer and engine,
+// next to the median of the level's frames 10 to 60 of play in the same run, W held ("ratio": first
+// frame over an ordinary one, in wall time; "cpu_ratio" the same in the process's CPU time). The
+// loading screen's frame, which asks for the level and loads it at its end, is timed apart;
+// "switch_ratio" is both frames together over an ordinary one.
+// (The level is asked for after the engine is made: before, a fresh engine put the request back
+// to none, the loading screen opened the level-select page, and that page's frames were timed.)
 void BM_LevelFirstFrame(benchmark::State& state) {
-    double firstSum = 0, ordinarySum = 0, requestSum = 0;
+    double firstSum = 0, ordinarySum = 0, requestSum = 0, firstCpuSum = 0, ordinaryCpuSum = 0,
+           requestCpuSum = 0;
+    struct Cost {
+        double wall = 0, cpu = 0;
+    };
     for (auto _ : state) {
         pf::Window window;
         pf::Renderer renderer;
@@ -302,23 +340,35 @@ void BM_LevelFirstFrame(benchmark::State& state) {
         eo.width = kW;
         eo.height = kH;
         eo.headless = false;
-        k_GameManager::levelToLoad = "level_5";
         auto engine = testsupport::startEngine(eo, "loading");
+        // After the engine is made: a new engine puts the game's statics back to their defaults.
+        k_GameManager::levelToLoad = "level_5";
         auto frame = [&] {
+            const double c0 = processCpuSeconds();
             const auto t0 = std::chrono::steady_clock::now();
             renderer.beginFrame(kW, kH);
             engine->frame(1.0f / 60);
             window.swap();
             renderer.endFrame();
             renderer.finish();
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            return Cost{
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+                processCpuSeconds() - c0};
         };
         // The loading screen's frame makes the request; the change happens at its end.
-        double request = 0;
-        for (int i = 0; i < 10 && engine->scene()->name() != "level_5"; ++i) request += frame();
-        const double levelFirst = frame();  // the level's first frame
-        const double first = request + levelFirst;
-        requestSum += request;
+        Cost request;
+        for (int i = 0; i < 10 && engine->scene()->name() != "level_5"; ++i) {
+            const Cost c = frame();
+            request.wall += c.wall;
+            request.cpu += c.cpu;
+        }
+        if (engine->scene()->name() != "level_5")
+            return state.SkipWithError("level 5 did not open");
+        const Cost levelFirst = frame();  // the level's frame 0
+        requestSum += request.wall;
+        requestCpuSum += request.cpu;
+        firstSum += levelFirst.wall;
+        firstCpuSum += levelFirst.cpu;
         // Ordinary frames are frames of play: the truck driving (its shadow drawn anew each
         // frame), not a scene standing still.
         // (Pressed again each frame: an X server's window without focus lets keys go.)
@@ -326,20 +376,35 @@ void BM_LevelFirstFrame(benchmark::State& state) {
             pf::Input::keyEvent("W", true);
             return frame();
         };
-        for (int i = 0; i < 10; ++i) playFrame();
-        std::vector<double> ordinary;
-        for (int i = 0; i < 31; ++i) ordinary.push_back(playFrame());
+        std::vector<double> wall, cpu;
+        for (int i = 1; i <= 60; ++i) {
+            const Cost c = playFrame();
+            if (i < 10) continue;
+            wall.push_back(c.wall);
+            cpu.push_back(c.cpu);
+        }
         pf::Input::keyEvent("W", false);
-        std::nth_element(ordinary.begin(), ordinary.begin() + 15, ordinary.end());
-        firstSum += first;
-        ordinarySum += ordinary[15];
-        state.SetIterationTime(first);
+        auto median = [](std::vector<double>& v) {
+            std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+            return v[v.size() / 2];
+        };
+        ordinarySum += median(wall);
+        ordinaryCpuSum += median(cpu);
+        state.SetIterationTime(levelFirst.wall);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["first_ms"] = firstSum / n * 1e3;
     state.counters["loading_frame_ms"] = requestSum / n * 1e3;
     state.counters["ordinary_ms"] = ordinarySum / n * 1e3;
     state.counters["ratio"] = ordinarySum > 0 ? firstSum / ordinarySum : 0;
+    state.counters["first_cpu_ms"] = firstCpuSum / n * 1e3;
+    state.counters["ordinary_cpu_ms"] = ordinaryCpuSum / n * 1e3;
+    state.counters["cpu_ratio"] = ordinaryCpuSum > 0 ? firstCpuSum / ordinaryCpuSum : 0;
+    state.counters["loading_frame_cpu_ms"] = requestCpuSum / n * 1e3;
+    // From the last frame before the level to its first on screen: the loading screen's frame
+    // and the level's frame 0, over an ordinary frame.
+    state.counters["switch_ratio"] = ordinarySum > 0 ? (requestSum + firstSum) / ordinarySum : 0;
+    state.counters["lp_threads"] = rasteriserThreads();
 }
 BENCHMARK(BM_LevelFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
