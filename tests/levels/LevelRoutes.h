@@ -138,8 +138,9 @@ inline const std::vector<LevelRoute>& all() {
         {5, false, 70,
          [](pf::Engine& e) {
              return testsupport::Route{
-                 to(0, 20, 5), waitUntil(0, 28, testsupport::TrafficGap(e, -4, 33, 4, 47, 5)),
-                 to(0, 48, 5), to(-6, 62, 4), stop(-6, 77, 3)};
+                 to(0, 20, 5),   waitUntil(0, 28, testsupport::TrafficGap(e, -4, 33, 4, 47, 5)),
+                 to(0, 49, 5),   to(-10, 64, 4),
+                 to(-10, 76, 3), stop(-10, 83, 2)};
          }},
         {6, false, 70,
          [](pf::Engine&) {
