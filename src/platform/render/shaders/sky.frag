@@ -7,7 +7,9 @@ out vec4 fragColor;
 
 // Value noise on a lattice: cheap enough for a software rasteriser, soft enough for clouds.
 float hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
 }
 float noise(vec2 p) {
     vec2 i = floor(p);
@@ -29,7 +31,7 @@ void main() {
         // A flat cloud layer overhead, seen in perspective; thinned towards the horizon so the
         // far layer does not turn to noise.
         vec2 uv = dir.xz / (dir.y + 0.12) * 2.6;
-        float n = noise(uv) * 0.6 + noise(uv * 2.3 + 17.0) * 0.3 + noise(uv * 5.1 - 9.0) * 0.1;
+        float n = noise(uv) * 0.65 + noise(uv * 2.3 + 17.0) * 0.35;
         float edge = 0.75 - kCover * 0.5;
         float c = smoothstep(edge, edge + 0.18, n) * smoothstep(0.0, 0.25, dir.y);
         vec3 cloud = mix(vec3(1.0), uHorizon, 0.25) * (0.88 + 0.12 * n);
