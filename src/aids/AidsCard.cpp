@@ -17,7 +17,9 @@ bool cardButton(const pf::Rect& r, const std::string& text, const std::string& n
     pf::GuiStyle st = pf::Gui::skin().button;
     st.bold = false;
     st.wordWrap = false;
-    st.fontSize = std::max(8, static_cast<int>(r.height * 0.5f));
+    // Two lines (a name and its state) or one.
+    const bool twoLines = text.find('\n') != std::string::npos;
+    st.fontSize = std::max(8, static_cast<int>(r.height * (twoLines ? 0.36f : 0.5f)));
     st.fontSize = pf::Gui::fitBoxText(r, text, st);
     const pf::Color kept = pf::Gui::backgroundColor();
     pf::Gui::backgroundColor() = background;
@@ -58,27 +60,30 @@ void AidsCard::drawGui() {
         return;
     }
     aids::plate(*card, {0.05f, 0.07f, 0.1f, 0.9f}, "aids.card");
-    // A title row, one row for each aid, and Close.
+    // The title with Close beside it, then the six switches in two columns: big enough to
+    // tap on a phone in the left quarter of the screen.
     const float pad = aids::gap(hud.H);
-    const float rows = static_cast<float>(aids::kAllAids.size() + 2);
-    const float rowH = (card->height - pad) / rows;
-    const pf::Rect inner{card->x + pad, card->y + pad, card->width - 2 * pad, rowH - pad};
-    aids::text(inner, english ? "Driving aids" : "Surus yardimi", static_cast<int>(rowH * 0.55f),
-               "aids.card");
-    float y = card->y + pad + rowH;
+    const float rowH = (card->height - pad) / 4.0f;
+    const float colW = (card->width - 3 * pad) / 2.0f;
+    const float x0 = card->x + pad, x1 = x0 + colW + pad;
+    aids::text({x0, card->y + pad, colW, rowH - pad}, english ? "Driving aids" : "Surus yardimi",
+               static_cast<int>(rowH * 0.45f), "aids.card");
+    int i = 0;
     for (aids::Aid a : aids::kAllAids) {
         const bool on = aids::on(a);
         const std::string state = english ? (on ? "on" : "off") : (on ? "acik" : "kapali");
+        const float x = i % 2 == 0 ? x0 : x1;
+        const float y = card->y + pad + rowH * static_cast<float>(1 + i / 2);
         pf::Gui::setNextAnswer(false);
         if (cardButton(
-                {inner.x, y, inner.width, rowH - pad}, aids::label(a) + ": " + state,
+                {x, y, colW, rowH - pad}, aids::label(a) + "\n" + state,
                 "aids.card." + aids::key(a).substr(5),
-                on ? pf::Color{0.15f, 0.45f, 0.2f, 0.95f} : pf::Color{0.3f, 0.3f, 0.32f, 0.95f}))
+                on ? pf::Color{0.2f, 0.6f, 0.28f, 0.95f} : pf::Color{0.3f, 0.3f, 0.32f, 0.95f}))
             aids::set(a, !on);
-        y += rowH;
+        ++i;
     }
     pf::Gui::setNextAnswer(true);
-    if (cardButton({inner.x, y, inner.width, rowH - pad}, english ? "Close" : "Kapat",
+    if (cardButton({x1, card->y + pad, colW, rowH - pad}, english ? "Close" : "Kapat",
                    "aids.card.close", {0.55f, 0.16f, 0.12f, 0.95f}))
         open = false;
 }

@@ -128,8 +128,9 @@ std::optional<pf::Rect> inBand(const Hud& hud, float x0, float x1, float y0, flo
 
 std::optional<pf::Rect> taskCardWhileDriving(const Hud& hud) {
     const float W = static_cast<float>(hud.W), H = static_cast<float>(hud.H), m = gap(hud.H);
-    return fitCentred(W * 0.5f, bottomOf(hud.timer, m) + m, W * 0.46f, H * 0.12f, hud.elements,
-                      H * 0.55f, m);
+    // Narrower than half the screen, and on a wide one no wider than the screen is high.
+    return fitCentred(W * 0.5f, bottomOf(hud.timer, m) + m, std::min(W * 0.46f, H * 0.8f),
+                      H * 0.12f, hud.elements, H * 0.55f, m);
 }
 
 std::optional<pf::Rect> taskCardWhilePaused(const Hud& hud) {
@@ -169,7 +170,7 @@ std::optional<pf::Rect> rearInset(const Hud& hud, std::optional<pf::Rect> above)
     const float W = static_cast<float>(hud.W), H = static_cast<float>(hud.H), m = gap(hud.H);
     float top = bottomOf(hud.timer, m) + m;
     if (above) top = std::max(top, above->y + above->height + m);
-    const float w = W * 0.3f, h = w * 0.42f;
+    const float w = std::min(W * 0.3f, H * 0.55f), h = w * 0.42f;
     std::vector<pf::Rect> avoid = hud.elements;
     if (above) avoid.push_back(*above);
     return fitCentred(W * 0.5f, top, w, h, avoid, H * 0.7f, m);

@@ -52,7 +52,10 @@ void ParkingSensor::start() {
 std::optional<float> ParkingSensor::measure(const pf::Object& body, const aids::Outline& box,
                                             bool back) const {
     // The bumper's face, in the body's frame, and the ground under the body.
-    const float z = back ? box.min.z - 0.05f : box.max.z + 0.05f;
+    // Rays start just off the bumper (the vehicle's own colliders are skipped anyway), and the
+    // distance is the bumper's.
+    constexpr float kOff = 0.02f;
+    const float z = back ? box.min.z - kOff : box.max.z + kOff;
     const float dir = back ? -1.0f : 1.0f;
     float groundY = box.min.y - 0.6f;
     if (vehicle_.truck && vehicle_.truck->backLeftWheel)
@@ -68,7 +71,7 @@ std::optional<float> ParkingSensor::measure(const pf::Object& body, const aids::
         const pf::Vec3 o = body.transformPoint(from);
         const pf::Vec3 d = glm::normalize(body.transformDirection(along));
         if (!pf::Physics::raycast(o, d, reach, hit, kNotVehicles) || ground(hit)) return;
-        if (!nearest || hit.distance < *nearest) nearest = hit.distance;
+        if (!nearest || hit.distance + kOff < *nearest) nearest = hit.distance + kOff;
     };
     for (float y : heights)
         for (int i = 0; i < 5; ++i) {

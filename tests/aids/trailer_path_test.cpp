@@ -64,7 +64,7 @@ TEST_P(ReversePath, TheTrackedAxleStaysOnThePathDrawnAtTheStart) {
     if (!c.trailer) {
         // Unhitched and left behind, its brakes on: the truck drives alone.
         comp<k_EngancheCamion>(*e, "truck/hitch").Desenganchar();
-        e->scene()->findById("trailer")->setPosition({0, 1.9f, -60});
+        e->scene()->findById("trailer")->setPosition({60, 1.9f, 0});
     }
     testsupport::frames(*e, 30);  // settled on its wheels
     wheel.wheelFreeSpeed = 0;     // held where it is put
