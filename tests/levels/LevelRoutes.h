@@ -164,10 +164,13 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(0, 83, 3));
              return r;
          }},
+        // Back past the front truck's tail, the tail swung in, straightened deep in the slot, then
+        // a short pull forward towards the front truck.
         {8, true, 60,
          [](pf::Engine&) {
-             return testsupport::Route{back(1, 39, 1.5f), back(3.5f, 31, 1.5f),
-                                       back(5.5f, 25, 1.2f), stop(6.2f, 20, 1, true)};
+             return testsupport::Route{back(0.5f, 40, 1.5f),          back(1.5f, 34, 1.2f),
+                                       back(4.5f, 29.5f, 1),          back(6.2f, 27, 1),
+                                       stop(6.3f, 25.5f, 0.8f, true), stop(6.3f, 28.5f, 1)};
          }},
         {9, true, 80,
          [](pf::Engine&) {
