@@ -1,0 +1,233 @@
+// Ways a careless or cunning player tries to win a level without doing its task, one row per
+// level, none of which may win: the accelerator alone, forwards and in reverse; the accelerator
+// with the wheel then held at one lock from a few moments on, forwards and in reverse (on a
+// trailer level that starts apart, once the trailer is hitched: a towing swing); the truck driven
+// straight at the goal; and what the level's kind invites: cargo taken flat out, a bay entered
+// across, a dock reached by backing the trailer straight at it.
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LevelRoutes.h"
+#include "level/k_LevelManager.h"
+#include "platform/physics/RigidBody.h"
+#include "truck/k_EngancheCamion.h"
+
+namespace {
+
+using testsupport::Route;
+using testsupport::RoutePoint;
+using namespace testsupport::route;
+
+/// The level's extra cheats, as routes for the route driver (from the level's start).
+struct Row {
+    int level;
+    /// The goal, when driving straight at it is no fair way in: a bay or dock not in line with
+    /// the start. A level whose goal lies straight ahead or behind leaves it empty.
+    bool straightAtGoal = true;
+    /// A trailer level that starts apart: the cheats begin once the route's first stretch has
+    /// hitched it.
+    bool hitchFirst = false;
+    /// A dock level: the trailer backed by its axle straight at the dock's goal.
+    bool dockStraight = false;
+    std::vector<std::function<Route(pf::Engine&)>> extra = {};
+};
+
+/// A held control from a moment of the drive on.
+struct Hold {
+    bool reverse = false;
+    float steerFrom = -1;  // s; < 0: the wheel is never touched
+    float wheel = 0;       // the wheel's angle then (+ anticlockwise, a left turn); ±500: a key
+};
+
+std::string describe(const Hold& h) {
+    char s[96];
+    if (h.steerFrom < 0)
+        std::snprintf(s, sizeof s, "%s", h.reverse ? "reverse + W" : "W");
+    else
+        std::snprintf(s, sizeof s, "%s, the wheel at %.0f from %.0f s",
+                      h.reverse ? "reverse + W" : "W", h.wheel, h.steerFrom);
+    return s;
+}
+
+/// Plays `hold` with the keys and a finger on the wheel: the lever tapped (R) to the direction
+/// asked, W held, then A or D held (a full lock within a second) or the wheel turned by a finger
+/// to the angle asked and held there. Ends with the level, a time-out, or the truck standing
+/// still for 3 s with W held (nothing more can happen then).
+void play(pf::Engine& e, const Hold& hold, float maxSeconds) {
+    const float dt = testsupport::kDt;
+    pf::Object* truck = nullptr;
+    for (const auto& o : e.scene()->objects())
+        if (o->getComponent<k_CamionManejo>()) truck = o.get();
+    ASSERT_NE(truck, nullptr);
+    auto* drive = truck->getComponent<k_CamionManejo>();
+    auto* body = truck->getComponent<pf::RigidBody>();
+    auto& wheel = drive->volante;
+    if (drive->palancaCambios->palancaReversa != hold.reverse) {
+        pf::Input::keyEvent("R", true);
+        e.frame(dt);
+        pf::Input::keyEvent("R", false);
+        e.frame(dt);
+    }
+    pf::Input::keyEvent("W", true);
+    const bool key = std::fabs(hold.wheel) >= 500;
+    const char* keyName = hold.wheel > 0 ? "A" : "D";
+    constexpr int kFinger = 21;
+    const pf::Vec2 c = wheel->wheelCenter;
+    auto fingerAt = [&](float deg) {  // on a circle of 110 px round the centre, 0 straight up
+        const float a = glm::radians(deg);
+        return pf::Vec2(c.x - 110 * std::sin(a), c.y + 110 * std::cos(a));
+    };
+    bool steering = false;
+    float finger = 0, still = 0;
+    for (float t = 0; t < maxSeconds && !k_LevelManager::gameEnded; t += dt) {
+        if (hold.steerFrom >= 0 && t >= hold.steerFrom) {
+            if (key && !steering) pf::Input::keyEvent(keyName, true);
+            if (!key) {
+                if (!steering)
+                    pf::Input::touchEvent(kFinger, pf::TouchPhase::Began, fingerAt(0));
+                else if (std::fabs(finger - hold.wheel) > 0.5f) {
+                    finger += std::clamp(hold.wheel - finger, -15.0f, 15.0f);
+                    pf::Input::touchEvent(kFinger, pf::TouchPhase::Moved, fingerAt(finger));
+                }
+            }
+            steering = true;
+        }
+        e.frame(dt);
+        still = glm::length(body->velocity()) < 0.05f ? still + dt : 0;
+        if (still > 3 && t > 3) break;
+    }
+    pf::Input::keyEvent("W", false);
+    if (steering && key) pf::Input::keyEvent(keyName, false);
+    if (steering && !key) pf::Input::touchEvent(kFinger, pf::TouchPhase::Ended, fingerAt(finger));
+    e.frame(dt);
+}
+
+bool won(pf::Engine& e, int n) {
+    return !e.settings().getString("level" + std::to_string(n) + "star", "").empty();
+}
+
+/// The level opened, and its trailer hitched by the route's first stretch where the row asks.
+std::unique_ptr<pf::Engine> openForCheat(const Row& row) {
+    auto e = levelroutes::openLevel(row.level);
+    if (!row.hitchFirst) return e;
+    Route prefix;
+    for (const RoutePoint& p : levelroutes::of(row.level).route(*e)) {
+        prefix.push_back(p);
+        if (p.action == RoutePoint::Action::Hitch) break;
+    }
+    testsupport::RouteDriver d(*e, prefix);
+    d.endWithRoute = true;
+    d.drive(60);
+    return e;
+}
+
+pf::Vec2 goalOf(pf::Engine& e) {
+    const pf::Vec3 g = e.scene()->findById("goal")->position();
+    return {g.x, g.z};
+}
+
+}  // namespace
+
+class Cheat : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Cheat, NoneWins) {
+    const Row& row = GetParam();
+    const int n = row.level;
+    const float maxSeconds = levelroutes::of(n).maxSeconds;
+    std::vector<Hold> holds = {{false}, {true}};
+    for (bool reverse : {false, true})
+        for (float from : {1.0f, 4.0f})
+            for (float w : {500.0f, -500.0f}) holds.push_back({reverse, from, w});
+    for (bool reverse : {false, true})
+        for (float w : {200.0f, -200.0f}) holds.push_back({reverse, 2.0f, w});
+
+    for (const Hold& h : holds) {
+        auto e = openForCheat(row);
+        play(*e, h, maxSeconds);
+        EXPECT_FALSE(won(*e, n)) << "level " << n << " won by " << describe(h);
+    }
+
+    auto routeCheat = [&](const char* what, const std::function<Route(pf::Engine&)>& make) {
+        auto e = openForCheat(row);
+        testsupport::RouteDriver d(*e, make(*e));
+        const testsupport::RouteResult r = d.drive(maxSeconds);
+        EXPECT_FALSE(won(*e, n)) << "level " << n << " won by " << what << " (" << r.secondsLeft
+                                 << " s left)";
+    };
+    if (row.straightAtGoal) {
+        routeCheat("driving straight at the goal", [&](pf::Engine& e) {
+            const pf::Vec2 g = goalOf(e);
+            const bool reverse =
+                row.dockStraight || (levelroutes::of(n).startsInReverse && !row.hitchFirst);
+            return Route{reverse ? stop(g.x, g.y, 2, true) : stop(g.x, g.y, 4)};
+        });
+    }
+    if (row.dockStraight) {
+        routeCheat("backing the trailer straight at the dock", [&](pf::Engine& e) {
+            const pf::Vec2 g = goalOf(e);
+            return levelroutes::stretch::dock({g});
+        });
+    }
+    int k = 0;
+    for (const auto& make : row.extra)
+        routeCheat(("the level's own cheat " + std::to_string(++k)).c_str(), make);
+}
+
+namespace {
+
+const Row kRows[] = {
+    // The bay entered across: from the road's left side straight at the bay's back.
+    {.level = 1, .extra = {[](pf::Engine&) {
+                     return Route{to(0, 30, 6), to(1, 50, 5), to(1.5f, 64, 4.5f), to(3, 78, 3),
+                                  stop(7.5f, 85, 2)};
+                 }}},
+    {.level = 2, .extra = {[](pf::Engine&) {
+                     return Route{back(0, -10, 3), back(0, -20, 3), back(1, -26, 2.5f),
+                                  back(2, -38, 2), stop(8, -45, 1.5f, true)};
+                 }}},
+    {.level = 3, .hitchFirst = true},
+    {.level = 4},
+    {.level = 5, .extra = {[](pf::Engine& e) {
+                     return Route{to(0, 20, 5),
+                                  waitUntil(0, 28, testsupport::TrafficGap(e, -4, 33, 4, 47, 5)),
+                                  to(0, 49, 5), to(-5, 70, 3), stop(-10, 83, 2)};
+                 }}},
+    {.level = 6},
+    {.level = 7},
+    // Backed in across the street, tail first at the fence.
+    {.level = 8, .extra = {[](pf::Engine&) {
+                     return Route{back(0.5f, 40, 1.5f), back(4, 34, 1.5f), stop(7, 30, 1, true)};
+                 }}},
+    {.level = 9},
+    {.level = 10},
+    {.level = 11},
+    {.level = 12, .dockStraight = true},
+    {.level = 13, .hitchFirst = true},
+    {.level = 14},
+    {.level = 15},
+    {.level = 16},
+    {.level = 17, .dockStraight = true},
+    {.level = 18},
+    {.level = 19, .dockStraight = true},
+    {.level = 20},
+    {.level = 21},
+    {.level = 22, .hitchFirst = true},
+    {.level = 23},
+    {.level = 24},
+    {.level = 25, .hitchFirst = true},
+    {.level = 26, .hitchFirst = true},
+};
+const size_t kRowCount = std::size(kRows);
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Levels, Cheat, ::testing::ValuesIn(kRows, kRows + kRowCount),
+                         [](const auto& info) {
+                             return "level_" + std::to_string(info.param.level);
+                         });
