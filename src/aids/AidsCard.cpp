@@ -45,7 +45,7 @@ void AidsCard::update() {
 
 void AidsCard::drawGui() {
     if (!level_.paused() || level_.ended()) return;
-    const aids::Hud hud = aids::readHud(scene());
+    const aids::Hud& hud = aids::readHud(scene(), level_.wheels());
     const bool english = keys::english();
     if (!open) {
         if (const auto r = aids::aidsCardButton(hud))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "platform/ui/Gui.h"
@@ -66,7 +67,18 @@ void text(const pf::Rect& r, const std::string& s, int maxFont, const std::strin
     st.textColor = {1, 1, 1, 1};
     st.bold = false;
     st.fontSize = std::max(8, maxFont);
-    st.fontSize = pf::Gui::fitBoxText(r, s, st);
+    // Fitted again only when the text or its place changes (the card stays up for seconds).
+    struct Fitted {
+        std::string text;
+        pf::Rect r;
+        int maxFont = 0, size = 0;
+    };
+    static std::map<std::string, Fitted> fitted;
+    Fitted& f = fitted[name];
+    if (f.text != s || !(f.r == r) || f.maxFont != st.fontSize) {
+        f = {s, r, st.fontSize, pf::Gui::fitBoxText(r, s, st)};
+    }
+    st.fontSize = f.size;
     pf::Gui::setNextControlName(name);
     pf::Gui::label(r, s, st);
 }

@@ -110,7 +110,7 @@ void GoalBeacon::drawGui() {
     if (!marked_ || level_.paused()) return;
     const pf::Camera* cam = pf::Camera::main();
     if (!cam) return;
-    const aids::Hud hud = aids::readHud(scene());
+    const aids::Hud& hud = aids::readHud(scene(), level_.wheels());
     // Seen from the camera: x right, y up, z ahead. The column counts as seen when a point 2 m
     // up it is on the screen.
     const pf::Vec3 mark = base_ + pf::Vec3(0, 2, 0);

@@ -4,6 +4,9 @@
 // an arrow at the screen's edge toward it while it is off screen. In a trailer level, until the
 // trailer is hitched, it stands over the trailer's kingpin instead. Off with "aids.beacon".
 
+#include <optional>
+#include <vector>
+
 #include "aids/DrivenVehicle.h"
 #include "aids/LevelWatch.h"
 #include "platform/core/Component.h"

@@ -75,17 +75,27 @@ void GuideLines::afterUpdate() {
         float y = body ? body->position().y - 1.0f : 0.0f;
         const float from = body ? body->position().y + 1.5f : 3.0f;
         path_.reserve(flat.size());
+        // A ray at every other point, the heights between taken halfway.
+        path_.resize(flat.size());
+        for (size_t i = 0; i < flat.size(); ++i) path_[i] = {flat[i].x, 0, flat[i].y};
+        std::vector<size_t> probed;
+        for (size_t i = 0; i < flat.size(); i += 2) probed.push_back(i);
+        if (probed.back() != flat.size() - 1) probed.push_back(flat.size() - 1);
         bool first = true;
-        for (const pf::Vec2& p : flat) {
+        for (size_t i : probed) {
             // A step up of more than 0.6 m is no ground but something standing on it (a fence,
             // a wall): the line runs on at the ground's height and into it, hidden.
             pf::RayHit hit;
-            if (pf::Physics::raycast({p.x, from, p.y}, {0, -1, 0}, 6, hit, kNotVehicles) &&
+            if (pf::Physics::raycast({flat[i].x, from, flat[i].y}, {0, -1, 0}, 6, hit,
+                                     kNotVehicles) &&
                 (first || hit.point.y - y < 0.6f))
                 y = hit.point.y;
             first = false;
-            path_.push_back({p.x, y, p.y});
+            path_[i].y = y;
         }
+        for (size_t k = 0; k + 1 < probed.size(); ++k)
+            for (size_t i = probed[k] + 1; i < probed[k + 1]; ++i)
+                path_[i].y = (path_[probed[k]].y + path_[probed[k + 1]].y) * 0.5f;
         build(rig.hitched ? trailerHalfWidth_ : truckHalfWidth_);
     }
     if (lines_ && lines_->activeOwn() != !path_.empty()) lines_->setActive(!path_.empty());

@@ -9,9 +9,9 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
+#include "platform/core/Time.h"
+#include "platform/ui/ScreenLayer.h"
 #include "platform/ui/ScreenSprite.h"
-#include "truck/t_kontrol.h"
-#include "truck/t_kontrolmobile.h"
 
 namespace aids {
 
@@ -21,28 +21,30 @@ pf::Rect toGui(const pf::Rect& screen, float H) {
 }
 }  // namespace
 
-Hud readHud(const pf::Scene& scene) {
-    Hud hud;
+const Hud& readHud(pf::Scene& scene, const std::vector<pf::Rect>& wheels) {
+    static Hud hud;
+    static const pf::Scene* readFor = nullptr;
+    static long long readIn = -1;
+    if (readFor == &scene && readIn == pf::Time::frameCount() &&
+        hud.W == pf::Input::screenWidth() && hud.H == pf::Input::screenHeight())
+        return hud;
+    readFor = &scene;
+    readIn = pf::Time::frameCount();
+    hud = Hud{};
     hud.W = pf::Input::screenWidth();
     hud.H = pf::Input::screenHeight();
     const float W = static_cast<float>(hud.W), H = static_cast<float>(hud.H);
-    for (const auto& o : scene.objects()) {
-        if (!o->active()) continue;
-        // The steering wheels draw themselves in the GUI pass, some after the aids.
-        if (auto* w = o->getComponent<t_kontrolmobile>(); w && w->enabled())
-            hud.elements.push_back(w->wheelPosition);
-        if (auto* w = o->getComponent<t_kontrol>(); w && w->enabled())
-            hud.elements.push_back(w->wheelPosition);
-        for (auto* s : o->getComponents<pf::ScreenSprite>()) {
-            if (!s->enabled()) continue;
-            const pf::Rect r = toGui(s->screenRect(), H);
-            if (r.width <= 0 || r.height <= 0) continue;
-            hud.elements.push_back(r);
-            if (auto* role = o->getComponent<k_BotonesResultado>()) {
-                if (role->tipoBoton == Boton::timer) hud.timer = r;
-                if (role->tipoBoton == Boton::pause) hud.pause = r;
-                if (role->tipoBoton == Boton::cameraa) hud.camera = r;
-            }
+    hud.elements = wheels;
+    for (const pf::ScreenLayer::Item& item : pf::ScreenLayer::of(scene).itemsByDepth()) {
+        const pf::ScreenSprite* s = item.sprite;
+        if (!s || !s->enabled() || !s->object().active()) continue;
+        const pf::Rect r = toGui(s->screenRect(), H);
+        if (r.width <= 0 || r.height <= 0) continue;
+        hud.elements.push_back(r);
+        if (auto* role = s->object().getComponent<k_BotonesResultado>()) {
+            if (role->tipoBoton == Boton::timer) hud.timer = r;
+            if (role->tipoBoton == Boton::pause) hud.pause = r;
+            if (role->tipoBoton == Boton::cameraa) hud.camera = r;
         }
     }
     for (const pf::GuiRecord& g : pf::Gui::records()) {

@@ -23,9 +23,11 @@ struct Hud {
     std::vector<pf::Rect> overlayButtons;  // the pause overlay's, while it is up
 };
 
-/// The HUD of this GUI pass so far (call from drawGui). The aids' own controls (named "aids.")
-/// and a box over the whole screen (the pause overlay's backdrop) are no elements.
-Hud readHud(const pf::Scene& scene);
+/// The HUD of this GUI pass so far (call from drawGui): the scene's live sprites, `wheels` (the
+/// steering wheels, which some levels draw after the aids) and the GUI's controls. The aids' own
+/// controls (named "aids.") and a box over the whole screen (the pause overlay's backdrop) are
+/// no elements. Read once a frame; the aids drawn after the first get the same.
+const Hud& readHud(pf::Scene& scene, const std::vector<pf::Rect>& wheels);
 
 /// Around every control of this pass so far named `name` (an aid drawn before), if any.
 std::optional<pf::Rect> drawnRect(const std::string& name);

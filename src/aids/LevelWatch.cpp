@@ -12,7 +12,18 @@ void LevelWatch::find(pf::Scene& scene) {
             if (auto* m = o->getComponent<k_LevelManager>()) manager_ = m;
         if (!overlay_)
             if (auto* p = o->getComponent<z_cameraakontrol>()) overlay_ = p;
+        if (auto* w = o->getComponent<t_kontrolmobile>()) touchWheels_.push_back(w);
+        if (auto* w = o->getComponent<t_kontrol>()) mouseWheels_.push_back(w);
     }
+}
+
+std::vector<pf::Rect> LevelWatch::wheels() const {
+    std::vector<pf::Rect> out;
+    for (const auto& w : touchWheels_)
+        if (w && w->enabled() && w->object().active()) out.push_back(w->wheelPosition);
+    for (const auto& w : mouseWheels_)
+        if (w && w->enabled() && w->object().active()) out.push_back(w->wheelPosition);
+    return out;
 }
 
 bool LevelWatch::paused() const {

@@ -5,7 +5,12 @@
 
 #include "level/k_LevelManager.h"
 #include "level/z_cameraakontrol.h"
+#include <vector>
+
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "truck/t_kontrol.h"
+#include "truck/t_kontrolmobile.h"
 
 namespace pf {
 class Scene;
@@ -20,11 +25,15 @@ class LevelWatch {
     /// Won, lost, or decided by a zone: the results panel is (or is about to be) up.
     bool ended() const;
     k_LevelManager* manager() const { return manager_.get(); }
+    /// Where the steering wheels are drawn now (GUI coordinates): HUD elements to keep clear of.
+    std::vector<pf::Rect> wheels() const;
     z_cameraakontrol* overlay() const { return overlay_.get(); }
 
   private:
     pf::Ref<k_LevelManager> manager_;
     pf::Ref<z_cameraakontrol> overlay_;
+    std::vector<pf::Ref<t_kontrolmobile>> touchWheels_;
+    std::vector<pf::Ref<t_kontrol>> mouseWheels_;
 };
 
 }  // namespace aids

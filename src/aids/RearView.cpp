@@ -19,7 +19,7 @@ void RearView::start() {
     auto* cam = o->addComponent<pf::Camera>();
     cam->fieldOfView = fieldOfView;
     cam->nearClipPlane = 0.2f;
-    cam->farClipPlane = 300;
+    cam->farClipPlane = 90;
     cam->depth = -100;
     cam->viewport = {0.4f, 0.7f, 0.2f, 0.1f};  // an inset from the start: never the main view
     cam->setEnabled(false);
@@ -45,7 +45,7 @@ void RearView::afterUpdate() {
 void RearView::drawGui() {
     inset_.reset();
     if (!wanted_ || !camera_) return;
-    const aids::Hud hud = aids::readHud(scene());
+    const aids::Hud& hud = aids::readHud(scene(), level_.wheels());
     // Below the task card when it shows.
     const std::optional<pf::Rect> card = aids::drawnRect("aids.task");
     const auto r = aids::rearInset(hud, card);

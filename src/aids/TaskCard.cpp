@@ -46,7 +46,7 @@ void TaskCard::update() {
 
 void TaskCard::drawGui() {
     if (!wanted_) return;
-    const aids::Hud hud = aids::readHud(scene());
+    const aids::Hud& hud = aids::readHud(scene(), level_.wheels());
     const auto r =
         level_.paused() ? aids::taskCardWhilePaused(hud) : aids::taskCardWhileDriving(hud);
     if (!r) {
