@@ -64,6 +64,13 @@ TEST(AidsCard, EachSwitchTurnsItsAidOffAndOnInTheStore) {
     auto* overlay = e->scene()->findById("hud")->getComponent<z_cameraakontrol>();
     EXPECT_TRUE(overlay->pausemi);
     EXPECT_EQ(pf::Time::timeScale(), 0);
+    // Escape closes the card as its Close would, and leaves the game paused.
+    press(*e, "Escape");
+    testsupport::frames(*e, 2);
+    EXPECT_FALSE(drawn("aids.card"));
+    EXPECT_TRUE(overlay->pausemi);
+    click(*e, *drawn("aids.cardButton"));
+    ASSERT_TRUE(drawn("aids.card"));
     click(*e, *drawn("aids.card.close"));
     EXPECT_FALSE(drawn("aids.card"));
     EXPECT_TRUE(drawn("aids.cardButton"));
