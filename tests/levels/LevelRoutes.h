@@ -35,7 +35,8 @@ inline testsupport::Route level11(float speed) {
     }
     r.push_back(to(20, 38, speed));
     r.push_back(to(45, 38, speed));
-    r.push_back(stop(48.5f, 38, 2));
+    r.push_back(to(52, 38, 2.5f));
+    r.push_back(stop(59, 38, 2));
     return r;
 }
 
@@ -265,7 +266,7 @@ inline const std::vector<LevelRoute>& all() {
              return join(
                  {on({{0, 0}, {0, 6}}, 5.0f), on({{0, 6}, {0, 33.5f}}, 4.0f),
                   on({{0, 33.5f}, {-2.4f, 40}, {-2.4f, 50}, {2.4f, 59}, {2.4f, 67}, {0, 73}}, 3.0f),
-                  on({{0, 73}, {0, 85}}, 4.0f), go({{0, 85}, {0, 93}}, 4.0f)});
+                  on({{0, 73}, {0, 85}}, 4.0f), go({{0, 85}, {0, 97.5f}}, 3.0f)});
          }},
         // Up the left-hand side of the yard road past the gap, then the trailer backed round on
         // an 11 m circle between the parked trailers on the right.

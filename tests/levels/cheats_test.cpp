@@ -206,14 +206,19 @@ const Row kRows[] = {
                  }}},
     {.level = 9},
     {.level = 10},
-    {.level = 11},
+    {.level = 11, .extra = {[](pf::Engine&) { return levelroutes::level11(6); }}},
     {.level = 12, .dockStraight = true},
     {.level = 13, .hitchFirst = true},
     {.level = 14},
     {.level = 15},
     {.level = 16},
     {.level = 17, .dockStraight = true},
-    {.level = 18},
+    // Flat out: the top crate leaves at a bump.
+    {.level = 18, .extra = {[](pf::Engine& e) {
+                      testsupport::Route r = levelroutes::of(18).route(e);
+                      for (RoutePoint& p : r) p.speed = 7;
+                      return r;
+                  }}},
     {.level = 19, .dockStraight = true},
     {.level = 20},
     {.level = 21},
