@@ -37,6 +37,7 @@ void CrashWitness::onContactBegin(const pf::Contact& contact) {
     if (pf::RigidBody* rb = other.attachedRigidBody(); rb && rule != Rule::Load)
         hit = &rb->object();
     struck = hit;
+    point = contact.contacts.empty() ? hit->position() : contact.contacts.front().point;
     frame = pf::Time::frameCount();
 }
 
@@ -66,52 +67,70 @@ void HitFlash::update() {
         const long long now = pf::Time::frameCount();
         for (const auto& w : witnesses_)
             if (w && w->frame == now && w->struck) {
-                begin(*w->struck);
+                begin(*w->struck, w->point);
                 break;
             }
     }
     endedBefore_ = ended;
     if (startedAt_ < 0) return;
     const double t = pf::Time::realtimeSinceStartup() - startedAt_;
-    const bool on = t < seconds && std::fmod(t * blinksPerSecond, 1.0) < 0.6;
-    if (on != lit_) paint(on);
+    // Glowing red and glowing pale in turn (a red fence flashes too), then its own look again.
+    const int phase = t >= seconds ? 0 : (std::fmod(t * blinksPerSecond, 1.0) < 0.6 ? 1 : 2);
+    if (phase != phase_) paint(phase);
     if (t >= seconds && column_) {
         scene().destroy(column_.get());
         column_ = nullptr;
     }
 }
 
-void HitFlash::begin(pf::Object& struck) {
+void HitFlash::begin(pf::Object& struck, const pf::Vec3& at) {
     aids::report().hit = struck.path();
     for (auto* mr : struck.findAllInChildren<pf::MeshRenderer>()) {
         Painted p{mr, {}};
-        for (int i = 0; i < mr->materialCount(); ++i) p.colours.push_back(mr->materialAt(i).color);
+        for (int i = 0; i < mr->materialCount(); ++i) {
+            const pf::Material& m = mr->materialAt(i);
+            p.looks.push_back({m.shader, m.color, m.tintColor});
+        }
         painted_.push_back(std::move(p));
     }
-    // A red column over it, taller than the results panel hides.
+    // A red column where they touched, taller than the results panel hides. The cylinder is
+    // 2 m tall about its middle: from a metre under the point up.
     pf::Object* c = scene().createObject("AidHitColumn");
-    // The cylinder is 2 m tall about its middle: from a metre under the object's middle up.
-    c->setPosition(struck.position() + pf::Vec3(0, 11, 0));
-    c->localScale = {1.6f, 12, 1.6f};
+    c->setPosition(at + pf::Vec3(0, 11, 0));
+    c->localScale = {0.7f, 12, 0.7f};
     auto* mr = c->addComponent<pf::MeshRenderer>();
     mr->mesh = "cylinder";
     mr->castShadows = false;
     pf::Material& m = mr->material();
     m.name = "AidHitColumn";
-    m.shader = "additive";
-    m.color = {0.45f, 0.04f, 0.02f, 1};
+    m.shader = "emissive";  // a solid glowing red, plain against the sky
+    m.color = red;
+    m.tintColor = {0.5f, 0.5f, 0.5f, 0.6f};
     column_ = c;
     startedAt_ = pf::Time::realtimeSinceStartup();
-    paint(true);
+    paint(1);
 }
 
-void HitFlash::paint(bool on) {
-    lit_ = on;
+void HitFlash::paint(int phase) {
+    phase_ = phase;
+    const pf::Color pale{1.0f, 0.8f, 0.75f, 1};
     for (Painted& p : painted_) {
         if (!p.renderer) continue;
-        for (size_t i = 0; i < p.colours.size(); ++i)
-            p.renderer->materialAt(static_cast<int>(i)).color =
-                on ? pf::Color{red.r, red.g, red.b, p.colours[i].a} : p.colours[i];
+        for (size_t i = 0; i < p.looks.size(); ++i) {
+            pf::Material& m = p.renderer->materialAt(static_cast<int>(i));
+            const Painted::Look& own = p.looks[i];
+            if (phase == 0) {
+                m.shader = own.shader;
+                m.color = own.colour;
+                m.tintColor = own.tint;
+                continue;
+            }
+            // Unlit and brighter than any paint in the sun.
+            const pf::Color c = phase == 1 ? red : pale;
+            m.shader = "emissive";
+            m.color = {c.r, c.g, c.b, own.colour.a};
+            m.tintColor = {0.5f, 0.5f, 0.5f, 1};
+        }
     }
 }
 

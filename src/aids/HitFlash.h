@@ -1,7 +1,8 @@
 #pragma once
 // What was hit: when a crash ends the level, the object the truck (or its trailer, or a fallen
-// load) struck flashes red, and a red column stands over it a moment, so a player sees past the
-// results panel what went wrong. Off with "aids.hitFlash".
+// load) struck flashes red (glowing red and pale in turn, so a red fence flashes too), and a red
+// column stands a moment where they touched, rising above the results panel, which shows at once as
+// always. Off with "aids.hitFlash".
 //
 // CrashWitness, put on the truck, the trailer and each load at start, notes the contacts that
 // the crash rules count; when the level ends in the frame of such a contact, its object is the
@@ -23,8 +24,9 @@ class CrashWitness : public pf::Component {
   public:
     enum class Rule { Truck, Trailer, Load };
     Rule rule = Rule::Truck;
-    /// The last counted contact: the object to flash and the frame it came in.
+    /// The last counted contact: the object to flash, where they touched, the frame it came in.
     pf::Ref<pf::Object> struck;
+    pf::Vec3 point{0.0f};
     long long frame = -1;
 
     void onContactBegin(const pf::Contact& contact) override;
@@ -42,17 +44,22 @@ class HitFlash : public pf::Component {
     void onDestroy() override;
 
   private:
-    void begin(pf::Object& struck);
-    void paint(bool on);
+    void begin(pf::Object& struck, const pf::Vec3& at);
+    /// 0: its own look; 1: glowing red; 2: glowing pale.
+    void paint(int phase);
     aids::LevelWatch level_;
     std::vector<pf::Ref<CrashWitness>> witnesses_;
     bool endedBefore_ = false;
     struct Painted {
         pf::Ref<pf::MeshRenderer> renderer;
-        std::vector<pf::Color> colours;  // each slot's own colour before the flash
+        struct Look {
+            std::string shader;
+            pf::Color colour, tint;
+        };
+        std::vector<Look> looks;  // each slot's own before the flash
     };
     std::vector<Painted> painted_;
     pf::Ref<pf::Object> column_;
     double startedAt_ = -1;
-    bool lit_ = false;
+    int phase_ = 0;
 };

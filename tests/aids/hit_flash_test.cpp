@@ -1,5 +1,5 @@
 // What was hit: the truck driven into a wall ends the level, and the wall flashes red for a
-// moment (then shows its own colour again) under a red column, the dump naming it; a level that
+// moment (then shows its own look again) under a red column, the dump naming it; a level that
 // ends by the clock, or a crash with the aid turned off, flashes nothing.
 
 #include <gtest/gtest.h>
@@ -15,8 +15,11 @@ namespace {
 
 using aidstest::json;
 
+pf::Material& wall(pf::Engine& e) {
+    return e.scene()->findById("frontMesh")->getComponent<pf::MeshRenderer>()->material();
+}
 pf::Color wallColour(pf::Engine& e) {
-    return e.scene()->findById("frontMesh")->getComponent<pf::MeshRenderer>()->material().color;
+    return wall(e).color;
 }
 
 // Drives at the wall 4 m ahead until the level ends.
@@ -37,8 +40,9 @@ TEST(HitFlash, TheWallDrivenIntoFlashesRedThenShowsItsColourAgain) {
     const pf::Color lit = wallColour(*e);
     EXPECT_GT(lit.r, 0.9f);
     EXPECT_LT(lit.g, 0.2f);
+    EXPECT_EQ(wall(*e).shader, "emissive") << "glowing, brighter than a red paint";
     EXPECT_NE(e->scene()->findAny("AidHitColumn"), nullptr);
-    // It blinks, then is itself again.
+    // It blinks (red and pale in turn), then is itself again.
     bool dark = false;
     for (int f = 0; f < 60; ++f) {
         e->frame(kDt);
@@ -48,6 +52,7 @@ TEST(HitFlash, TheWallDrivenIntoFlashesRedThenShowsItsColourAgain) {
     testsupport::frames(*e, 60);
     EXPECT_EQ(wallColour(*e).r, own.r);
     EXPECT_EQ(wallColour(*e).g, own.g);
+    EXPECT_EQ(wall(*e).shader, "lit");
     testsupport::frames(*e, 1);
     EXPECT_EQ(e->scene()->findAny("AidHitColumn"), nullptr);
     EXPECT_EQ(aidstest::aids(*e)["hit"], "Wall") << "the dump still says what was hit";
