@@ -27,7 +27,8 @@ inline bool interstitialAttempt(int attempt) {
 
 namespace adconfig {
 
-/// Where the remote promotion's text lives (an http address on the maker's web server).
+/// Where the remote promotion's text lives (an http address on the maker's web server); empty:
+/// there is no promotion, and nothing is fetched.
 inline std::string promotionConfigAddress() {
     return pf::Config::get("promotionConfigUrl", "http://promo.example.invalid/promotion.txt");
 }

@@ -3,7 +3,9 @@
 #include "game/VehicleMeshes.h"
 #include "platform/core/Reflection.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
 #include "progress/SceneNames.h"
+#include "progress/SettingsKeys.h"
 
 // One registration list per subsystem; each lives in its own folder.
 void registerProgressComponents(pf::TypeRegistry& r);
@@ -28,4 +30,5 @@ void registerGameComponents() {
     addVehicleMeshes();  // found by name like the primitives
     // A missing or refused scene leads to the level-select page rather than a blank screen.
     pf::SceneManager::setFallbackScene(scenes::kLevelSelect);
+    pf::SettingsStore::setLanguageKey(keys::kLanguage);
 }

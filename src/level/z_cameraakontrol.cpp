@@ -12,6 +12,13 @@
 #include "progress/SettingsKeys.h"
 
 void z_cameraakontrol::update() {
+    // Back after the game was away (a hidden page, a phone held upright, a minimised window): a
+    // running level waits under its pause overlay rather than going on under the player's hands.
+    if (pf::Input::cameBack() && !pausemi && guitexture_pause && guitexture_pause->enabled() &&
+        guitexture_pause->object().active()) {
+        pausemi = true;
+        pf::Time::setTimeScale(0);
+    }
     // P, Escape or the gamepad's Start pause on a desktop while the pause button is shown, and
     // resume when pressed again.
     if (guitexture_pause && pf::Input::actionDown(pf::Action::Pause) &&

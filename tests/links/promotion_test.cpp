@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "LinksGame.h"
+#include "platform/core/Config.h"
 #include "platform/ui/ScreenSprite.h"
 #include "support/RunGame.h"
 
@@ -361,3 +362,20 @@ TEST(Promotion, WindowedLaunchesAskForDifferentQueriesHeadlessRunsRepeat) {
 }
 
 }  // namespace
+
+// A configuration that names no promotion address (the browser build's, a release without a
+// promotion server): nothing is fetched, and the screen is as with no promotion, from the first
+// frame on.
+TEST(PromotionAddress, NoneConfiguredFetchesNothing) {
+    pf::Config::set("promotionConfigUrl", "");
+    Game g("promo", 1280, 720, {{kConfig, kImageReply}, {kPicture, {{"texture", "promo_2"}}}});
+    g.run(1);
+    EXPECT_TRUE(g.find("Elements")->activeOwn());
+    EXPECT_FALSE(g.find("Promo")->activeOwn());
+    g.run(5);
+    const json d = g.dump();
+    EXPECT_FALSE(d.contains("web")) << d["web"].dump();
+    EXPECT_TRUE(d["urls"].empty());
+    EXPECT_TRUE(g.find("Elements")->activeOwn());
+    pf::Config::clear();
+}

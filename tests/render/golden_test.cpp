@@ -76,7 +76,8 @@ void registerProbes() {
 }
 
 std::filesystem::path shoot(const std::string& scene, const std::string& size,
-                            const std::filesystem::path& dump = {}) {
+                            const std::filesystem::path& dump = {},
+                            const std::vector<std::string>& more = {}) {
     registerProbes();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -99,6 +100,7 @@ std::filesystem::path shoot(const std::string& scene, const std::string& size,
         args.push_back("--dump");
         args.push_back(dump.string());
     }
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     EXPECT_EQ(pf::runMain(static_cast<int>(argv.size()), argv.data(), TRUCKGAME_SOURCE_DIR), 0);
@@ -161,6 +163,25 @@ TEST(GoldenScreenshot, TheSamePictureOnOpenGlEs3) {
     ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
     EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "see " << file;
     EXPECT_LT(got.diff(want, 140, 65, 195, 115), 12.0) << "lit box (see " << file << ")";
+}
+
+TEST(GoldenScreenshot, AtARenderScaleThe3DViewIsCoarserAndThe2DAsSharp) {
+    // The 3D view drawn at a quarter of the pixels and stretched; sprites, labels and the GUI
+    // drawn over it at full resolution.
+    const auto file = shoot("golden", "320x180", {}, {"--render-scale", "0.5"});
+    Picture got, want;
+    ASSERT_TRUE(got.load(file));
+    ASSERT_TRUE(want.load(testsupport::fixtures("render") + "/golden.png"));
+    ASSERT_EQ(got.w, 320);
+    EXPECT_LT(got.diff(want, 244, 120, 316, 176), 3.0)
+        << "bold left-aligned label (see " << file << ")";
+    EXPECT_LT(got.diff(want, 260, 8, 312, 48), 12.0) << "screen label (see " << file << ")";
+    EXPECT_LT(got.diff(want, 10, 130, 70, 170), 12.0) << "screen sprite (see " << file << ")";
+    EXPECT_LT(got.diff(want, 10, 10, 100, 46), 12.0) << "GUI button (see " << file << ")";
+    // The box is where it was, its edges softer: the picture under it is not the full one.
+    EXPECT_LT(got.diff(want, 140, 65, 195, 115), 20.0) << "lit box (see " << file << ")";
+    EXPECT_GT(got.diff(want, 140, 65, 195, 115), 0.3)
+        << "lit box drawn in full (see " << file << ")";
 }
 
 TEST(Renderer, SmallRunTimeMeshesOfOneLookShareADrawCall) {

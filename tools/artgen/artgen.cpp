@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     artgen::sounds(out / "sounds");
     fs::create_directories(out / "icon", ec);
     artgen::appIcon(out / "icon" / "truckgame.png", 256);  // the window's icon
-    // The menu entry's icon at the sizes desktops ask for.
-    for (int size : {16, 32, 48, 64, 128, 256, 512})
+    // The menu entry's icon at the sizes desktops ask for, and 192 for the browser's home screen.
+    for (int size : {16, 32, 48, 64, 128, 192, 256, 512})
         artgen::appIcon(out / "icon" / ("truckgame_" + std::to_string(size) + ".png"), size);
     return 0;
 }

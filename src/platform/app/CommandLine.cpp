@@ -12,7 +12,7 @@ const char* CommandLine::usage() {
            "                 [--size WxH] [--platform android|iphone|desktop|editor-windows]\n"
            "                 [--data-dir DIR] [--input FILE] [--dump FILE|-] [--seed N]\n"
            "                 [--no-mouse-touch] [--fullscreen] [--screenshot FILE] [--watch]\n"
-           "                 [--version] [--help]\n";
+           "                 [--render-scale S|auto] [--version] [--help]\n";
 }
 
 #ifndef TRUCKGAME_VERSION
@@ -42,6 +42,8 @@ std::string CommandLine::helpText() {
         "  --no-mouse-touch    do not report mouse button 0 as touch 0\n"
         "  --fullscreen        start in full screen (F11 or Alt+Enter switch)\n"
         "  --screenshot FILE   write a PNG of the last frame\n"
+        "  --render-scale S    draw the 3D view at S (0.25-1) of each side, the GUI in full;\n"
+        "                      auto (default): in full up to about a million pixels\n"
         "  --watch             reload the scene when its file or a prefab changes on disk\n"
         "  --version           print the version and exit\n"
         "  --help              print this help and exit\n"
@@ -118,6 +120,16 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& o, st
             }
             o.width = w;
             o.height = h;
+        } else if (a == "--render-scale") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const float scale = v == "auto" ? 0.0f : std::strtof(v.c_str(), &end);
+            if (v != "auto" && (v.empty() || *end != '\0' || !(scale >= 0.25f) || scale > 1)) {
+                error = "--render-scale expects auto or a part of each side from 0.25 to 1, not '" +
+                        v + "'";
+                return false;
+            }
+            o.renderScale = scale;
         } else if (a == "--platform") {
             if (!value(v)) return false;
             if (!Input::parsePlatform(v, o.platform)) {

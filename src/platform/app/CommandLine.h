@@ -4,7 +4,7 @@
 //   truckgame [--headless] [--scenes DIR] [--scene NAME] [--frames N] [--dt S] [--size WxH]
 //             [--platform android|iphone|desktop|editor-windows] [--data-dir DIR] [--input FILE]
 //             [--dump FILE|-] [--seed N] [--no-mouse-touch] [--fullscreen] [--screenshot FILE]
-//             [--watch] [--version] [--help]
+//             [--render-scale S|auto] [--watch] [--version] [--help]
 
 #include <filesystem>
 #include <optional>
@@ -30,6 +30,10 @@ struct CommandLine {
     bool seedGiven = false;  // without --seed a windowed run draws its seed from the system
     bool mouseAsTouch = true;
     bool fullscreen = false;
+    /// Each side of the 3D picture as a part of the screen's (0.25 to 1; the GUI and the screen's
+    /// pictures are always drawn at full resolution); 0 ("auto"): whole, but at most about a
+    /// million pixels.
+    float renderScale = 0;
     std::filesystem::path screenshot;
     bool help = false;
     bool version = false;

@@ -52,7 +52,23 @@ void reloadIfChanged(Engine& engine, SceneWatch& watch) {
         std::cerr << "truckgame: " << refused << '\n';
 }
 
+namespace {
+int runGame(int argc, char** argv, const std::filesystem::path& gameRoot);
+}  // namespace
+
 int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
+    const int status = runGame(argc, argv, gameRoot);
+#ifdef __EMSCRIPTEN__
+    // A page shows no exit status: a start that failed says so there (a running game's frames
+    // go on after runGame returns, and report their own end).
+    if (status != 0) webFailed();
+#endif
+    return status;
+}
+
+namespace {
+
+int runGame(int argc, char** argv, const std::filesystem::path& gameRoot) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl;
     std::string error;
@@ -136,5 +152,7 @@ int runMain(int argc, char** argv, const std::filesystem::path& gameRoot) {
     }
     return writeDump(engine, cl.dumpTarget) ? 0 : 1;
 }
+
+}  // namespace
 
 }  // namespace pf

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <utility>
 
 #include <SDL.h>
 #if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
@@ -184,12 +186,23 @@ bool Window::open(const Options& o, std::string& error) {
 
 void Window::refreshSize() {
     SDL_GetWindowSize(window_, &winW_, &winH_);
+#ifdef __EMSCRIPTEN__
+    // The canvas's own size: SDL works the drawable size out again from the window's whole CSS
+    // points and a single-precision pixel ratio, a pixel short of the canvas at some ratios.
+    webCanvasSize(drawW_, drawH_);
+#else
     SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+#endif
     if (drawW_ <= 0 || drawH_ <= 0) {
         drawW_ = winW_;
         drawH_ = winH_;
     }
     Input::setScreenSize(drawW_, drawH_);
+#ifdef __EMSCRIPTEN__
+    Input::setPixelDensity(webPixelRatio());
+#else
+    Input::setPixelDensity(winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1);
+#endif
 }
 
 bool Window::consumeResumed() {
@@ -342,16 +355,23 @@ bool windowAvailable() {
 
 namespace {
 
+// The 3D picture's largest pixel count unless --render-scale says otherwise. Software WebGL and
+// a phone's GPU are bound by filling pixels: a 2.6 pixel-ratio phone's 2.5 million at 8-13 fps,
+// about a million at 30 and more (level 5 in headless chromium, scripts/web-bench.sh).
+constexpr int kRenderPixels = 1'000'000;
+
 // One windowed run: the window, its renderer and the frame clock, advanced one frame at a time so
 // that a desktop loop and the browser's frame callback drive it alike.
 struct WindowedRun {
     Engine& engine;
-    const CommandLine& cl;
+    const CommandLine cl;  // a copy: in the browser the run outlives runMain's frame
     Window window;
-    Renderer renderer;
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
     InputScript script;
     SceneWatch watch;
     bool fixedStep = false;
+    bool held = false;  // browser: frames held (see holding)
+    bool away = false;  // of which the player's time away
     std::chrono::steady_clock::time_point last;
     long long frame = 0;
     int status = 0;
@@ -374,7 +394,7 @@ struct WindowedRun {
         if (Resources::hasTexture("truckgame"))
             if (auto icon = Resources::texture("truckgame"); icon && !icon->pixels.empty())
                 window.setIcon(icon->width, icon->height, icon->pixels.data());
-        if (!renderer.init(error)) {
+        if (!startRenderer(error)) {
             std::cerr << "truckgame: " << error << '\n';
             status = 1;
             return false;
@@ -385,6 +405,44 @@ struct WindowedRun {
         return true;
     }
 
+    bool startRenderer(std::string& error) {
+        if (!renderer->init(error)) return false;
+        renderer->setRenderScale(cl.renderScale, kRenderPixels);
+        return true;
+    }
+
+#ifdef __EMSCRIPTEN__
+    /// Browser: true while no frame may run (webHold). Back from the player's time away the game
+    /// hears that it came back; after a lost GL context the renderer is made anew and the game
+    /// goes on where it stood.
+    bool holding() {
+        if (const WebHold hold = webHold(); hold != WebHold::None) {
+            // Away before the first frame (a page opened upright) is not coming back to anything.
+            away = away || (hold == WebHold::Away && frame > 0);
+            held = true;
+            return true;
+        }
+        if (std::exchange(held, false)) last = std::chrono::steady_clock::now();
+        if (std::exchange(away, false)) Input::cameBackEvent();
+        if (webContextRestored()) {
+            // Everything the GL held went with the old context: a renderer of its own makes the
+            // programs, buffers and pictures again from what the game keeps in memory.
+            renderer.reset();
+            renderer = std::make_unique<Renderer>();
+            std::string error;
+            if (!startRenderer(error)) {
+                std::cerr << "truckgame: the GL context came back, but " << error << '\n';
+                status = 1;
+                emscripten_cancel_main_loop();
+                webFailed();
+                return true;
+            }
+            if (Scene* s = engine.scene()) renderer->prepare(*s);
+        }
+        return false;
+    }
+#endif
+
     /// Runs one frame; false when the run is over.
     bool step() {
         using Clock = std::chrono::steady_clock;
@@ -392,7 +450,10 @@ struct WindowedRun {
         window.pumpEvents();
         if (window.closeRequested()) return false;
         if (cl.watch) reloadIfChanged(engine, watch);
-        if (window.consumeResumed()) last = Clock::now();
+        if (window.consumeResumed()) {
+            last = Clock::now();
+            Input::cameBackEvent();
+        }
         const auto now = Clock::now();
         float dt = fixedStep ? cl.dt : std::chrono::duration<float>(now - last).count();
         last = now;
@@ -407,20 +468,20 @@ struct WindowedRun {
         // A scripted resize goes through the window system, as a player's drag would: the new
         // size comes back as the window's own size event.
         script.feed(frame, [this](int w, int h) { window.setSize(w, h); });
-        renderer.beginFrame(window.drawableWidth(), window.drawableHeight());
+        renderer->beginFrame(window.drawableWidth(), window.drawableHeight());
         engine.frame(dt);
         const bool lastFrame = engine.quitRequested() || (cl.frames && frame + 1 >= *cl.frames);
         if (lastFrame && !cl.screenshot.empty()) {
             std::string error;
-            if (!writePng(cl.screenshot, renderer.width(), renderer.height(), renderer.readPixels(),
-                          error)) {
+            if (!writePng(cl.screenshot, renderer->width(), renderer->height(),
+                          renderer->readPixels(), error)) {
                 std::cerr << "truckgame: screenshot: " << error << '\n';
                 status = 1;
                 return false;
             }
         }
         window.swap();
-        renderer.endFrame();
+        renderer->endFrame();
         ++frame;
         return !engine.quitRequested();
     }
@@ -432,18 +493,25 @@ struct WindowedRun {
 int runWindowed(Engine& engine, const CommandLine& cl, InputScript script) {
     // The browser calls us once per display frame; the run and the engine live for the page.
     auto* run = new WindowedRun(engine, cl, std::move(script));
-    if (!run->open()) return run->status;
+    if (!run->open()) return run->status;  // the page says so (runMain)
     emscripten_set_main_loop_arg(
         [](void* p) {
             auto* r = static_cast<WindowedRun*>(p);
+            if (r->holding()) return;
             const bool more = r->step();
             webAfterFrame(r->engine);
             if (!more) {
                 emscripten_cancel_main_loop();
-                webEnded();
+                if (r->status != 0)
+                    webFailed();
+                else
+                    webEnded();
             }
         },
-        run, 0, true);
+        // Returns at once: main() ends and the page's frames go on (a simulated endless loop
+        // would leave by a JavaScript exception, which WebAssembly's own exceptions unwind
+        // through C++ destructors).
+        run, 0, false);
     return 0;
 }
 #else

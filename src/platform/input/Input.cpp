@@ -33,6 +33,8 @@ struct RawTouch {
 struct State {
     Platform platform = Platform::Desktop;
     int width = 1280, height = 720;
+    float pixelDensity = 1;
+    bool pendingCameBack = false, cameBack = false;
 
     // Touches: pending events between frames, and the live list that persists across frames.
     std::vector<RawTouch> pendingTouches;
@@ -115,6 +117,18 @@ int Input::screenHeight() {
 void Input::setScreenSize(int w, int h) {
     st().width = w;
     st().height = h;
+}
+float Input::pixelDensity() {
+    return st().pixelDensity;
+}
+void Input::setPixelDensity(float pixelsPerPoint) {
+    st().pixelDensity = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+}
+bool Input::cameBack() {
+    return st().cameBack;
+}
+void Input::cameBackEvent() {
+    st().pendingCameBack = true;
 }
 
 const std::vector<Touch>& Input::touches() {
@@ -413,6 +427,7 @@ void Input::textEvent(const std::string& utf8) {
 
 void Input::beginFrame(float dt) {
     auto& s = st();
+    s.cameBack = std::exchange(s.pendingCameBack, false);
     // Mouse buttons: a press and release within one frame still count as both.
     for (int b = 0; b < 3; ++b) {
         s.mouseDown[b] = s.pendingDown[b];
@@ -527,11 +542,13 @@ void Input::beginFrame(float dt) {
 void Input::reset() {
     Platform p = st().platform;
     int w = st().width, h = st().height;
+    const float density = st().pixelDensity;
     bool mt = st().mouseAsTouch;
     st() = State{};
     st().platform = p;
     st().width = w;
     st().height = h;
+    st().pixelDensity = density;
     st().mouseAsTouch = mt;
 }
 

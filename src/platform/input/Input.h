@@ -73,6 +73,15 @@ class Input {
     static int screenWidth();
     static int screenHeight();
     static void setScreenSize(int w, int h);
+    /// Screen pixels per point of the page or the desktop (the browser's device pixel ratio, a
+    /// window's drawable pixels per window unit; 1 headless). A touch's hit areas are sized in
+    /// points.
+    static float pixelDensity();
+    static void setPixelDensity(float pixelsPerPoint);
+    /// True in the first frame after the game was away: the page hidden or the phone turned
+    /// upright in a browser, the window minimised on a desktop. No frame ran meanwhile; a running
+    /// level pauses so that the player comes back to its pause overlay.
+    static bool cameBack();
 
     // --- Touches ----------------------------------------------------------------------------
     /// This frame's touches, in the order the platform reported them.
@@ -151,6 +160,8 @@ class Input {
     static void padAxisEvent(PadAxis a, float value);
     /// A pad came or went: `count` are connected now; with none, all its controls are released.
     static void padConnected(int count);
+    /// The game was away (see cameBack) and is back: the next frame reports it.
+    static void cameBackEvent();
     /// Makes the fed events this frame's state; `dt` (real seconds) drives the axis ramps.
     static void beginFrame(float dt);
     /// Forgets everything (tests, scene-independent).

@@ -326,8 +326,21 @@ void Renderer::sweep() {
     std::erase_if(bounds_, [](const auto& e) { return e.second.source.expired(); });
 }
 
+void Renderer::setRenderScale(float scale, int maxPixels) {
+    sceneTarget_.setScale(scale, maxPixels);
+}
+
 void Renderer::beginFrame(int width, int height) {
     if (++frames_ % 120 == 0) sweep();
+    screenWidth_ = width;
+    screenHeight_ = height;
+    int sceneWidth = width, sceneHeight = height;
+    sceneTarget_.sizeFor(width, height, sceneWidth, sceneHeight);
+    if ((sceneWidth != width || sceneHeight != height) &&
+        sceneTarget_.bind(sceneWidth, sceneHeight)) {
+        width = sceneWidth;
+        height = sceneHeight;
+    }
     width_ = width;
     height_ = height;
     stats_ = Stats{};
@@ -605,8 +618,17 @@ void Renderer::drawWorldText(Scene& scene, const Mat4& viewProj) {
     glDisable(GL_BLEND);
 }
 
+void Renderer::finishScene() {
+    if (!sceneTarget_.bound()) return;
+    sceneTarget_.resolve(screenWidth_, screenHeight_);
+    width_ = screenWidth_;
+    height_ = screenHeight_;
+    glViewport(0, 0, width_, height_);
+}
+
 void Renderer::drawGui() {
     const double t0 = threadSeconds();
+    finishScene();
     // The 2D draw list: screen sprites, labels, canvases and the GUI controls.
     if (ImDrawData* dd = Gui::drawData()) {
         ImGuiGl::newFrame(Gui::fontAtlasGeneration());
@@ -617,6 +639,7 @@ void Renderer::drawGui() {
 }
 
 void Renderer::endFrame() {
+    finishScene();  // a frame without a GUI pass
 #ifdef __EMSCRIPTEN__
     // The browser paces the page's frames itself, and WebGL may not block on a fence (its longest
     // client wait is 0).

@@ -20,6 +20,7 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/SceneTarget.h"
 
 namespace pf {
 
@@ -49,7 +50,11 @@ class Renderer {
     /// The renderer drawing this run's frames (nullptr headless).
     static Renderer* current();
 
-    /// Starts a frame of this drawable size in pixels.
+    /// The 3D view's render scale (SceneTarget::setScale): `scale` of each side, or with 0 the
+    /// whole screen up to `maxPixels`. By default every pixel.
+    void setRenderScale(float scale, int maxPixels);
+    /// Starts a frame of this drawable size in pixels. Until drawGui, width() and height() are
+    /// the 3D view's, which the render scale may make smaller.
     void beginFrame(int width, int height);
     /// The 3D view.
     void drawScene(Scene& scene);
@@ -99,8 +104,13 @@ class Renderer {
     void mergeSmall(std::vector<Group>& groups, bool byLook);
     void submitInstances(const Group& g, const GpuMesh& m);
     void sweep();
+    /// The 3D view drawn at a render scale goes onto the screen: width_ and height_ are the
+    /// screen's again.
+    void finishScene();
 
     int width_ = 0, height_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    SceneTarget sceneTarget_;
     Stats stats_;
     std::chrono::steady_clock::time_point frameStart_;
     double cpuSoFar_ = 0;

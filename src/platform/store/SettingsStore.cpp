@@ -535,6 +535,21 @@ nlohmann::json SettingsStore::dump() const {
     return out;
 }
 
+namespace {
+std::string& languageKeyName() {
+    static std::string key;
+    return key;
+}
+}  // namespace
+
+void SettingsStore::setLanguageKey(std::string key) {
+    languageKeyName() = std::move(key);
+}
+
+const std::string& SettingsStore::languageKey() {
+    return languageKeyName();
+}
+
 SettingsStore& SettingsStore::current() {
     if (!g_current) {
         // Components used outside a running game (unit tests) get a store in memory.

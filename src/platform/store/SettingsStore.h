@@ -84,6 +84,10 @@ class SettingsStore {
     /// The store of the running game (set by the frame loop).
     static SettingsStore& current();
     static void setCurrent(SettingsStore* s);
+    /// The key under which the game keeps the player's language ("" when it keeps none): the
+    /// browser's page shows its own few texts in that language.
+    static void setLanguageKey(std::string key);
+    static const std::string& languageKey();
 
     struct Db;  // the SQLite connection (opaque)
 

@@ -28,7 +28,10 @@ class ScreenSprite : public Component {
     /// On-screen rectangle in pixels, origin bottom-left: anchor + rect.
     Rect screenRect() const;
     /// Whether the screen point (origin bottom-left) lies on the rectangle: left and bottom edges
-    /// included, right and top edges excluded. False when the sprite is disabled.
+    /// included, right and top edges excluded. False when the sprite is disabled. On a phone a
+    /// sprite smaller than a fingertip (48 points, see Input::pixelDensity) is also hit within
+    /// that size about its middle, unless the point lies on another sprite that is hit-tested, or
+    /// nearer to one; what is drawn does not move.
     bool hitTest(Vec2 screenPoint) const;
     /// The draw order (the object's position z).
     float depth() const;
@@ -39,6 +42,9 @@ class ScreenSprite : public Component {
 
     /// "sprite": rect, screenRect, texture, color, enabled, depth.
     void addToDump(nlohmann::json& objectEntry) const override;
+
+  private:
+    mutable bool touchTarget_ = false;  // hit-tested: its grown area gives way to no other's
 };
 
 }  // namespace pf
