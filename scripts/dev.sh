@@ -2,7 +2,8 @@
 # One entry for newcomers and CI:
 #   scripts/dev.sh play [game options]   install what is missing, build, start the game
 #   scripts/dev.sh test                  install what is missing, build, run every test
-#   scripts/dev.sh web                   the browser build in build-web/ (scripts/web-test.sh tries it)
+#   scripts/dev.sh web                   the browser build: the site in build-web/site/
+#                                        (scripts/web-test.sh tries it)
 # Both are idempotent: packages already there are not touched, and the build is incremental.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +18,10 @@ PACKAGES=(
     clang
 )
 
-# The browser build's tools: emscripten, tclsh (makes SQLite's single file), a browser for its test.
-WEB_PACKAGES=(emscripten tcl chromium)
+# The browser build's tools: emscripten, tclsh (makes SQLite's single file), pyftsubset (cuts the
+# fonts down), optipng (recompresses the pictures), brotli (the site's compressed copies), a
+# browser for its test.
+WEB_PACKAGES=(emscripten tcl fonttools optipng brotli chromium)
 
 install_missing() {
     local missing=()
@@ -106,7 +109,7 @@ case "$cmd" in
                 -DTRUCKGAME_NATIVE_ASSETS="$PWD/build/generated-assets" >/dev/null
         fi
         cmake --build build-web --parallel "$(nproc)"
-        ls -l build-web/truckgame.html build-web/truckgame.js build-web/truckgame.wasm build-web/truckgame.data
+        ls -l build-web/site/truckgame.{html,js,wasm,data}{,.br}
         ;;
     *)
         echo "usage: scripts/dev.sh play [game options] | test | web" >&2
