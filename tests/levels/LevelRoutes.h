@@ -324,7 +324,9 @@ inline const std::vector<LevelRoute>& all() {
         // Up the ramp, wide round the deck's corner, down the second ramp to the goal.
         {23, false, 120,
          [](pf::Engine&) {
-             return stretch::go({{0, 0}, {0, 38}, {-1.5f, 41}, {2, 46}, {8, 47}, {60, 47}}, 3.5f);
+             return stretch::go(
+                 {{0, 0}, {0, 38}, {-1.5f, 41}, {2, 46}, {8, 47}, {30, 46.5f}, {40, 46}, {55, 46}},
+                 3.5f);
          }},
         // Past the mouth, then back in with the tail turning right.
         {24, false, 120,

@@ -223,7 +223,12 @@ const Row kRows[] = {
     {.level = 20},
     {.level = 21},
     {.level = 22, .hitchFirst = true},
-    {.level = 23},
+    // Flat out: the crates leave on the deck.
+    {.level = 23, .extra = {[](pf::Engine& e) {
+                      testsupport::Route r = levelroutes::of(23).route(e);
+                      for (RoutePoint& p : r) p.speed = 7;
+                      return r;
+                  }}},
     {.level = 24},
     {.level = 25, .hitchFirst = true},
     {.level = 26, .hitchFirst = true},

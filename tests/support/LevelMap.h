@@ -125,7 +125,9 @@ class LevelMap {
         using namespace levelmap;
         auto add = [&](const pf::Object& o, pf::Vec3 centre, pf::Vec3 size) {
             Shape s;
-            s.layer = layer(o.name, s.c);
+            // Roads and decks a cargo level names as ground are told apart by their tags.
+            const bool paved = o.name == "Terrain" && !o.tag.empty() && o.tag != "Grass";
+            s.layer = layer(paved ? (o.tag == "Bridge" ? "Bridge" : "road") : o.name, s.c);
             if (s.layer < 0) return;
             boxCorners(o, centre, size, s.p);
             for (auto& p : s.p)
