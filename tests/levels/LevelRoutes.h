@@ -152,7 +152,8 @@ inline const std::vector<LevelRoute>& all() {
                  r.push_back(to(-9 + 9 * std::cos(t), 33 + 9 * std::sin(t), 3.5f));
              }
              r.push_back(to(-28, 42, 4));
-             r.push_back(stop(-38.5f, 42, 2));
+             r.push_back(to(-34, 42, 3));
+             r.push_back(stop(-42.5f, 42, 2));
              return r;
          }},
         {7, false, 70,

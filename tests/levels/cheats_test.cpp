@@ -198,7 +198,11 @@ const Row kRows[] = {
                                   waitUntil(0, 28, testsupport::TrafficGap(e, -4, 33, 4, 47, 5)),
                                   to(0, 49, 5), to(-5, 70, 3), stop(-10, 83, 2)};
                  }}},
-    {.level = 6},
+    // Into the side street and straight at the bay's back from its far side.
+    {.level = 6,
+     .extra = {[](pf::Engine&) {
+         return Route{to(0, 26, 5), to(-4, 37, 3.5f), to(-20, 46, 3.5f), stop(-43, 42, 2)};
+     }}},
     {.level = 7},
     // Backed in across the street, tail first at the fence.
     {.level = 8, .extra = {[](pf::Engine&) {
