@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/FrameHooks.h"
@@ -37,10 +38,15 @@ void FPSCounter::installF3Toggle() {
         "FPSCounter.f3Shown", [] { return pf::Json(f3Shown); }, [] { f3Shown = false; });
     pf::FrameHooks::add([](pf::Scene& scene) {
         if (!pf::Input::isPhone() && pf::Input::keyDown("F3")) f3Shown = !f3Shown;
-        // Found active or not: switched off, it waits to be shown again.
-        pf::Object* o = scene.findAny("F3FrameRate");
+        // Only this hook makes the reading, so it keeps its own handle instead of looking the
+        // object up by name among all of a level's every frame. Switched off, it waits to be
+        // shown again.
+        static pf::Ref<pf::Object> made;
+        pf::Object* o = made.get();
+        if (o && &o->scene() != &scene) o = nullptr;
         if (!o && f3Shown) {
             o = scene.createObject("F3FrameRate");
+            made = o;
             if (const pf::TypeInfo* t = pf::TypeRegistry::global().find("FPSCounter")) {
                 o->addComponent(*t);
                 // A dark plate under the white reading, which is otherwise lost over a white

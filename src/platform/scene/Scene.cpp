@@ -23,6 +23,7 @@ Scene::~Scene() {
     for (Component* c : components_)
         if (c) routines_.forget(c);
     components_.clear();
+    for (auto& list : hooked_) list.clear();
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
@@ -120,6 +121,8 @@ void Scene::onComponentAdded(Component& c) {
     components_.push_back(&c);
     unstarted_.push_back(&c);
     if (c.hooks_ & kHookScreenResized) laidOut_.push_back(&c);
+    for (size_t i = 0; i < hooked_.size(); ++i)
+        if (c.hooks_ & kPassHooks[i]) hooked_[i].push_back(&c);
     if (batchDepth_ > 0) {
         batchPending_.push_back(&c);
         return;
@@ -175,6 +178,7 @@ void Scene::abortBatch(size_t firstObject) {
             std::erase(components_, c.get());
             std::erase(unstarted_, c.get());
             std::erase(laidOut_, c.get());
+            for (auto& list : hooked_) std::erase(list, c.get());
         }
         if (!o.id_.empty()) byId_.erase(o.id_);
         if (o.parent_ && o.parent_->host_ == this) {
@@ -232,13 +236,23 @@ void Scene::runStarts() {
     std::erase_if(unstarted_, [](Component* c) { return !c || c->startCalled_; });
 }
 
+template <uint32_t Bit>
+std::vector<Component*>& Scene::hookedBy() {
+    static_assert(Bit == kHookUpdate || Bit == kHookPhysicsStep || Bit == kHookAfterUpdate ||
+                  Bit == kHookGui);
+    for (size_t i = 0; i < hooked_.size(); ++i)
+        if (kPassHooks[i] == Bit) return hooked_[i];
+    return hooked_[0];
+}
+
 template <uint32_t Bit, class F>
 void Scene::runPass(F&& call) {
     // Components added during the pass wait for the next pass.
-    const size_t n = components_.size();
+    std::vector<Component*>& list = hookedBy<Bit>();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !(c->hooks_ & Bit) || !live(*c)) continue;
+        Component* c = list[i];
+        if (!c || !live(*c)) continue;
         if (!ensureStarted(*c)) continue;
         callHook(*c, [&] { call(*c); });
     }
@@ -312,6 +326,10 @@ void Scene::removeComponent(Component& c) {
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(unstarted_.begin(), unstarted_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(laidOut_.begin(), laidOut_.end(), &c, static_cast<Component*>(nullptr));
+    for (size_t i = 0; i < hooked_.size(); ++i)
+        if (c.hooks_ & kPassHooks[i])
+            std::replace(hooked_[i].begin(), hooked_[i].end(), &c,
+                         static_cast<Component*>(nullptr));
 }
 
 void Scene::freeObject(Object& o) {
@@ -346,6 +364,7 @@ void Scene::flushDestroys() {
     }
     std::erase(components_, nullptr);
     std::erase(laidOut_, nullptr);
+    for (auto& list : hooked_) std::erase(list, nullptr);
 }
 
 // --- Copies -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the physics world). The frame loop drives it through the pass functions at the bottom.
 
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -137,6 +138,14 @@ class Scene final : public ObjectHost {
     std::vector<Component*> components_;  // creation order; nulls are removed at the end of frame
     std::vector<Component*> unstarted_;
     std::vector<Component*> laidOut_;  // components that answer a resize; nulls as in components_
+    // For each frame hook (update, physicsStep, afterUpdate, drawGui), the components whose class
+    // has it, in creation order, nulls as in components_: a pass visits only those, not every
+    // collider and mesh of the scene.
+    std::array<std::vector<Component*>, 4> hooked_;
+    static constexpr uint32_t kPassHooks[4] = {kHookUpdate, kHookPhysicsStep, kHookAfterUpdate,
+                                               kHookGui};
+    template <uint32_t Bit>
+    std::vector<Component*>& hookedBy();
     int screenWidth_ = 0, screenHeight_ = 0;
     std::map<std::string, Object*> byId_;
     RoutineScheduler routines_;
