@@ -183,7 +183,7 @@ inline const std::vector<LevelRoute>& all() {
                  r.push_back(back(12 - 12 * std::cos(t), 42 - 12 * std::sin(t), 2));
              }
              r.push_back(back(30, 30, 2));
-             r.push_back(stop(38.5f, 30, 1.5f, true));
+             r.push_back(stop(43.5f, 30, 1.5f, true));
              return r;
          }},
         // Straighten the folded trailer as it starts back, then hold it straight into the dock.

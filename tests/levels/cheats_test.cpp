@@ -208,7 +208,11 @@ const Row kRows[] = {
     {.level = 8, .extra = {[](pf::Engine&) {
                      return Route{back(0.5f, 40, 1.5f), back(4, 34, 1.5f), stop(7, 30, 1, true)};
                  }}},
-    {.level = 9},
+    // Backed round the corner and straight at the bay's back from the side street's far side.
+    {.level = 9,
+     .extra = {[](pf::Engine&) {
+         return Route{back(0, 42, 2), back(4, 32, 2), back(22, 25, 2), stop(43.5f, 30, 1.5f, true)};
+     }}},
     {.level = 10},
     {.level = 11, .extra = {[](pf::Engine&) { return levelroutes::level11(6); }}},
     {.level = 12, .dockStraight = true},
