@@ -32,7 +32,10 @@ class RenderModule : public EngineModule {
         if (Renderer* r = Renderer::current(); r && s) r->prepare(*s);
     }
     void render(Scene& scene) override {
-        if (Renderer* r = Renderer::current()) r->drawScene(scene);
+        if (Renderer* r = Renderer::current()) {
+            r->drawScene(scene);
+            r->drawInsets(scene);
+        }
     }
     // Installed after the ui module, so its pass is closed when this runs: the GUI draws last.
     void guiEnd() override {

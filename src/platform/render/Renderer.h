@@ -58,6 +58,9 @@ class Renderer {
     void beginFrame(int width, int height);
     /// The 3D view.
     void drawScene(Scene& scene);
+    /// Each inset camera's view (Camera::viewport) over the 3D view, in its part of the screen:
+    /// the meshes and the sky, without shadows, particles or world text (InsetView.cpp).
+    void drawInsets(Scene& scene);
     /// The 2D draw list of the GUI pass just finished.
     void drawGui();
     const Stats& stats() const { return stats_; }
