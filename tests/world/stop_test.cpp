@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
 #include "support/GameEngine.h"
 #include "world/takip.h"
@@ -15,9 +16,16 @@
 using testsupport::frames;
 using testsupport::gameEngine;
 
-TEST(StopMarker, CarRunningIntoItStopsForGoodAndLogs) {
+// The marker meets the car whatever its body: a dynamic one (bounced back a little by the marker)
+// or a kinematic one, as the game's traffic cars have (a body that only follows its transform
+// meets a static marker all the same).
+class StopMarkerBody : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StopMarkerBody, CarRunningIntoItStopsForGoodAndLogs) {
+    const bool kinematic = GetParam();
     auto e = gameEngine("world", "stop");
     pf::Object* car = e->scene()->findById("car");
+    car->getComponent<pf::RigidBody>()->kinematic = kinematic;
     auto* follower = car->getComponent<takip>();
     frames(*e, 60);  // 0.25 m a frame: the marker 10 m ahead is reached within a second
     EXPECT_TRUE(follower->dur);
@@ -26,11 +34,19 @@ TEST(StopMarker, CarRunningIntoItStopsForGoodAndLogs) {
     EXPECT_NE(std::find(log.begin(), log.end(), "dur !"), log.end());
     const pf::Vec3 stopped = car->position();
     EXPECT_LT(stopped.z, 10.0f);
+    EXPECT_GT(stopped.z, 5.0f);  // it met the marker, not something on the way
     frames(*e, 120);
-    // Only the bounce off the marker, damped by the body's drag, moves it any more.
-    EXPECT_LT(glm::distance(car->position(), stopped), 0.3f);
+    // Only the bounce off the marker, damped by the body's drag, moves a dynamic car any more; a
+    // kinematic one stays exactly where it stopped.
+    if (kinematic)
+        EXPECT_EQ(car->position(), stopped);
+    else
+        EXPECT_LT(glm::distance(car->position(), stopped), 0.3f);
     EXPECT_EQ(follower->sayac, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, StopMarkerBody, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "kinematic" : "dynamic"; });
 
 TEST(StopMarker, ContactWithAnythingElseIsIgnored) {
     auto e = gameEngine("world", "stop");
