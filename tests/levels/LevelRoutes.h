@@ -237,12 +237,12 @@ inline const std::vector<LevelRoute>& all() {
          [](pf::Engine&) {
              using namespace stretch;
              return join({go({{0, 5}, {-1.5f, 20}, {-2.0f, 44}}, 5.5f), back({{-2.0f, 42},
-                                                                              {-1.5f, 39.5f},
-                                                                              {0, 37.2f},
-                                                                              {2.5f, 35.6f},
-                                                                              {5, 35},
-                                                                              {9, 35},
-                                                                              {14, 35}},
+                                                                              {-1.5f, 40},
+                                                                              {0, 38},
+                                                                              {2.5f, 36.2f},
+                                                                              {5, 35.3f},
+                                                                              {8, 35},
+                                                                              {14.5f, 35}},
                                                                              2.5f)});
          }},
         // Up the right-hand side of the yard road past the dock, then the trailer backed round

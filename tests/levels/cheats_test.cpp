@@ -219,7 +219,11 @@ const Row kRows[] = {
     {.level = 13, .hitchFirst = true},
     {.level = 14},
     {.level = 15},
-    {.level = 16},
+    // Backed at the bay's back on a diagonal from the far side of the lane.
+    {.level = 16, .extra = {[](pf::Engine&) {
+                      return Route{to(0, 5, 5), to(-3, 30, 5), stop(-4, 46, 3), back(-2, 40, 2),
+                                   stop(14.5f, 35, 1.5f, true)};
+                  }}},
     {.level = 17, .dockStraight = true},
     // Flat out: the top crate leaves at a bump.
     {.level = 18, .extra = {[](pf::Engine& e) {
