@@ -301,11 +301,14 @@ inline const std::vector<LevelRoute>& all() {
         {21, false, 120,
          [](pf::Engine& e) {
              using namespace stretch;
-             return join({until(go({{0.8f, 4}, {1.6f, 10}, {1.6f, 14}}, 5.0f),
-                                testsupport::TrafficGap(e, -4, 23, 4, 37, 5.5f)),
-                          until(go({{1.6f, 16}, {1.6f, 49}}, 6.0f),
-                                testsupport::TrafficGap(e, -4, 58, 4, 72, 5.0f)),
-                          go({{1.6f, 51}, {1.6f, 84}, {-0.5f, 92}, {-1.5f, 96}}, 6.0f)});
+             return join(
+                 {until(go({{0.8f, 4}, {1.6f, 10}, {1.6f, 14}}, 5.0f),
+                        testsupport::TrafficGap(e, -4, 23, 4, 37, 5.5f)),
+                  until(go({{1.6f, 16}, {1.6f, 49}}, 6.0f),
+                        testsupport::TrafficGap(e, -4, 58, 4, 72, 5.0f)),
+                  on({{1.6f, 51}, {1.6f, 86}}, 6.0f),
+                  go({{1.6f, 86}, {1.6f, 89}, {1.1f, 94}, {0, 98}, {-0.5f, 103}, {-0.5f, 114.5f}},
+                     4.0f)});
          }},
         // Hitch straight behind, then tow wide through each jog of the alley to the dock.
         {22, true, 120,
