@@ -348,12 +348,18 @@ inline const std::vector<LevelRoute>& all() {
         // Reverse onto the trailer's line and hitch; tow to the gate, through on its rise at 28 s,
         // and round the bend to the dock.
         {25, true, 120,
-         [](pf::Engine&) {
+         [](pf::Engine& e) {
              using namespace stretch;
-             return join(
-                 {hitch({{-0.11f, -3.41f}, {0.93f, -7.27f}, {1.96f, -11.14f}, {3.08f, -15.29f}}),
-                  till(go({{2.5f, -12}, {0.5f, 0}, {0, 10}, {0, 31.5f}}, 4.5f), 28.2f),
-                  on({{0, 32}, {0, 52}, {-1, 60}, {1, 68}, {8, 74}, {60, 74}}, 4.5f)});
+             return join({hitch({{4.6f, 1},
+                                 {3.2f, -1.5f},
+                                 {1.5f, -4},
+                                 {1, -6.5f},
+                                 {1.33f, -8.2f},
+                                 {2, -11.3f},
+                                 {2.9f, -15.3f}}),
+                          until(go({{2.3f, -12}, {1, -2}, {0, 10}, {0, 31.5f}}, 4.5f),
+                                testsupport::GateWatch(e, "gate")),
+                          on({{0, 32}, {0, 52}, {-1, 60}, {1, 68}, {8, 74}, {60, 74}}, 4.5f)});
          }},
         // Hitch at an angle; tow through the jogs of the alley; through the gate on its rise at
         // 30 s; across the traffic in a gap; into the dock.

@@ -242,7 +242,12 @@ const Row kRows[] = {
                       return r;
                   }}},
     {.level = 24},
-    {.level = 25, .hitchFirst = true},
+    // Backed straight at the kingpin, missing the S onto the trailer's line.
+    {.level = 25,
+     .hitchFirst = true,
+     .extra = {[](pf::Engine&) {
+         return Route{hitch(2.9f, -15.3f), to(2.5f, -10, 3), to(0, 10, 3)};
+     }}},
     {.level = 26, .hitchFirst = true},
 };
 const size_t kRowCount = std::size(kRows);
