@@ -1,65 +1,52 @@
 // The browser build played as on a phone: Debian's chromium, headless, opens the page from a
-// server on 127.0.0.1 and plays it with touch events of the DevTools protocol.
+// server on 127.0.0.1 (tests/web/site.mjs, set up as the manual's server) and plays it with touch
+// events of the DevTools protocol.
 //   node --test tests/web/   (after scripts/dev.sh web; scripts/web-test.sh does both)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { serve, launch, siteDir, stateOf, started } from "./site.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.TRUCKGAME_WEB_DIR || path.join(here, "..", "..", "build-web");
 const W = 1280, H = 720;
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
-
-let server, base, browser;
+let site, base, browser;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, "truckgame.html")), `no browser build in ${site}`);
-  server = http.createServer((req, res) => {
-    const name = path.basename(new URL(req.url, "http://x").pathname);
-    const file = path.join(site, name);
-    if (!name || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
-  });
-  await new Promise(r => server.listen(0, "127.0.0.1", r));
-  base = `http://127.0.0.1:${server.address().port}/truckgame.html`;
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--ignore-gpu-blocklist"] });
+  assert.ok(fs.existsSync(path.join(siteDir, "truckgame.html")), `no browser build in ${siteDir}`);
+  site = await serve();
+  base = site.page;
+  browser = await launch();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await site?.close();
 });
 
-// A phone's page: touch screen, landscape.
-async function open(ctx, query = "") {
+// A phone's page: touch screen, landscape. `screenHeight` is the page's height in the game's
+// pixels (sprite rectangles count from the bottom).
+async function open(ctx, query = "", { screenHeight = H } = {}) {
   const page = await ctx.newPage();
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));
   const t0 = Date.now();
   await page.goto(base + query);
-  await page.waitForFunction(() => window.Module && Module.calledRun &&
-      JSON.parse(Module.ccall("truckgame_state", "string", [], [])) !== null, null, { timeout: 60000 });
+  await started(page);
   const startMs = Date.now() - t0;
   const cdp = await ctx.newCDPSession(page);
   const game = {
-    page, errors, startMs,
-    state: () => page.evaluate(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))),
-    // A finger down, held for `ms`, lifted: as a player's tap, longer than one frame.
+    page, errors, startMs, cdp,
+    state: () => stateOf(page),
+    // A finger down, held for `ms`, lifted: as a player's tap, longer than one frame. In CSS
+    // pixels.
     async touch(x, y, ms = 120) {
       await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
       await page.waitForTimeout(ms);
       await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     },
-    // A screen sprite's middle; its rectangle is in pixels from the bottom-left. Waits for it to
-    // show (the entry page hides its menu until the remote promotion has answered or failed).
+    // A screen sprite's middle in CSS pixels; its rectangle is in the game's pixels from the
+    // bottom-left. Waits for it to show (the entry page hides its menu until the remote promotion
+    // has answered or failed, where one is configured).
     async sprite(name) {
       const find = st => st.objects.find(o => o.sprite && o.active && o.name === name);
       await page.waitForFunction(n => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
@@ -68,11 +55,18 @@ async function open(ctx, query = "") {
       const o = find(st);
       assert.ok(o, `no sprite '${name}' on ${st.scene}`);
       const [x, y, w, h] = o.sprite.screenRect;
-      return [x + w / 2, H - (y + h / 2)];
+      const k = await page.evaluate(() => devicePixelRatio);
+      return [(x + w / 2) / k, (st.screen[1] - (y + h / 2)) / k];
     },
     async waitScene(name) {
       await page.waitForFunction(n => JSON.parse(Module.ccall("truckgame_state", "string", [], [])).scene === n,
                                  name, { timeout: 20000 });
+    },
+    // A GUI button's middle in CSS pixels (GUI rectangles count from the top-left).
+    async button(text) {
+      const b = (await game.state()).gui.find(c => c.kind === "button" && c.text === text);
+      const k = await page.evaluate(() => devicePixelRatio);
+      return b && [(b.rect[0] + b.rect[2] / 2) / k, (b.rect[1] + b.rect[3] / 2) / k];
     },
   };
   return game;
@@ -223,5 +217,294 @@ test("level 5's frame time in the browser", async () => {
   const frames = (await g.state()).frame - f0, ms = Date.now() - t0;
   console.log(`level_5 in the browser: ${frames} frames in ${ms} ms, ${(ms / frames).toFixed(1)} ms a frame`);
   assert.ok(frames > 10);
+  await ctx.close();
+});
+
+// --- A phone's page at a phone's pixel ratio ----------------------------------------------------
+
+const LANDSCAPE = { width: 915, height: 412 }, PORTRAIT = { width: 412, height: 915 };
+
+function phoneAt(viewport) {
+  return browser.newContext({ viewport, deviceScaleFactor: 2.6, hasTouch: true, isMobile: true });
+}
+
+// The game's frame counter, read twice: whether frames ran in between.
+async function framesRun(page, ms = 600) {
+  const f0 = (await stateOf(page)).frame;
+  await page.waitForTimeout(ms);
+  return (await stateOf(page)).frame - f0;
+}
+
+// Every drawn control of the level lies inside the screen.
+function controlsOutside(st) {
+  const [W, H] = st.screen;
+  return st.objects.filter(o => o.sprite && o.active && o.sprite.enabled && o.sprite.texture)
+      .filter(o => {
+        const [x, y, w, h] = o.sprite.screenRect;
+        return x < -0.5 || y < -0.5 || x + w > W + 0.5 || y + h > H + 0.5;
+      }).map(o => `${o.name} ${JSON.stringify(o.sprite.screenRect)}`);
+}
+
+const paused = st => st.objects.some(o => o.components?.some(c => c.type === "z_cameraakontrol" &&
+                                                               c.fields.pausemi === true));
+
+test("a phone at pixel ratio 2.6: upright it asks to turn and holds the game; turned mid-level it holds it again, and back in landscape the level waits paused with its controls on the screen", async () => {
+  const ctx = await phoneAt(PORTRAIT);
+  const page = await ctx.newPage();
+  await page.goto(base + "?arg=--scene&arg=level_1");
+  // No language stored yet: the card speaks both.
+  const card = page.locator("#turn");
+  await card.waitFor({ state: "visible" });
+  assert.match(await card.innerText(), /Turn your phone.*telefonunuzu/s);
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => Module.firstFrameAt), undefined, "a frame ran upright");
+
+  await page.setViewportSize(LANDSCAPE);
+  await started(page);
+  assert.ok(await card.isHidden());
+  let st = await stateOf(page);
+  assert.equal(st.scene, "level_1");
+  // One rounding: the game's screen is the canvas's own size.
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(st.screen, canvas);
+  assert.deepEqual(canvas, [Math.round(915 * 2.6), Math.round(412 * 2.6)]);
+  assert.deepEqual(controlsOutside(st), []);
+  assert.ok(!paused(st));
+
+  // Upright mid-level: held, game time stands still.
+  await page.waitForTimeout(1500);
+  await page.setViewportSize(PORTRAIT);
+  await card.waitFor({ state: "visible" });
+  const time = (await stateOf(page)).time;
+  assert.equal(await framesRun(page), 0, "frames ran while upright");
+  assert.equal((await stateOf(page)).time, time);
+
+  await page.setViewportSize(LANDSCAPE);
+  await page.waitForFunction(() => !Module.held(), null, { timeout: 5000 });
+  assert.ok(await framesRun(page) > 0);
+  st = await stateOf(page);
+  assert.deepEqual(st.screen, await page.evaluate(() => [Module.canvas.width, Module.canvas.height]));
+  assert.deepEqual(controlsOutside(st), []);
+  assert.ok(paused(st), "the level did not pause");
+  assert.equal(st.timeScale, 0);
+  await ctx.close();
+});
+
+test("touch areas of small buttons are a fingertip wide at pixel ratio 2.6, without moving what is drawn", async () => {
+  const ctx = await phoneAt(LANDSCAPE);
+  const g = await open(ctx);
+  const flags = (await g.state()).gui.filter(c => c.kind === "imageButton");
+  const [x, y, w, h] = flags[0].rect;
+  await g.touch((x + w / 2) / 2.6, (y + h / 2) / 2.6);
+  await g.waitScene("girissayfasieng");
+  const st = await g.state();
+  const link = st.objects.find(o => o.name === "LinkPrivacy" && o.sprite);
+  const [lx, ly, lw, lh] = link.sprite.screenRect;
+  assert.ok(lh / 2.6 < 48, `the privacy link is ${lh / 2.6} points high already`);
+  // A touch just above the drawn link (inside a 48-point area about its middle) opens it.
+  await ctx.route("http://www.example.com/**", r => r.fulfill({ contentType: "text/html", body: "policy" }));
+  const tab = ctx.waitForEvent("page", { timeout: 10000 });
+  const above = ly + lh + (48 * 2.6 - lh) / 2 - 3;
+  await g.touch((lx + lw / 2) / 2.6, (st.screen[1] - above) / 2.6);
+  const opened = await tab;
+  await opened.close();
+  const after = (await g.state()).objects.find(o => o.name === "LinkPrivacy" && o.sprite);
+  assert.deepEqual(after.sprite.screenRect, link.sprite.screenRect);
+  assert.deepEqual(g.errors, []);
+  await ctx.close();
+});
+
+// --- Failures say so -----------------------------------------------------------------------
+
+async function chooseEnglish(g) {
+  const flags = (await g.state()).gui.filter(c => c.kind === "imageButton");
+  const [x, y, w, h] = flags[0].rect;
+  await g.touch(x + w / 2, y + h / 2);
+  await g.waitScene("girissayfasieng");
+}
+
+for (const [what, breakIt] of [
+  ["has no IndexedDB", () => { Object.defineProperty(window, "indexedDB", { value: undefined }); }],
+  ["refuses to open IndexedDB", () => {
+    IDBFactory.prototype.open = function () {
+      const req = { error: new DOMException("refused for the test", "UnknownError") };
+      setTimeout(() => req.onerror && req.onerror({ target: req, preventDefault() {} }));
+      return req;
+    };
+  }],
+]) {
+  test(`a browser that ${what}: the page says progress can't be saved, and the game plays on`, async () => {
+    const ctx = await phone();
+    await ctx.addInitScript(breakIt);
+    const g = await open(ctx);
+    const notice = g.page.locator("#notice");
+    assert.ok(await notice.isVisible());
+    assert.equal(await notice.innerText(), "Progress can't be saved in this browser.");
+    await chooseEnglish(g);
+    await g.touch(...await g.sprite("Oyna"));
+    await g.waitScene("main_menu");
+    // The language chosen lives only in memory: a new visit asks again, and says it in English
+    // (the page's texts follow the language, which the page keeps apart).
+    const again = await open(ctx);
+    assert.equal((await again.state()).scene, "baslangic");
+    assert.equal(await again.page.locator("#notice").innerText(), "Progress can't be saved in this browser.");
+    assert.deepEqual(g.errors, []);
+    assert.deepEqual(again.errors, []);
+    await ctx.close();
+  });
+}
+
+test("a browser without WebGL 2 says so on the page, with a reload, and stops the downloads", async () => {
+  const noWebgl2 = await launch(["--disable-webgl2"]);
+  try {
+    const ctx = await noWebgl2.newContext({ viewport: { width: W, height: H } });
+    const page = await ctx.newPage();
+    const failed = [];
+    page.on("requestfailed", r => failed.push(path.basename(new URL(r.url()).pathname)));
+    await page.goto(base);
+    await page.locator("#failed").waitFor({ state: "visible", timeout: 10000 });
+    assert.match(await page.locator("#failed-text").innerText(), /WebGL 2/);
+    assert.ok(await page.locator("#reload").isVisible());
+    await page.waitForTimeout(500);
+    assert.ok(failed.includes("truckgame.wasm"), "the .wasm's download went on");
+    assert.equal(await page.evaluate(() => Module.calledRun), undefined);
+    await ctx.close();
+  } finally {
+    await noWebgl2.close();
+  }
+});
+
+test("a missing .wasm: the page says a file could not be loaded, in the stored language, and its reload starts the game once the file is back", async () => {
+  const ctx = await phone();
+  await ctx.addInitScript(() => localStorage.setItem("truckgame.language", "tr"));
+  site.missing.add("truckgame.wasm");
+  const page = await ctx.newPage();
+  try {
+    await page.goto(base);
+    await page.locator("#failed").waitFor({ state: "visible", timeout: 20000 });
+    assert.match(await page.locator("#failed-text").innerText(), /dosyası yüklenemedi/);
+    assert.match(await page.locator("#failed-why").innerText(), /truckgame\.wasm: 404/);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "tr");
+  } finally {
+    site.missing.delete("truckgame.wasm");
+  }
+  const box = await page.locator("#reload").boundingBox();
+  const cdp = await ctx.newCDPSession(page);
+  const reloaded = page.waitForEvent("load");
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
+    touchPoints: [{ x: box.x + box.width / 2, y: box.y + box.height / 2, id: 1 }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await reloaded;
+  await started(page);
+  await ctx.close();
+});
+
+test("a wasm abort mid-game shows the failure card, not a frozen canvas", async () => {
+  const ctx = await phone();
+  const g = await open(ctx);
+  await g.page.evaluate(() => setTimeout(() => abort("a test's abort")));
+  await g.page.locator("#failed").waitFor({ state: "visible", timeout: 10000 });
+  assert.equal(await g.page.locator("#failed-text").innerText(), "The game stopped because of an error.");
+  assert.match(await g.page.locator("#failed-why").innerText(), /a test's abort/);
+  await ctx.close();
+});
+
+// --- The GL context, the hidden tab ---------------------------------------------------------
+
+test("the GL context lost mid-level holds the game; restored, the game draws again and plays on", async () => {
+  const ctx = await phone();
+  const g = await open(ctx, "?arg=--scene&arg=level_1");
+  await g.waitScene("level_1");
+  await g.page.evaluate(() => { window.loseContext = Module.ctx.getExtension("WEBGL_lose_context"); });
+  await g.page.evaluate(() => loseContext.loseContext());
+  await g.page.waitForFunction(() => Module.contextLost === true, null, { timeout: 5000 });
+  const time = (await g.state()).time;
+  assert.equal(await framesRun(g.page), 0, "frames ran without a context");
+  assert.equal((await g.state()).time, time);
+  await g.page.evaluate(() => loseContext.restoreContext());
+  await g.page.waitForFunction(() => Module.contextLost === false, null, { timeout: 5000 });
+  assert.ok(await framesRun(g.page) > 0, "no frames after the context came back");
+  const st = await g.state();
+  assert.ok(!paused(st) && st.timeScale === 1, "the level should go on by itself");
+  const truck = async () => (await g.state()).objects.find(o => o.name === "Truck").position;
+  const start = await truck();
+  await g.touch(...await g.sprite("Gaz"), 2000);
+  const end = await truck();
+  assert.ok(Math.hypot(end[0] - start[0], end[2] - start[2]) > 2, "the truck did not drive after the restore");
+  const shot = await g.page.screenshot();
+  assert.ok(shot.length > 50000, "the picture looks blank after the restore");
+  assert.deepEqual(g.errors, []);
+  await ctx.close();
+});
+
+test("the tab hidden mid-level: sound suspended and frames held; back, the level waits under its pause overlay", async () => {
+  const ctx = await phone();
+  const g = await open(ctx, "?arg=--scene&arg=level_1");
+  await g.waitScene("level_1");
+  await g.touch(...await g.sprite("Gaz"), 800);  // the player's gesture lets the sound start
+  await g.page.waitForFunction(() => Module.audioStates().length > 0 &&
+      Module.audioStates().every(s => s === "running"), null, { timeout: 5000 });
+  const setHidden = hidden => g.page.evaluate(h => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => h ? "hidden" : "visible" });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await g.page.waitForFunction(() => Module.audioStates().every(s => s === "suspended"), null, { timeout: 5000 });
+  assert.equal(await framesRun(g.page), 0, "frames ran while hidden");
+  await setHidden(false);
+  await g.page.waitForFunction(() => Module.audioStates().every(s => s === "running"), null, { timeout: 5000 });
+  await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], []))
+      .gui.some(c => c.text === "Resume Game"), null, { timeout: 5000 });
+  const st = await g.state();
+  assert.ok(paused(st));
+  assert.equal(st.timeScale, 0);
+  // The overlay's own button goes on.
+  await g.touch(...await g.button("Resume Game"));
+  await g.page.waitForFunction(() => JSON.parse(Module.ccall("truckgame_state", "string", [], [])).timeScale === 1,
+                               null, { timeout: 5000 });
+  assert.deepEqual(g.errors, []);
+  await ctx.close();
+});
+
+// --- Installed and offline --------------------------------------------------------------------
+
+test("the page has its icons, manifest and description; nothing it asks for is missing, and no promotion is fetched without an address", async () => {
+  const ctx = await phone();
+  const before = site.log.length;
+  const g = await open(ctx);
+  await chooseEnglish(g);
+  await g.page.waitForTimeout(500);
+  const asked = site.log.slice(before);
+  assert.deepEqual(asked.filter(r => r.status !== 200), []);
+  for (const name of ["icon-32.png", "icon-192.png", "manifest.webmanifest"])
+    assert.ok(asked.some(r => r.name === name), `${name} was not asked for`);
+  const manifest = await (await fetch(site.base + "manifest.webmanifest")).json();
+  assert.equal(manifest.display, "fullscreen");
+  assert.equal(manifest.orientation, "landscape");
+  assert.deepEqual(manifest.icons.map(i => i.sizes), ["192x192", "512x512"]);
+  assert.ok(await g.page.evaluate(() => document.querySelector('meta[name="description"]').content.length > 20));
+  assert.equal(await g.page.evaluate(() => document.documentElement.lang), "en");
+  assert.deepEqual((await g.state()).urls, []);
+  assert.ok(!(await g.state()).log.some(l => /promotion|promo\./.test(JSON.stringify(l))), "a promotion was fetched");
+  await ctx.close();
+});
+
+test("a second visit plays without the network: the service worker kept the game's files", async () => {
+  const ctx = await phone();
+  const g = await open(ctx);
+  await g.page.evaluate(() => navigator.serviceWorker.ready);
+  await g.page.waitForFunction(async () => {
+    const keys = await caches.keys();
+    if (keys.length !== 1) return false;
+    return (await (await caches.open(keys[0])).keys()).length >= 7;
+  }, null, { timeout: 20000, polling: 250 });
+  await ctx.setOffline(true);
+  const before = site.log.length;
+  await g.page.reload();
+  await started(g.page);
+  assert.equal((await g.state()).scene, "baslangic");
+  assert.equal(site.log.length, before, "the offline visit reached the server");
   await ctx.close();
 });
