@@ -31,8 +31,8 @@ struct CommandLine {
     bool mouseAsTouch = true;
     bool fullscreen = false;
     /// Each side of the 3D picture as a part of the screen's (0.25 to 1; the GUI and the screen's
-    /// pictures are always drawn at full resolution); 0 ("auto"): whole, but at most about a
-    /// million pixels.
+    /// pictures are always drawn at full resolution); 0 ("auto"): whole, but at most a million
+    /// pixels (640 thousand in a browser).
     float renderScale = 0;
     std::filesystem::path screenshot;
     bool help = false;

@@ -355,10 +355,15 @@ bool windowAvailable() {
 
 namespace {
 
-// The 3D picture's largest pixel count unless --render-scale says otherwise. Software WebGL and
-// a phone's GPU are bound by filling pixels: a 2.6 pixel-ratio phone's 2.5 million at 8-13 fps,
-// about a million at 30 and more (level 5 in headless chromium, scripts/web-bench.sh).
+// The 3D picture's largest pixel count unless --render-scale says otherwise. A browser's WebGL
+// (a phone's GPU, or software) is bound by filling pixels: level 5 on a 915x412 phone at pixel
+// ratio 2.6 (2.5 million pixels) ran at 12 fps in headless chromium, at 23-30 with a million, at
+// 34 with 640 thousand (scripts/web-bench.sh). A desktop's window of 1280x720 keeps every pixel.
+#ifdef __EMSCRIPTEN__
+constexpr int kRenderPixels = 640'000;
+#else
 constexpr int kRenderPixels = 1'000'000;
+#endif
 
 // One windowed run: the window, its renderer and the frame clock, advanced one frame at a time so
 // that a desktop loop and the browser's frame callback drive it alike.
