@@ -361,18 +361,27 @@ inline const std::vector<LevelRoute>& all() {
                                 testsupport::GateWatch(e, "gate")),
                           on({{0, 32}, {0, 52}, {-1, 60}, {1, 68}, {8, 74}, {60, 74}}, 4.5f)});
          }},
-        // Hitch at an angle; tow through the jogs of the alley; through the gate on its rise at
-        // 30 s; across the traffic in a gap; into the dock.
-        {26, true, 120,
+        // Hitched from the start; through the jogs of the alley, the gate on its rise, across the
+        // traffic in a gap; up the right of the yard past the dock, then the trailer backed round
+        // on an 11 m circle into it.
+        {26, true, 150,
          [](pf::Engine& e) {
              using namespace stretch;
              return join(
-                 {hitch({{-0.51f, -3.26f}, {-1.34f, -7.17f}, {-2.17f, -11.09f}, {-3.06f, -15.29f}}),
-                  till(go({{-2.5f, -12}, {0, 0}, {5, 14}, {5, 24}, {0, 36}, {0, 46.5f}}, 4.5f),
-                       30.2f),
+                 {until(go({{-2, -6}, {-0.5f, 0}, {3, 7}, {5, 14}, {5, 24}, {0, 36}, {0, 46.5f}},
+                           4.5f),
+                        testsupport::GateWatch(e, "gate")),
                   until(go({{0, 47}, {0, 80.5f}}, 5.0f),
                         testsupport::TrafficGap(e, -4, 88, 4, 102, 8.0f)),
-                  go({{0, 81}, {0, 119}}, 5.0f)});
+                  go({{0, 81}, {0, 104}, {3.5f, 110}, {7.5f, 118}, {7.5f, 150.2f}}, 5.0f),
+                  dock({{7.50f, 139.00f},
+                        {7.13f, 136.15f},
+                        {6.03f, 133.50f},
+                        {4.28f, 131.22f},
+                        {2.00f, 129.47f},
+                        {-0.65f, 128.37f},
+                        {-3.50f, 128.00f},
+                        {-16, 128}})});
          }},
     };
     return routes;

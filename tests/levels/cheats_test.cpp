@@ -248,7 +248,7 @@ const Row kRows[] = {
      .extra = {[](pf::Engine&) {
          return Route{hitch(2.9f, -15.3f), to(2.5f, -10, 3), to(0, 10, 3)};
      }}},
-    {.level = 26, .hitchFirst = true},
+    {.level = 26, .dockStraight = true},
 };
 const size_t kRowCount = std::size(kRows);
 
