@@ -322,7 +322,7 @@ inline const std::vector<LevelRoute>& all() {
                                                          {-3, 60},
                                                          {3, 70},
                                                          {-3, 80},
-                                                         {-3, 100}},
+                                                         {-3, 106}},
                                                         4.0f)});
          }},
         // Up the ramp, wide round the deck's corner, down the second ramp to the goal.
