@@ -5,7 +5,9 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import { serve, launch, siteDir, stateOf, started } from "./site.mjs";
 
 const W = 1280, H = 720;
@@ -470,9 +472,15 @@ test("the tab hidden mid-level: sound suspended and frames held; back, the level
 
 // --- Installed and offline --------------------------------------------------------------------
 
-test("the page has its icons, manifest and description; nothing it asks for is missing, and no promotion is fetched without an address", async () => {
+test("the page has its icons, manifest and description; nothing it asks for is missing, no promotion is fetched without an address, and the game's log lines are logs, not warnings", async () => {
   const ctx = await phone();
   const before = site.log.length;
+  const elsewhere = [];
+  ctx.on("request", r => {
+    if (!r.url().startsWith(site.base) && !r.url().startsWith("blob:")) elsewhere.push(r.url());
+  });
+  const consoleLines = [];
+  ctx.on("console", m => consoleLines.push({ type: m.type(), text: m.text() }));
   const g = await open(ctx);
   await chooseEnglish(g);
   await g.page.waitForTimeout(500);
@@ -487,7 +495,11 @@ test("the page has its icons, manifest and description; nothing it asks for is m
   assert.ok(await g.page.evaluate(() => document.querySelector('meta[name="description"]').content.length > 20));
   assert.equal(await g.page.evaluate(() => document.documentElement.lang), "en");
   assert.deepEqual((await g.state()).urls, []);
-  assert.ok(!(await g.state()).log.some(l => /promotion|promo\./.test(JSON.stringify(l))), "a promotion was fetched");
+  assert.deepEqual(elsewhere, [], "the page asked another site");
+  // The renderer's line at start is information: a log, as every line that is not a warning.
+  assert.ok(consoleLines.some(l => l.type === "log" && /^renderer: /.test(l.text)), JSON.stringify(consoleLines));
+  assert.deepEqual(consoleLines.filter(l => l.type === "warning" && !/warning/i.test(l.text) &&
+                                            !/^\[\.WebGL/.test(l.text)), []);
   await ctx.close();
 });
 
@@ -507,4 +519,49 @@ test("a second visit plays without the network: the service worker kept the game
   assert.equal((await g.state()).scene, "baslangic");
   assert.equal(site.log.length, before, "the offline visit reached the server");
   await ctx.close();
+});
+
+test("a build with other files is fetched on the next visit, and the old copy dropped", async () => {
+  // A copy of the site, served apart; then its page changed as a new build would change it (the
+  // service worker's version follows the files, as cmake/web/site.py makes it).
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "truckgame-site-"));
+  for (const f of fs.readdirSync(siteDir)) fs.copyFileSync(path.join(siteDir, f), path.join(dir, f));
+  const rewrite = (name, change) => {
+    const file = path.join(dir, name);
+    fs.writeFileSync(file, change(fs.readFileSync(file, "utf8")));
+    fs.writeFileSync(file + ".br", zlib.brotliCompressSync(fs.readFileSync(file)));
+    fs.writeFileSync(file + ".gz", zlib.gzipSync(fs.readFileSync(file)));
+  };
+  const copy = await serve(dir);
+  const ctx = await phone();
+  try {
+    const page = await ctx.newPage();
+    await page.goto(copy.page);
+    await started(page);
+    const cacheOf = () => page.evaluate(async () => {
+      const keys = await caches.keys();
+      return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= 7 ? keys[0] : null;
+    });
+    await page.waitForFunction(async () => (await caches.keys()).length === 1, null, { timeout: 20000 });
+    let first = null;
+    for (let i = 0; i < 80 && !(first = await cacheOf()); ++i) await page.waitForTimeout(250);
+    assert.ok(first, "the first visit's files were not kept");
+
+    rewrite("truckgame.html", t => t.replace('content="Drive a heavy truck', 'content="Again: drive a heavy truck'));
+    rewrite("service-worker.js", t => t.replace(/const VERSION = "[^"]*"/, 'const VERSION = "next"'));
+    await page.reload();
+    await started(page);
+    let now = null;
+    for (let i = 0; i < 80 && (!(now = await cacheOf()) || now === first); ++i) await page.waitForTimeout(250);
+    assert.equal(now, "truckgame-next", "the new build's files were not kept in place of the old");
+    // Offline, the visit after that plays the new build.
+    await ctx.setOffline(true);
+    await page.reload();
+    await started(page);
+    assert.match(await page.evaluate(() => document.querySelector('meta[name="description"]').content), /^Again: /);
+  } finally {
+    await ctx.close();
+    await copy.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
