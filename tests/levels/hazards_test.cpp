@@ -91,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HazardCase, ::testing::ValuesIn(kHazards), [](co
 TEST(TimeOut, WaitingAtTheGateForEverShowsTimeOutAndStoresNothing) {
     auto e = levelroutes::openLevel(4);
     e->settings().setString("dil", "eng");
+    const int countdown = e->scene()->findById("lm")->getComponent<k_LevelManager>()->time;
     testsupport::RouteDriver d(*e, {to(0, 25, 5), waitUntil(0, 39, [] { return false; })});
-    const testsupport::RouteResult r = d.drive(65);
+    const testsupport::RouteResult r = d.drive(countdown + 5.0f);
     ASSERT_TRUE(r.ended);
     EXPECT_EQ(r.message, "Time Out!");
     EXPECT_EQ(r.secondsLeft, 0);
