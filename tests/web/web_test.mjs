@@ -126,6 +126,9 @@ test("a phone in Turkish reaches free drive and back, opens a link in a new tab,
   await g.waitScene("girissayfasieng");
   const label = (await g.state()).objects.find(o => o.name === "LabelFreeDrive");
   assert.equal(label.label.text, "SERBEST SURUS");
+  // The page follows: its language and its own texts.
+  await g.page.waitForFunction(() => document.documentElement.lang === "tr", null, { timeout: 5000 });
+  assert.equal(await g.page.locator("#again").innerText(), "YENİDEN OYNA");
 
   // Free drive: the car rig, driven with its pedal, and its back button to the entry page.
   await g.touch(...await g.sprite("FreeDrive"));
