@@ -158,10 +158,13 @@ inline const std::vector<LevelRoute>& all() {
          }},
         {7, false, 70,
          [](pf::Engine&) {
+             constexpr float kLook = 4.0f;   // m: close enough to follow the lane between the cones
+             constexpr float kSwing = 4.0f;  // m either way, as the cones swing
              testsupport::Route r;
              for (int z = 6; z <= 78; z += 3) {
-                 const float x = z >= 12 && z <= 72 ? 7 * std::sin(3.14159265f * (z - 12) / 30) : 0;
-                 r.push_back(to(x, static_cast<float>(z), 4));
+                 const float x =
+                     z >= 12 && z <= 72 ? kSwing * std::sin(3.14159265f * (z - 12) / 30) : 0;
+                 r.push_back(to(x, static_cast<float>(z), 4).lookingAhead(kLook));
              }
              r.push_back(stop(0, 83, 3));
              return r;

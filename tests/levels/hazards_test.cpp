@@ -23,7 +23,7 @@ struct Hazard {
 const char* const kTruckCrash = "Oh no, you have crashed !!";
 
 const Hazard kHazards[] = {
-    {"cone", 7, [](pf::Engine&) { return testsupport::Route{to(0, 100, 6)}; }, 0, 14, 2,
+    {"cone", 7, [](pf::Engine&) { return testsupport::Route{to(0, 100, 6)}; }, 0, 11, 2,
      kTruckCrash, kTruckCrash},
     {"fence", 1,
      [](pf::Engine&) {
