@@ -227,8 +227,9 @@ inline const std::vector<LevelRoute>& all() {
          }},
         {14, false, 80,
          [](pf::Engine&) {
-             return testsupport::Route{to(0, 8, 3),  to(8, 20, 3), to(0, 32, 3),
-                                       to(8, 44, 3), to(0, 56, 3), stop(0, 69, 3)};
+             return testsupport::Route{to(0, 8, 3),     to(8, 20, 3),  to(0, 32, 3),
+                                       to(8, 44, 3),    to(0, 54, 3),  to(0, 60, 2.5f),
+                                       to(0, 70, 2.5f), stop(0, 77, 2)};
          }},
         {15, false, 80,
          [](pf::Engine&) {
