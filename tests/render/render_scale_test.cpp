@@ -1,10 +1,14 @@
 // The 3D view's size at a render scale: a fixed part of each side, or the whole screen up to a
 // pixel count; and the command line that chooses it.
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "platform/app/CommandLine.h"
 #include "platform/render/SceneTarget.h"
+#include "support/Picture.h"
+#include "support/RunGame.h"
 
 namespace {
 
@@ -56,3 +60,26 @@ TEST(RenderScale, TheCommandLineOption) {
 }
 
 }  // namespace
+
+// A scaled 3D view of a shadowed level is drawn, not left black: the shadow pass must hand the
+// drawing back to the view's own target (it once bound the window's, and the stretch then laid
+// an empty picture over the scene).
+TEST(RenderScale, AShadowedLevelAtHalfScaleIsDrawn) {
+    const auto dir = testsupport::tempDir();
+    const auto file = dir / "level.png";
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
+                            TRUCKGAME_BINARY + "' --scene level_1 --frames 5 --size 640x360" +
+                            " --render-scale 0.5 --data-dir '" + (dir / "data").string() +
+                            "' --screenshot '" + file.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    testsupport::Picture got;
+    ASSERT_TRUE(got.load(file));
+    // The middle of the screen, between the HUD's controls: sky, ground and road, never black.
+    long dark = 0, all = 0;
+    for (int y = got.h / 3; y < 2 * got.h / 3; ++y)
+        for (int x = got.w / 3; x < 2 * got.w / 3; ++x, ++all) {
+            const size_t i = (static_cast<size_t>(y) * got.w + x) * 4;
+            if (got.px[i] + got.px[i + 1] + got.px[i + 2] < 30) ++dark;
+        }
+    EXPECT_LT(dark, all / 10) << dark << " of " << all << " middle pixels are black";
+}

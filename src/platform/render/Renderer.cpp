@@ -387,7 +387,9 @@ void Renderer::drawShadows(const Mat4& lightViewProj) {
                        glm::value_ptr(lightViewProj));
     for (const Group& g : shadowGroups_) submitInstances(g, gpuMesh(g.mesh));
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Back to where the view is drawn: the scaled 3D view's own target when it has one (binding
+    // the window's here left that target black under a shadowed scene).
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.framebuffer());
     glViewport(0, 0, width_, height_);
 }
 

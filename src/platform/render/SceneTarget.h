@@ -30,6 +30,8 @@ class SceneTarget {
     /// triangle sampling it: a third faster than a blit in software WebGL).
     void resolve(int screenWidth, int screenHeight);
     bool bound() const { return bound_; }
+    /// The framebuffer the 3D view draws into now: this target's while bound, else the window's.
+    uint32_t framebuffer() const { return bound_ ? fbo_ : 0; }
 
   private:
     void release();
