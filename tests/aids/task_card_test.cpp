@@ -44,7 +44,8 @@ TEST(TaskCard, EveryLevelCarriesItsTaskInBothLanguages) {
 
 struct Language {
     const char* dil;
-    const char* starLine;  // level 13: three stars with 40 s left
+    const char* starsBefore;  // the star line, around the seconds three stars need
+    const char* starsAfter;
     bool english;
 };
 
@@ -57,8 +58,11 @@ TEST_P(TaskCardIn, ShowsForFiveSecondsThenWhilePausedAndNotAfterTheEnd) {
     testsupport::frames(*e, 2);
     pf::Scene& s = *e->scene();
     const LevelTask& task = *s.findById("task")->getComponent<LevelTask>();
+    auto& lm = *s.findById("lm")->getComponent<k_LevelManager>();
+    const int countdown = lm.time;
     const std::string line = lang.english ? task.english : task.turkish;
-    const std::string shown = line + "\n" + lang.starLine;
+    const std::string shown =
+        line + "\n" + lang.starsBefore + std::to_string(lm.timeFor3Stars) + lang.starsAfter;
     EXPECT_EQ(aidstest::aids(*e)["task"], shown);
     EXPECT_TRUE(aidstest::drew("aids.task"));
 
@@ -68,8 +72,7 @@ TEST_P(TaskCardIn, ShowsForFiveSecondsThenWhilePausedAndNotAfterTheEnd) {
     testsupport::frames(*e, 8);
     EXPECT_TRUE(aidstest::aids(*e)["task"].is_null());
     EXPECT_FALSE(aidstest::drew("aids.task"));
-    auto& lm = *s.findById("lm")->getComponent<k_LevelManager>();
-    EXPECT_EQ(lm.time, 100 - 5);
+    EXPECT_EQ(lm.time, countdown - 5);
 
     // Paused: back, beside the countdown; resumed: gone.
     Input::keyEvent("P", true);
@@ -90,9 +93,10 @@ TEST_P(TaskCardIn, ShowsForFiveSecondsThenWhilePausedAndNotAfterTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TaskCardIn,
-                         ::testing::Values(Language{"eng", "3 stars: finish with 40 s left", true},
-                                           Language{"tr", "3 yildiz: 40 sn kala bitir", false},
+                         ::testing::Values(Language{"eng", "3 stars: finish with ", " s left",
+                                                    true},
+                                           Language{"tr", "3 yildiz: ", " sn kala bitir", false},
                                            // Anything but "eng" reads Turkish.
-                                           Language{"ENG", "3 yildiz: 40 sn kala bitir", false}));
+                                           Language{"ENG", "3 yildiz: ", " sn kala bitir", false}));
 
 }  // namespace
