@@ -135,6 +135,13 @@ TEST(GoldenScreenshot, EveryKindOfDrawingIsInItsPlace) {
         EXPECT_LT(got.diff(want, r.x0, r.y0, r.x1, r.y1), 12.0)
             << r.what << " (see " << file << ")";
     EXPECT_LT(got.diff(want, 0, 0, got.w, got.h), 4.0) << "whole picture (see " << file << ")";
+    // The sun's shadow is one tap of the shadow map, whose linear compare blends the 2x2 texels
+    // around the point (four taps did the same over a texel more): its edge may land a pixel
+    // either way of the stored picture's, the shadow itself may not move. At most 2% of the
+    // pixels around the box's shadow differ by more than 8 levels (48 of 2,400; the change from
+    // four taps to one moved 6).
+    EXPECT_LE(got.pixelsDiffering(want, 120, 90, 200, 120, 8), 48)
+        << "the box's shadow (see " << file << ")";
 }
 
 TEST(GoldenScreenshot, SpritesAndLabelsOfTheWindowMatchTheHeadlessPainter) {

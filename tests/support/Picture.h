@@ -46,6 +46,23 @@ struct Picture {
     /// The same over the whole picture.
     double diff(const Picture& o) const { return diff(o, 0, 0, w, h); }
 
+    /// Pixels of a rectangle in which some colour channel differs by more than `levels`.
+    long pixelsDiffering(const Picture& o, int x0, int y0, int x1, int y1, int levels) const {
+        if (o.w != w || o.h != h || o.px.size() != px.size())
+            return static_cast<long>(x1 - x0) * (y1 - y0);
+        long n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(int(px[i + c]) - int(o.px[i + c])) > levels) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    }
+
     /// Share of pixels that differ clearly from the top-left pixel: a blank screen has none.
     double varied() const {
         long n = 0;

@@ -19,7 +19,7 @@ namespace pf {
 void Renderer::drawInsets(Scene& scene) {
     bool any = false;
     for (const Camera* c : Camera::allCameras()) any = any || c->inset();
-    if (!any || width_ <= 0 || height_ <= 0) return;
+    if (!any || width_ <= 0 || height_ <= 0 || !readyForScenes()) return;
     bool hasEnv = false;
     RenderSettings::current(&hasEnv);
     for (const Camera* cam : Camera::allCameras()) {
@@ -43,8 +43,10 @@ void Renderer::drawInsets(Scene& scene) {
         glClearColor(b.r, b.g, b.b, 1);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        lit_.use();
-        glUniform1i(lit_.uniform("uShadowOn"), 0);
+        for (GlProgram* p : {&lit_, &litUntextured_}) {
+            p->use();
+            glUniform1i(p->uniform("uShadowOn"), 0);
+        }
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);

@@ -82,21 +82,59 @@ bool Renderer::init(std::string& error) {
     initStarted_ = true;
     Log::info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (!ImGuiGl::init(error)) return false;
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = makeTexture(1, 1, white, false);
+    g_current = this;
+    Resources::setUploader([this](Texture& t) { textureOf(t); });
+    // The GUI's program, drawn once now so that the driver compiles it before the first menu. What
+    // a 3D view takes waits for the first scene with a camera (readyForScenes): a page of
+    // pictures never compiles the lit, shadow, sky, text and particle programs.
+    ImGuiGl::warmUp();
+    glFinish();
+    stats_ = Stats{};
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+bool Renderer::readyForScenes() {
+    if (sceneDrawing_ != SceneDrawing::NotBuilt) return sceneDrawing_ == SceneDrawing::Ready;
+    std::string error;
+    const bool ok = buildSceneDrawing(error);
+    sceneDrawing_ = ok ? SceneDrawing::Ready : SceneDrawing::Failed;
+    if (!ok) Log::info("renderer: " + error + "; no 3D view is drawn");
+    return ok;
+}
+
+bool Renderer::buildSceneDrawing(std::string& error) {
+    // Built within a frame: whatever framebuffer and viewport it draws to come back afterwards.
+    GLint framebuffer = 0, viewport[4] = {0, 0, width_, height_};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool built = buildScenePrograms(error);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return built;
+}
+
+bool Renderer::buildScenePrograms(std::string& error) {
     if (!lit_.build("lit", shaders::litVertex, shaders::litFragment, error) ||
+        !litUntextured_.build("lit", shaders::litVertex,
+                              std::string("#define UNTEXTURED\n") + shaders::litFragment, error) ||
         !depth_.build("depth", shaders::depthVertex, shaders::depthFragment, error) ||
         !sky_.build("sky", shaders::skyVertex, shaders::skyFragment, error) ||
         !text3d_.build("text", shaders::worldTextVertex, shaders::tintedTextureFragment, error) ||
-        !particles_.init(error) || !ImGuiGl::init(error))
+        !particles_.init(error))
         return false;
-    lit_.use();
-    glUniform1i(lit_.uniform("uTex"), 0);
-    glUniform1i(lit_.uniform("uShadow"), 1);
+    for (GlProgram* p : {&lit_, &litUntextured_}) {
+        p->use();
+        glUniform1i(p->uniform("uTex"), 0);
+        glUniform1i(p->uniform("uShadow"), 1);
+    }
     text3d_.use();
     glUniform1i(text3d_.uniform("uTex"), 0);
     glUniform1i(text3d_.uniform("uCoverage"), 1);  // world text draws from the font's bake only
-
-    const uint8_t white[4] = {255, 255, 255, 255};
-    white_ = makeTexture(1, 1, white, false);
 
     // The sun's shadow map: a depth texture compared in the shader (GLES 3 has both).
     glGenTextures(1, &shadowTex_);
@@ -116,7 +154,6 @@ bool Renderer::init(std::string& error) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         error = "the shadow map's framebuffer is incomplete";
         return false;
@@ -140,9 +177,6 @@ bool Renderer::init(std::string& error) {
     const auto fontFile = FontAtlas::defaultFontFile();
     if (fontFile.empty() || !font_.load(fontFile))
         Log::info("renderer: no font found; world texts are not drawn");
-
-    g_current = this;
-    Resources::setUploader([this](Texture& t) { textureOf(t); });
     warmUp();
     return true;
 }
@@ -163,20 +197,23 @@ void Renderer::warmUp() {
     std::fill(instanceData_.begin() + 16, instanceData_.begin() + 20, 1.0f);
     instanceData_[22] = instanceData_[23] = 1.0f;
     groups_.clear();
-    for (int kind : {kStandard, kUnlit, kTransparent, kAdditive}) {
-        Group g;
-        g.mesh = tri;
-        g.texture = picture;
-        g.kind = kind;
-        g.count = 1;
-        groups_.push_back(g);
-    }
+    for (GLuint texture : {picture, white_})  // the lit program and its untextured variant
+        for (int kind : {kStandard, kUnlit, kTransparent, kAdditive}) {
+            Group g;
+            g.mesh = tri;
+            g.texture = texture;
+            g.kind = kind;
+            g.count = 1;
+            groups_.push_back(g);
+        }
     shadowGroups_.assign(1, groups_[0]);
     uploadInstances();
     drawShadows(identity);
     shadowMapValid_ = false;
-    lit_.use();
-    glUniform1i(lit_.uniform("uShadowOn"), 1);
+    for (GlProgram* p : {&lit_, &litUntextured_}) {
+        p->use();
+        glUniform1i(p->uniform("uShadowOn"), 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glEnable(GL_CULL_FACE);
@@ -206,21 +243,25 @@ void Renderer::warmUp() {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    ImGuiGl::warmUp();
     glFinish();
     groups_.clear();
     shadowGroups_.clear();
     instanceData_.clear();
     glDeleteTextures(1, &picture);
     meshes_.erase(tri.get());
-    stats_ = Stats{};
+    // Built in a frame (the loading screen's, or the first with a camera): what the triangle
+    // drew goes, the frame's own state comes back.
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
 }
 
 void Renderer::prepare(Scene& scene) {
+    bool camera = false;
     for (const auto& o : scene.objects())
         for (const auto& c : o->components()) {
+            camera = camera || dynamic_cast<Camera*>(c.get());
             auto* r = dynamic_cast<MeshRenderer*>(c.get());
             if (!r) continue;
             if (std::shared_ptr<Mesh> mesh = r->resolvedMesh(); mesh && !mesh->triangles.empty()) {
@@ -232,6 +273,11 @@ void Renderer::prepare(Scene& scene) {
                                      : r->materialsField)
                 if (m && m->mainTexture) textureOf(*m->mainTexture);
         }
+    // A scene that will draw a 3D view: its programs are compiled now, in the frame that loaded
+    // it, not in its first frame.
+    if (camera) readyForScenes();
+    // Every loaded picture is in the GL now and drawn from there: the decoded copies go.
+    Resources::dropUploadedPixels();
     glFlush();
 }
 
@@ -240,6 +286,9 @@ uint32_t Renderer::textureOf(Texture& t) {
     if (t.width <= 0 || t.height <= 0 ||
         t.pixels.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4)
         return white_;
+    // With its smaller levels: a mesh's picture is seen from afar, and the screen's pictures are
+    // mostly drawn smaller than they are made (without them a panel shrunk to a third shows
+    // stripes).
     t.gpu = makeTexture(t.width, t.height, t.pixels.data(), true);
     return static_cast<uint32_t>(t.gpu);
 }
@@ -418,9 +467,11 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
     if (blendedPass)
         std::stable_sort(order.begin(), order.end(),
                          [](const Group* a, const Group* b) { return a->distance > b->distance; });
-    lit_.use();
-    glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(lit_.uniform("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
+    for (GlProgram* p : {&litUntextured_, &lit_}) {
+        p->use();
+        glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(p->uniform("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (blendedPass) {
@@ -430,8 +481,18 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    const int kindLoc = lit_.uniform("uKind"), receiveLoc = lit_.uniform("uReceive");
+    // Groups without a picture draw with the variant that samples none; the program changes
+    // only where the next group needs the other one.
+    const GlProgram* current = &lit_;
+    int kindLoc = lit_.uniform("uKind"), receiveLoc = lit_.uniform("uReceive");
     for (const Group* g : order) {
+        const GlProgram* want = g->texture == white_ ? &litUntextured_ : &lit_;
+        if (want != current) {
+            current = want;
+            current->use();
+            kindLoc = current->uniform("uKind");
+            receiveLoc = current->uniform("uReceive");
+        }
         if (g->kind == kAdditive)
             glBlendFunc(GL_ONE, GL_ONE);
         else
@@ -450,7 +511,7 @@ void Renderer::drawScene(Scene& scene) {
     const double t0 = threadSeconds();
     Camera* cam = Camera::main();
     const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
-    if (cam) {
+    if (cam && readyForScenes()) {
         bool hasEnv = false;
         const RenderSettings rs = RenderSettings::current(&hasEnv);
         const Mat4 view = cam->viewMatrix();
@@ -526,22 +587,23 @@ void Renderer::drawScene(Scene& scene) {
             stats_.shadowMapReused = same;
         }
 
-        lit_.use();
-        glUniformMatrix4fv(lit_.uniform("uLightViewProj"), 1, GL_FALSE,
-                           glm::value_ptr(lightViewProj));
-        glUniform1i(lit_.uniform("uShadowOn"), shadows ? 1 : 0);
         const Vec3 dir = sun ? sun->direction() : Vec3(0, -1, 0);
-        glUniform3f(lit_.uniform("uLightDir"), dir.x, dir.y, dir.z);
         const Color lc = sun ? sun->color : Color{0, 0, 0, 1};
         const float li = sun ? sun->intensity : 0;
-        glUniform3f(lit_.uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-        glUniform3f(lit_.uniform("uAmbient"), rs.ambientColor.r, rs.ambientColor.g,
-                    rs.ambientColor.b);
-        glUniform1f(lit_.uniform("uShadowStrength"),
-                    sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0);
-        glUniform2f(lit_.uniform("uShadowTexel"), 1.0f / shadowSize_, 1.0f / shadowSize_);
-        glUniform3f(lit_.uniform("uFog"), rs.fogStart, rs.fogEnd, hasEnv && rs.fog ? 1.0f : 0.0f);
-        glUniform3f(lit_.uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+        for (GlProgram* p : {&lit_, &litUntextured_}) {
+            p->use();
+            glUniformMatrix4fv(p->uniform("uLightViewProj"), 1, GL_FALSE,
+                               glm::value_ptr(lightViewProj));
+            glUniform1i(p->uniform("uShadowOn"), shadows ? 1 : 0);
+            glUniform3f(p->uniform("uLightDir"), dir.x, dir.y, dir.z);
+            glUniform3f(p->uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+            glUniform3f(p->uniform("uAmbient"), rs.ambientColor.r, rs.ambientColor.g,
+                        rs.ambientColor.b);
+            glUniform1f(p->uniform("uShadowStrength"),
+                        sun ? std::clamp(sun->shadowStrength, 0.0f, 1.0f) : 0);
+            glUniform3f(p->uniform("uFog"), rs.fogStart, rs.fogEnd, hasEnv && rs.fog ? 1.0f : 0.0f);
+            glUniform3f(p->uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+        }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
 

@@ -76,6 +76,11 @@ class Renderer {
 
     /// The texture's OpenGL name, uploading it the first time.
     uint32_t textureOf(Texture& t);
+    /// Builds what a 3D view takes (the lit, shadow, sky, world-text and particle programs, the
+    /// shadow map, the world-text font) the first time a scene needs it, and draws with each once
+    /// so that the driver compiles them then. False when they could not be built (said once in
+    /// the log; no 3D view is drawn).
+    bool readyForScenes();
     /// Uploads the meshes and pictures of the scene's mesh renderers (a scene just loaded), so
     /// that its first frame does not.
     void prepare(Scene& scene);
@@ -99,8 +104,10 @@ class Renderer {
     void drawShadows(const Mat4& lightViewProj);
     void drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos);
     void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
-    /// Draws once with every program in every state the passes use (then clears), so that the
-    /// driver compiles their code at start-up rather than in a level's first frame.
+    bool buildSceneDrawing(std::string& error);
+    bool buildScenePrograms(std::string& error);
+    /// Draws once with every program of the 3D view in every state the passes use (then clears),
+    /// so that the driver compiles their code then rather than in a level's first frame.
     void warmUp();
     void drawWorldText(Scene& scene, const Mat4& viewProj);
     void uploadInstances();
@@ -118,7 +125,11 @@ class Renderer {
     std::chrono::steady_clock::time_point frameStart_;
     double cpuSoFar_ = 0;
 
-    GlProgram lit_, depth_, sky_, text3d_;
+    // lit_ samples the material's picture; litUntextured_ (the same shader without the sample)
+    // draws materials that have none.
+    GlProgram lit_, litUntextured_, depth_, sky_, text3d_;
+    enum class SceneDrawing { NotBuilt, Ready, Failed };
+    SceneDrawing sceneDrawing_ = SceneDrawing::NotBuilt;
     FontAtlas font_;  // world text
     uint32_t white_ = 0;
     uint32_t shadowFbo_ = 0, shadowTex_ = 0;

@@ -212,6 +212,11 @@ bool Resources::hasUploader() {
     return static_cast<bool>(store().uploader);
 }
 
+void Resources::dropUploadedPixels() {
+    for (auto& [_, t] : store().textures)
+        if (t && t->gpu) std::vector<uint8_t>().swap(t->pixels);
+}
+
 void Resources::setAssetsDir(const std::filesystem::path& dir) {
     auto& s = store();
     if (s.dir == dir) return;

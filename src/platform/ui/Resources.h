@@ -62,6 +62,9 @@ class Resources {
     /// `gpu`). Headless runs have none. Setting it uploads the textures already loaded.
     static void setUploader(std::function<void(Texture&)> uploader);
     static bool hasUploader();
+    /// Frees the decoded pixels of every loaded texture the renderer has uploaded: what is drawn
+    /// comes from the GL's copy (the headless painter, which reads pixels, has no renderer).
+    static void dropUploadedPixels();
 
     /// The assets folder (the engine sets it at start). Changing it forgets the cache.
     static void setAssetsDir(const std::filesystem::path& dir);

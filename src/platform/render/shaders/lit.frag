@@ -1,8 +1,8 @@
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vLight;
+flat in vec4 vColor;
+in vec3 vLight;
 uniform sampler2D uTex;
 uniform highp sampler2DShadow uShadow;
 uniform int uKind;
@@ -12,27 +12,28 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 uniform vec3 uCameraPos;
 uniform vec3 uFog;  // start, end, on
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
+// One tap: the map's linear filter compares the 2x2 texels around the point and blends the four
+// answers, which softens the shadow's edge as four separate taps did, for a quarter of the work.
 float sunVisible() {
     if (uShadowOn == 0 || uReceive == 0) return 1.0;
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 p = vLight * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float z = p.z - 0.0015;
-    float s = 0.0;
-    s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
-    s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
-    s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
-    s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
-    return s * 0.25;
+    return texture(uShadow, vec3(p.xy, p.z - 0.0015));
 }
 
 void main() {
+#ifdef UNTEXTURED
+    // A material without a picture: its colour alone (the white picture it stands for changes
+    // nothing), without a texture sample for every pixel.
+    vec4 base = vColor;
+#else
     vec4 base = texture(uTex, vUv) * vColor;
+#endif
     vec3 rgb = base.rgb;
     if (uKind == 0 || uKind == 2) {
         vec3 n = normalize(vNormal);

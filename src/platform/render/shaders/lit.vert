@@ -12,8 +12,10 @@ uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vLight;
+// The colour is the instance's, the same at every vertex: not interpolated.
+flat out vec4 vColor;
+// Where the sun's orthographic shadow map sees the point (its w is always 1).
+out vec3 vLight;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -24,6 +26,6 @@ void main() {
     vWorld = world.xyz;
     vUv = aUv * aUvST.zw + aUvST.xy;
     vColor = aColor;
-    vLight = uLightViewProj * world;
+    vLight = (uLightViewProj * world).xyz;
     gl_Position = uViewProj * world;
 }
