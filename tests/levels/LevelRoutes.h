@@ -391,6 +391,12 @@ inline const std::vector<LevelRoute>& all() {
     return routes;
 }
 
+/// The curve the levels climb: the countdown over the route's time (the slack a player has), from
+/// 3.5 at level 1 evenly down to 1.5 at level 26.
+inline float slackOf(int level) {
+    return 3.5f - 2.0f * static_cast<float>(level - 1) / 25;
+}
+
 inline const LevelRoute& of(int level) {
     for (const auto& r : all())
         if (r.level == level) return r;

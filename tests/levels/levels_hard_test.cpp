@@ -19,6 +19,7 @@ namespace {
 struct Drive {
     std::unique_ptr<pf::Engine> e;
     testsupport::RouteResult r;
+    int countdown = 0;  // the level manager's at the start
 };
 
 /// Level `n` driven by its route. `setup` runs once the level is loaded (the engine resets the
@@ -26,6 +27,7 @@ struct Drive {
 Drive byRoute(int n, const std::function<void(pf::Engine&)>& setup = {}) {
     Drive d{levelroutes::openLevel(n), {}};
     if (setup) setup(*d.e);
+    d.countdown = d.e->scene()->findById("lm")->getComponent<k_LevelManager>()->time;
     const auto& lr = levelroutes::of(n);
     testsupport::RouteDriver driver(*d.e, lr.route(*d.e));
     d.r = driver.drive(lr.maxSeconds);
@@ -50,7 +52,7 @@ class HardLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(HardLevel, RouteWinsWithThreeStars) {
     const int n = GetParam();
-    const auto [e, r] = byRoute(n);
+    const auto [e, r, countdown] = byRoute(n);
     EXPECT_TRUE(r.ended) << r.log;
     EXPECT_EQ(n == kVariantLevel ? k_LevelManagerwin::nextLevel : k_LevelManager::nextLevel, n + 1)
         << r.log;
@@ -61,6 +63,13 @@ TEST_P(HardLevel, RouteWinsWithThreeStars) {
         << "seconds left " << r.secondsLeft << "\n"
         << r.log;
     EXPECT_EQ(r.message, n == 26 ? "Tebrikler! Tum leveleri bitirdiniz.." : "Mukemmel!");
+    // Three stars stay within a good player's reach (level 20's win manager gives them whatever
+    // the time), and the countdown leaves the slack of the level's place on the curve.
+    const auto* lm = e->scene()->findById("lm")->getComponent<k_LevelManager>();
+    if (n != kVariantLevel) {
+        EXPECT_LE(lm->timeFor3Stars, r.secondsLeft - 0.1f * r.seconds);
+    }
+    EXPECT_NEAR(countdown / r.seconds, levelroutes::slackOf(n), 0.15f) << countdown << " s";
     if (std::getenv("HARD_TRACE")) std::puts(r.log.c_str());
     std::printf("level %d: %d s left after %.1f s\n", n, r.secondsLeft, r.seconds);
 }
@@ -68,7 +77,7 @@ TEST_P(HardLevel, RouteWinsWithThreeStars) {
 TEST_P(HardLevel, HoldingWAloneDoesNotWin) {
     const int n = GetParam();
     k_LevelManager::nextLevel = 0;
-    const auto [e, r] = holdingW(n, 60);
+    const auto [e, r, countdown] = holdingW(n, 60);
     EXPECT_EQ(k_LevelManager::nextLevel, 0) << r.message;
     EXPECT_EQ(pf::Settings::getString("level" + std::to_string(n) + "star", ""), "") << r.message;
     std::printf("level %d, W alone: %s\n", n, r.message.c_str());

@@ -15,6 +15,8 @@ TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
     const int n = GetParam();
     const auto& lr = levelroutes::of(n);
     auto e = levelroutes::openLevel(n);
+    const auto* lm = e->scene()->findById("lm")->getComponent<k_LevelManager>();
+    const int countdown = lm->time;
     const auto t0 = std::chrono::steady_clock::now();
     testsupport::RouteDriver d(*e, lr.route(*e));
     d.verbose = std::getenv("ROUTE_TRACE") != nullptr;  // for tuning a route
@@ -29,6 +31,10 @@ TEST_P(LevelRoute, WinsWithThreeStarsAndUnlocksTheNextLevel) {
     EXPECT_EQ(e->settings().getString("level" + std::to_string(n) + "star", ""), "3")
         << r.secondsLeft << " s left";
     EXPECT_EQ(e->settings().getString("level" + std::to_string(n + 1), ""), "unlocked");
+    // Three stars stay within a good player's reach: a drive a tenth slower than the route's
+    // still earns them. And the countdown leaves the slack of the level's place on the curve.
+    EXPECT_LE(lm->timeFor3Stars, r.secondsLeft - 0.1f * r.seconds);
+    EXPECT_NEAR(countdown / r.seconds, levelroutes::slackOf(n), 0.15f) << countdown << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::ValuesIn(levelroutes::levels(1, 15)),
