@@ -18,7 +18,7 @@ namespace {
 class Spinner : public pf::Component {
   public:
     float speed = 90;
-    void update() override { object().localPosition.x += speed * 0.001f; }
+    void update() override { object().translate(pf::Vec3(speed * 0.001f, 0, 0)); }
 };
 
 void registerBenchTypes() {

@@ -100,18 +100,18 @@ BENCHMARK(BM_Level5Frame)->Unit(benchmark::kMicrosecond);
 // cost at most 10 us a frame; compare Arg 0 and 1000 in one run).
 void BM_Level5FrameProps(benchmark::State& state) {
     const int props = static_cast<int>(state.range(0));
-    LevelRun run{"level_5", pf::InputScript::fromJson({{"events", {key(60, "W", true)}}}, "bench"),
-                 120, 440, [props](pf::Scene& s) {
-                     for (int i = 0; i < props; ++i) {
-                         pf::Object* o = s.createObject("Crate");
-                         o->localPosition =
-                             pf::Vec3(60 + (i % 40) * 3.0f, 0.5f, -40 + (i / 40) * 3.0f);
-                         o->addComponent<pf::BoxCollider>();
-                         pf::Object* m = s.createObject("CrateMesh", o);
-                         auto* r = m->addComponent<pf::MeshRenderer>();
-                         r->mesh = "box";
-                     }
-                 }};
+    LevelRun run{
+        "level_5", pf::InputScript::fromJson({{"events", {key(60, "W", true)}}}, "bench"), 120, 440,
+        [props](pf::Scene& s) {
+            for (int i = 0; i < props; ++i) {
+                pf::Object* o = s.createObject("Crate");
+                o->setLocalPosition(pf::Vec3(60 + (i % 40) * 3.0f, 0.5f, -40 + (i / 40) * 3.0f));
+                o->addComponent<pf::BoxCollider>();
+                pf::Object* m = s.createObject("CrateMesh", o);
+                auto* r = m->addComponent<pf::MeshRenderer>();
+                r->mesh = "box";
+            }
+        }};
     timeLevel(state, run);
 }
 BENCHMARK(BM_Level5FrameProps)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -47,7 +47,7 @@ void buildLevel(pf::Scene& s) {
     pf::Object* trailer = s.find("Acoplado");
     for (float x : {-0.9f, 0.9f}) {
         pf::Object* w = s.createObject("TM", trailer);
-        w->localPosition = pf::Vec3(x, -0.3f, -0.8f);
+        w->setLocalPosition(pf::Vec3(x, -0.3f, -0.8f));
         auto* wc = w->addComponent<pf::PhysicsWheel>();
         wc->spring = 30000;
         wc->damper = 4000;
@@ -56,12 +56,12 @@ void buildLevel(pf::Scene& s) {
     for (int i = 0; i < 300; ++i) {
         const float a = i * 0.37f, r = 45 + (i % 10) * 12.0f;
         pf::Object* o = s.createObject("Prop");
-        o->localPosition = pf::Vec3(r * std::cos(a), 1, r * std::sin(a));
+        o->setLocalPosition(pf::Vec3(r * std::cos(a), 1, r * std::sin(a)));
         o->addComponent<pf::BoxCollider>()->size = pf::Vec3(2, 2, 2);
     }
     for (int i = 0; i < 10; ++i) {
         pf::Object* o = s.createObject("Traffic");
-        o->localPosition = pf::Vec3(-150 + i * 30.0f, 1, 120);
+        o->setLocalPosition(pf::Vec3(-150 + i * 30.0f, 1, 120));
         o->addComponent<pf::RigidBody>()->kinematic = true;
         o->addComponent<pf::BoxCollider>()->size = pf::Vec3(2, 1.5f, 4.5f);
     }
@@ -76,7 +76,8 @@ struct BenchWorld {
     std::vector<pf::Object*> traffic;
     void drive() {
         for (pf::Object* o : traffic)  // 10 m/s along x, round and round the level
-            o->localPosition.x = o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f;
+            o->setLocalPosition({o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f,
+                                 o->localPosition.y, o->localPosition.z});
         for (auto* w : rear) w->motorTorque = glm::length(truck->velocity()) < 5 ? 1500.0f : 0.0f;
     }
 };
@@ -141,8 +142,8 @@ struct Drive {
     /// Both back at the start, rolling at cruising speed.
     void reset(rawbullet::World& r) {
         for (const Start& s : starts) {
-            s.o->localPosition = s.position;
-            s.o->localRotation = s.rotation;
+            s.o->setLocalPosition(s.position);
+            s.o->setLocalRotation(s.rotation);
         }
         for (pf::RigidBody* b : bodies) {
             b->setVelocity(b->object().forward() * kCruise);
@@ -203,7 +204,8 @@ void BM_BenchWorldVsBullet(benchmark::State& state) {
     d.steer = 12;
     againstRawBullet(state, s, d, [&] {
         for (pf::Object* o : a.traffic)  // 10 m/s along x, round and round the level
-            o->localPosition.x = o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f;
+            o->setLocalPosition({o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f,
+                                 o->localPosition.y, o->localPosition.z});
     });
 }
 BENCHMARK(BM_BenchWorldVsBullet)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -247,7 +249,8 @@ void BM_PhysicsStep(benchmark::State& state) {
     pf::PhysicsWorld& world = pf::PhysicsWorld::of(s);
     auto one = [&] {
         for (pf::Object* o : traffic)  // 10 m/s along x, round and round the level
-            o->localPosition.x = o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f;
+            o->setLocalPosition({o->localPosition.x > 190 ? -190.0f : o->localPosition.x + 0.2f,
+                                 o->localPosition.y, o->localPosition.z});
         for (auto* w : rear) w->motorTorque = glm::length(truck->velocity()) < 5 ? 1500.0f : 0.0f;
         world.fixedStep(pf::Time::kFixedStep);
     };

@@ -123,8 +123,8 @@ std::shared_ptr<pf::Material> material(const std::string& name, pf::Color c) {
 pf::Object* part(pf::Scene& s, const char* name, pf::Object* parent, pf::Vec3 pos, pf::Vec3 scale,
                  const char* mesh, std::shared_ptr<pf::Material> m) {
     pf::Object* o = s.createObject(name, parent);
-    o->localPosition = pos;
-    o->localScale = scale;
+    o->setLocalPosition(pos);
+    o->setLocalScale(scale);
     auto* r = o->addComponent<pf::MeshRenderer>();
     r->mesh = mesh;
     r->setCommonMaterial(std::move(m));
@@ -133,7 +133,7 @@ pf::Object* part(pf::Scene& s, const char* name, pf::Object* parent, pf::Vec3 po
 
 void buildLevel(pf::Scene& s) {
     pf::Object* cam = s.createObject("Camera");
-    cam->localPosition = {0, 6, -14};
+    cam->setLocalPosition({0, 6, -14});
     cam->setEulerAngles({18, 0, 0});
     cam->addComponent<pf::Camera>();
     s.createObject("Sun")->addComponent<pf::Light>()->object().setEulerAngles({50, -30, 0});
@@ -157,7 +157,7 @@ void buildLevel(pf::Scene& s) {
     part(s, "Chassis", truck, {0, 0.9f, 0}, {2.4f, 0.5f, 6}, "box", body);
     part(s, "Cab", truck, {0, 2, 2}, {2.4f, 1.8f, 2}, "box", body);
     pf::Object* trailer = s.createObject("Trailer");
-    trailer->localPosition = {0, 0, -7};
+    trailer->setLocalPosition({0, 0, -7});
     part(s, "Bed", trailer, {0, 1.6f, 0}, {2.5f, 2.2f, 8}, "box",
          material("Cargo", {0.9f, 0.9f, 0.9f, 1}));
     for (int w = 0; w < 8; ++w) {
@@ -187,7 +187,7 @@ void buildLevel(pf::Scene& s) {
                               "button_camera",     "steering_wheel", "BotonLevel1"};
     for (int i = 0; i < 30; ++i) {
         pf::Object* o = s.createObject("Sprite");
-        o->localPosition = {0, 0, static_cast<float>(i % 3)};
+        o->setLocalPosition({0, 0, static_cast<float>(i % 3)});
         auto* sp = o->addComponent<pf::ScreenSprite>();
         sp->rect = {static_cast<float>(20 + (i % 10) * 120),
                     static_cast<float>(20 + (i / 10) * 100), 96, 96};

@@ -53,7 +53,7 @@ void FPSCounter::installF3Toggle() {
                 // truck or sky.
                 auto* plate = o->addComponent<pf::ScreenSprite>();
                 plate->texture = pf::Resources::makeTexture("f3_plate", 1, 1, {0, 0, 0, 150});
-                o->localPosition.z = 100;  // over the scene's own sprites
+                o->setLocalPosition({0, 0, 100});  // over the scene's own sprites
             }
         }
         if (o && o->activeOwn() != f3Shown) o->setActive(f3Shown);

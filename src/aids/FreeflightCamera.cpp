@@ -25,11 +25,11 @@ void FreeflightCamera::update() {
     const float dt = pf::Time::deltaTime();
     if (v != 0) {
         const float s = pf::Input::key("LeftShift") ? speedFast : speedNormal;
-        o.localPosition += o.localRotation * pf::Vec3(0, 0, v * s * dt);
+        o.setLocalPosition(o.localPosition + o.localRotation * pf::Vec3(0, 0, v * s * dt));
     }
     if (h != 0) {
         const float s = pf::Input::key("LeftShift") ? speedFast : speedNormal;
-        o.localPosition += o.localRotation * pf::Vec3(h * s * dt, 0, 0);
+        o.setLocalPosition(o.localPosition + o.localRotation * pf::Vec3(h * s * dt, 0, 0));
     }
 }
 

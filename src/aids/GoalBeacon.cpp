@@ -34,8 +34,8 @@ bool startsAWin(pf::Scene& scene, const pf::TriggerZone& zone) {
 pf::Object* glowPart(pf::Scene& scene, pf::Object& parent, const char* name, float r, float height,
                      const pf::Color& c) {
     pf::Object* o = scene.createObject(name, &parent);
-    o->localScale = {r * 2, height * 0.5f, r * 2};  // the cylinder: 1 m across, 2 m tall
-    o->localPosition = {0, height * 0.5f, 0};
+    o->setLocalScale({r * 2, height * 0.5f, r * 2});  // the cylinder: 1 m across, 2 m tall
+    o->setLocalPosition({0, height * 0.5f, 0});
     auto* mr = o->addComponent<pf::MeshRenderer>();
     mr->mesh = "cylinder";
     mr->castShadows = false;

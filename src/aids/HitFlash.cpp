@@ -97,7 +97,7 @@ void HitFlash::begin(pf::Object& struck, const pf::Vec3& at) {
     // 2 m tall about its middle: from a metre under the point up.
     pf::Object* c = scene().createObject("AidHitColumn");
     c->setPosition(at + pf::Vec3(0, 11, 0));
-    c->localScale = {0.7f, 12, 0.7f};
+    c->setLocalScale({0.7f, 12, 0.7f});
     auto* mr = c->addComponent<pf::MeshRenderer>();
     mr->mesh = "cylinder";
     mr->castShadows = false;

@@ -64,9 +64,9 @@ void GearBox::physicsStep() {
     procentPitch = (maxPitch - 1) / 100;
     Transmission();
     if (pointerSpeed)
-        pointerSpeed->localRotation = pf::eulerToQuat(pf::Vec3(-0.9f * std::fabs(speed), -90, 0));
+        pointerSpeed->setLocalRotation(pf::eulerToQuat(pf::Vec3(-0.9f * std::fabs(speed), -90, 0)));
     if (pointerRPM)
-        pointerRPM->localRotation = pf::eulerToQuat(pf::Vec3(-70 * (currentPitch - 1), -90, 0));
+        pointerRPM->setLocalRotation(pf::eulerToQuat(pf::Vec3(-70 * (currentPitch - 1), -90, 0)));
     Sound();
 }
 

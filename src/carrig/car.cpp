@@ -136,7 +136,7 @@ void car::SteerWheelControl() {
     newAngle = oldAngle + (a * 10 + steerwheelOffset - oldAngle) * std::clamp(timer, 0.0f, 1.0f);
     steerWheelAngle = newAngle;
     if (steerWheel)
-        steerWheel->localRotation = rot * pf::angleAxis(steerWheelAngle, pf::Vec3(0, 1, 0));
+        steerWheel->setLocalRotation(rot * pf::angleAxis(steerWheelAngle, pf::Vec3(0, 1, 0)));
     oldAngle = steerWheelAngle;
     timer = 0;
     angleChangeTimer = angleChangeTimer - dt;

@@ -34,8 +34,8 @@ void between(pf::Ref<pf::Object> a, pf::Ref<pf::Object> b, pf::Ref<pf::Object> c
 
 void setLocal(pf::Ref<pf::Object> o, const pf::Quat& r, const pf::Vec3& p) {
     if (!o) return;
-    o->localRotation = r;
-    o->localPosition = p;
+    o->setLocalRotation(r);
+    o->setLocalPosition(p);
 }
 }  // namespace
 

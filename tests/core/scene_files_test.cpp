@@ -449,10 +449,10 @@ TEST(Transforms, ChildFollowsParentAndReparentingKeepsTheWorldPose) {
     pf::Scene s("t");
     pf::Object* parent = s.createObject("P");
     pf::Object* child = s.createObject("C", parent);
-    parent->localPosition = {10, 0, 0};
+    parent->setLocalPosition({10, 0, 0});
     parent->setLocalEulerAngles({0, 90, 0});
-    parent->localScale = {2, 2, 2};
-    child->localPosition = {0, 0, 1};
+    parent->setLocalScale({2, 2, 2});
+    child->setLocalPosition({0, 0, 1});
     EXPECT_TRUE(near(child->position(), {12, 0, 0}));
     EXPECT_TRUE(near(child->forward(), {1, 0, 0}));
     child->setParent(nullptr, true);

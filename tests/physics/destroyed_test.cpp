@@ -56,7 +56,7 @@ TEST(PhysicsLinks, TheWorldLetsGoOfEveryFreedPartEvenWithoutItsOnDisable) {
         {"collider",
          [](pf::Scene& s) {
              pf::Object* o = s.createObject("Loose");
-             o->localPosition = {15, 0.5f, 0};
+             o->setLocalPosition({15, 0.5f, 0});
              o->addComponent<SkipsBaseDisable<pf::BoxCollider>>();
              return o;
          },
@@ -64,7 +64,7 @@ TEST(PhysicsLinks, TheWorldLetsGoOfEveryFreedPartEvenWithoutItsOnDisable) {
         {"body",
          [](pf::Scene& s) {
              pf::Object* o = s.createObject("Crate");
-             o->localPosition = {15, 3, 0};
+             o->setLocalPosition({15, 3, 0});
              o->addComponent<SkipsBaseDisable<pf::RigidBody>>();
              o->addComponent<pf::BoxCollider>();
              return o;
@@ -73,7 +73,7 @@ TEST(PhysicsLinks, TheWorldLetsGoOfEveryFreedPartEvenWithoutItsOnDisable) {
         {"wheel",
          [](pf::Scene& s) {
              pf::Object* cart = s.createObject("Cart");
-             cart->localPosition = {15, 1, 0};
+             cart->setLocalPosition({15, 1, 0});
              cart->addComponent<pf::RigidBody>();
              cart->addComponent<pf::BoxCollider>();
              pf::Object* w = s.createObject("Wheel", cart);
@@ -84,10 +84,10 @@ TEST(PhysicsLinks, TheWorldLetsGoOfEveryFreedPartEvenWithoutItsOnDisable) {
         {"joint",
          [](pf::Scene& s) {
              pf::Object* a = s.createObject("Anchor");
-             a->localPosition = {15, 3, 0};
+             a->setLocalPosition({15, 3, 0});
              a->addComponent<pf::RigidBody>()->kinematic = true;
              pf::Object* b = s.createObject("Hanging");
-             b->localPosition = {15, 1.5f, 0};
+             b->setLocalPosition({15, 1.5f, 0});
              b->addComponent<pf::RigidBody>();
              b->addComponent<pf::BoxCollider>();
              b->addComponent<SkipsBaseDisable<pf::Joint>>()->setConnectedBody(

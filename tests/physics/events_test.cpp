@@ -183,13 +183,13 @@ TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
         auto e = makeEngine("drop");
         steps(*e, 150);
         pf::Object* pusher = e->scene()->createObject("Pusher");
-        pusher->localPosition = pf::Vec3(-3, 0.5, 0);
+        pusher->setLocalPosition(pf::Vec3(-3, 0.5, 0));
         if (kinematicBody) pusher->addComponent<pf::RigidBody>()->kinematic = true;
         pusher->addComponent<pf::BoxCollider>();
         pusher->addComponent<Recorder>()->label = "pusher";
         journal().clear();
         for (int i = 0; i < 100; ++i) {
-            pusher->localPosition.x += 0.04f;  // 2 m/s
+            pusher->translate(pf::Vec3(0.04f, 0, 0));  // 2 m/s
             steps(*e, 1);
         }
         EXPECT_EQ(entries("pusher:begin:Box").size(), 1u);
@@ -240,12 +240,12 @@ TEST(PhysicsRaycast, BoxFacesOfLongTurnedAndTiltedBoxesAndTheirRoundedEdges) {
     auto e = makeEngine("raycast");
     pf::Scene& s = *e->scene();
     pf::Object* slab = s.createObject("Slab");
-    slab->localPosition = pf::Vec3(0, 0, 300);
+    slab->setLocalPosition(pf::Vec3(0, 0, 300));
     slab->addComponent<pf::BoxCollider>()->size = pf::Vec3(8, 0.5f, 110);
     pf::Object* tilted = s.createObject("Tilted");
-    tilted->localPosition = pf::Vec3(30, 1, 300);
-    tilted->localRotation = glm::angleAxis(glm::radians(30.0f), pf::Vec3(0, 1, 0)) *
-                            glm::angleAxis(tilt, pf::Vec3(1, 0, 0));
+    tilted->setLocalPosition(pf::Vec3(30, 1, 300));
+    tilted->setLocalRotation(glm::angleAxis(glm::radians(30.0f), pf::Vec3(0, 1, 0)) *
+                             glm::angleAxis(tilt, pf::Vec3(1, 0, 0)));
     tilted->addComponent<pf::BoxCollider>()->size = pf::Vec3(2);
     steps(*e, 1);
     for (const Case& c : cases) {

@@ -245,14 +245,14 @@ TEST(Renderer, TheShadowMapIsRedrawnWhenACasterOrTheSunMovesAndKeptOtherwise) {
     EXPECT_EQ(differs(still, again), 0);
 
     pf::Object* box = engine->scene()->find("Box");
-    box->localPosition.z += 0.5f;
+    box->translate(pf::Vec3(0, 0, 0.5f));
     const Frame moved = frame();
     EXPECT_FALSE(moved.reused);
     const Frame movedStill = frame();
     EXPECT_TRUE(movedStill.reused);
     EXPECT_EQ(differs(moved, movedStill), 0);
     // Moved back: the same picture as before it moved, shadow and all.
-    box->localPosition.z -= 0.5f;
+    box->translate(pf::Vec3(0, 0, -0.5f));
     const Frame back = frame();
     EXPECT_FALSE(back.reused);
     EXPECT_EQ(differs(back, still), 0);

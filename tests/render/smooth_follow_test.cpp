@@ -40,7 +40,7 @@ TEST_F(Follow, SettlesBehindAndAboveAndLooksAtTheTarget) {
 TEST_F(Follow, TurnsAndClimbsWithDampingNotAtOnce) {
     run(600);
     truck->setEulerAngles({0, 90, 0});  // now heading +x: behind is -x
-    truck->localPosition.y = 3;
+    truck->setLocalPosition({truck->localPosition.x, 3, truck->localPosition.z});
     run(1);
     const pf::Vec3 early = chase->position();
     EXPECT_GT(early.z, -10.0f + 1e-4f);  // begun to swing round ...

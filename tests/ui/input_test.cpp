@@ -213,7 +213,7 @@ TEST(PlatformSplit, TapControlReadsTouchesOnPhonesAndTheMouseElsewhere) {
                    Case{Platform::Desktop, true, 0}, Case{Platform::EditorWindows, false, 1}}) {
         auto e = makeEngine("empty", c.platform);
         pf::Object* o = e->scene()->createObject("Button");
-        o->localPosition = {0.5f, 0.5f, 0};
+        o->setLocalPosition({0.5f, 0.5f, 0});
         o->addComponent<pf::ScreenSprite>()->rect = {-20, -20, 40, 40};
         auto* counter = o->addComponent<TapCounter>();
         if (c.touch) {

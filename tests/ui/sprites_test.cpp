@@ -44,7 +44,7 @@ TEST(ScreenSprite, HitTestAtTheFourEdgesWithTheAnchorInTheMiddle) {
           Case{590, 335, true, "bottom-left corner"}, Case{690, 385, false, "top-right corner"}})
         EXPECT_EQ(s->hitTest({c.x, c.y}), c.hit) << c.where;
     // Moving the object moves the anchor; a disabled sprite or an inactive object never hits.
-    e->scene()->findById("mid")->localPosition = {0.25f, 0.5f, 2};
+    e->scene()->findById("mid")->setLocalPosition({0.25f, 0.5f, 2});
     EXPECT_TRUE(s->hitTest({300, 360}));
     EXPECT_FALSE(s->hitTest({640, 360}));
     s->setEnabled(false);

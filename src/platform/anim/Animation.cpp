@@ -136,8 +136,8 @@ std::string Animation::playingClip() const {
 }
 
 void Animation::apply(const AnimClip& c, float t) {
-    if (!c.position.empty()) object().localPosition = samplePosition(c.position, t);
-    if (!c.rotation.empty()) object().localRotation = sampleRotation(c.rotation, t);
+    if (!c.position.empty()) object().setLocalPosition(samplePosition(c.position, t));
+    if (!c.rotation.empty()) object().setLocalRotation(sampleRotation(c.rotation, t));
 }
 
 void Animation::advance(float dt) {

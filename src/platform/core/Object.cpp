@@ -31,6 +31,30 @@ void Object::refreshActive(bool parentActive) {
     for (Object* c : children_) c->refreshActive(now);
 }
 
+void Object::noteMoved() {
+    if (movedNoted_) return;
+    movedNoted_ = true;
+    host_->onTransformChanged(*this);
+}
+
+void Object::setLocalPosition(const Vec3& p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    noteMoved();
+}
+
+void Object::setLocalRotation(const Quat& q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    noteMoved();
+}
+
+void Object::setLocalScale(const Vec3& s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    noteMoved();
+}
+
 Mat4 Object::localToWorld() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
              glm::scale(Mat4(1.0f), localScale);
@@ -42,7 +66,7 @@ Vec3 Object::position() const {
 }
 
 void Object::setPosition(const Vec3& world) {
-    localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 Quat Object::rotation() const {
@@ -50,7 +74,7 @@ Quat Object::rotation() const {
 }
 
 void Object::setRotation(const Quat& world) {
-    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Object::eulerAngles() const {
@@ -63,7 +87,7 @@ Vec3 Object::localEulerAngles() const {
     return quatToEuler(localRotation);
 }
 void Object::setLocalEulerAngles(const Vec3& d) {
-    localRotation = eulerToQuat(d);
+    setLocalRotation(eulerToQuat(d));
 }
 
 Vec3 Object::worldScale() const {
@@ -100,7 +124,7 @@ Vec3 Object::inverseTransformDirection(const Vec3& d) const {
 }
 
 void Object::rotate(const Vec3& eulerDegrees) {
-    localRotation = localRotation * eulerToQuat(eulerDegrees);
+    setLocalRotation(localRotation * eulerToQuat(eulerDegrees));
 }
 
 void Object::translate(const Vec3& world) {
@@ -122,8 +146,8 @@ void Object::setParent(Object* p, bool keepWorld) {
         setPosition(wp);
         setRotation(wr);
         Vec3 ps = p ? p->worldScale() : Vec3(1.0f);
-        localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                      ps.z != 0 ? ws.z / ps.z : ws.z};
+        setLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                       ps.z != 0 ? ws.z / ps.z : ws.z});
     }
     host_->onParentChanged(*this);
     refreshActive(p ? p->active_ : true);

@@ -51,9 +51,17 @@ class Object {
     bool destroyPending() const { return destroyPending_; }
 
     // --- Transform ----------------------------------------------------------------------------
-    Vec3 localPosition{0.0f};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1.0f};
+    // The local pose, relative to the parent: read here, written through the setters (local or
+    // world), which tell the owner once per physics step that the object moved, so that what
+    // follows transforms (colliders without a body) looks only at objects that did.
+    const Vec3& localPosition = localPosition_;
+    const Quat& localRotation = localRotation_;
+    const Vec3& localScale = localScale_;
+    void setLocalPosition(const Vec3& p);
+    void setLocalRotation(const Quat& q);
+    void setLocalScale(const Vec3& s);
+    /// Since the owner last took the list of moved objects (Scene::takeMovedObjects).
+    bool movedNoted() const { return movedNoted_; }
 
     Vec3 position() const;
     void setPosition(const Vec3& world);
@@ -112,6 +120,12 @@ class Object {
     template <class T, class F>
     void visit(bool includeInactive, F&& f) const;
 
+    void noteMoved();
+
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1.0f};
+    bool movedNoted_ = false;
     ObjectHost* host_;
     HandleId handle_;
     std::string id_;

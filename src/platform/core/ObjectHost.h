@@ -14,6 +14,9 @@ class ObjectHost {
     virtual void onEnabledChanged(Component& c) = 0;
     virtual void onComponentAdded(Component& c) = 0;
     virtual void onParentChanged(Object& o) = 0;
+    /// The object's local pose changed: said once until the owner takes its list of moved
+    /// objects (and clears their notes).
+    virtual void onTransformChanged(Object& o) = 0;
     virtual RoutineScheduler& routines() = 0;
 
   protected:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -141,6 +142,10 @@ struct PhysicsWorld::Impl : WorldImplBase {
     uint64_t nextSeq = 1;
     bool structureDirty = true;
     long long stepCount = 0;
+    // Still colliders put into Bullet's broadphase since its tree was last built anew, and the
+    // step at which to build it (see fixedStep).
+    int stillAdded = 0;
+    long long newTreeAt = -1;
     float dt = 0.02f;
     double bulletSeconds = 0;  // inside Bullet's step, last step
 
@@ -150,6 +155,20 @@ struct PhysicsWorld::Impl : WorldImplBase {
     std::vector<std::unique_ptr<JointState>> joints;
 
     std::map<std::pair<uint64_t, uint64_t>, PairState> triggerPairs, contactPairs;
+
+    // What the pose check of a step looks at (rebuilt when the colliders change): triggers riding
+    // on a body follow it every step, colliders once moved by code are looked at every step, and
+    // colliders without a body that never moved are found only through the objects the scene saw
+    // move (each under its own object and every parent's), so a level's props cost nothing.
+    std::vector<Collider::Handle*> riders, moving;
+    std::unordered_map<const Object*, std::vector<Collider::Handle*>> still;
+    bool watchDirty = true;
+    std::vector<Object*> movedObjects;          // taken from the scene at each step
+    std::vector<Collider::Handle*> stillMoved;  // of `still`, reached through them
+    void rebuildWatch();
+    /// A collider without a body whose object (or a parent) was moved: the new pose, and its
+    /// velocity, go to Bullet.
+    void followMove(Collider::Handle& h);
 
     // Structure
     void rebuild();

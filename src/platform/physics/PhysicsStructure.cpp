@@ -17,6 +17,7 @@ constexpr float kFriction = 0.6f;  // surface friction of solid colliders
 // --- Structure ----------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::attachStandalone(Collider::Handle& h) {
+    watchDirty = true;
     if (!h.shape) return;
     btRigidBody::btRigidBodyConstructionInfo ci(0, nullptr, h.shape.get());
     ci.m_friction = kFriction;
@@ -46,10 +47,12 @@ void PhysicsWorld::Impl::attachStandalone(Collider::Handle& h) {
         world.addRigidBody(&o, kGroupKinematic, kGroupDynamic | kGroupStatic | kGroupKinematic);
     } else {
         world.addRigidBody(&o, kGroupStatic, kGroupDynamic | kGroupKinematic);
+        ++stillAdded;
     }
 }
 
 void PhysicsWorld::Impl::detachStandalone(Collider::Handle& h) {
+    watchDirty = true;
     if (!h.object) return;
     world.removeRigidBody(h.object.get());
     h.object.reset();
@@ -158,6 +161,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody::Handle& b) {
 
 void PhysicsWorld::Impl::rebuild() {
     structureDirty = false;
+    watchDirty = true;
     for (auto& h : colliders) {
         if (h->resolved) continue;
         h->resolved = true;

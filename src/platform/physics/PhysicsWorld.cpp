@@ -15,7 +15,10 @@ namespace pf {
 
 namespace {
 
-constexpr int kWheelPassesAfterSolve = 2;  // the tyre solver's passes after the contacts
+constexpr int kWheelPassesAfterSolve = 2;
+// Still colliders added at once (a level's load, a script's props) from which on the broadphase's
+// tree is built anew.
+constexpr int kStillForNewTree = 32;  // the tyre solver's passes after the contacts
 
 bool samePose(const Vec3& a, const Quat& qa, const Vec3& b, const Quat& qb) {
     return a == b && qa == qb;
@@ -163,6 +166,7 @@ void PhysicsWorld::remove(Collider& c) {
     Collider::Handle* h = c.handle_;
     if (!h) return;
     Impl& m = *impl_;
+    m.watchDirty = true;
     m.detachStandalone(*h);
     RigidBody::Handle* owner = h->owner;
     c.handle_ = nullptr;
@@ -356,41 +360,72 @@ void PhysicsWorld::Impl::syncFromTransforms() {
             b->preVelocity = vec(body.getLinearVelocity());
         }
     }
+    if (watchDirty) rebuildWatch();
+    for (Collider::Handle* h : riders) {
+        if (h->owner->body)
+            h->object->setWorldTransform(h->owner->body->getWorldTransform() * h->rel);
+        h->velocity = h->owner->preVelocity;
+    }
+    for (Collider::Handle* h : moving) followMove(*h);
+    // The still ones only where the scene saw an object move (itself or a parent); in creation
+    // order, each once.
+    scene.takeMovedObjects(movedObjects);
+    stillMoved.clear();
+    for (const Object* o : movedObjects)
+        if (auto it = still.find(o); it != still.end())
+            stillMoved.insert(stillMoved.end(), it->second.begin(), it->second.end());
+    std::sort(stillMoved.begin(), stillMoved.end(),
+              [](const Collider::Handle* a, const Collider::Handle* b) { return a->seq < b->seq; });
+    stillMoved.erase(std::unique(stillMoved.begin(), stillMoved.end()), stillMoved.end());
+    for (Collider::Handle* h : stillMoved) followMove(*h);
+}
+
+void PhysicsWorld::Impl::rebuildWatch() {
+    watchDirty = false;
+    riders.clear();
+    moving.clear();
+    still.clear();
     for (auto& h : colliders) {
         if (!h->object) continue;
-        btRigidBody& o = *h->object;
-        if (h->owner) {
-            if (h->owner->body) o.setWorldTransform(h->owner->body->getWorldTransform() * h->rel);
-            h->velocity = h->owner->preVelocity;
-            continue;
-        }
-        const Object& obj = h->c->object();
-        // Most colliders without a body never move: no pose to work out for them.
-        if (!h->chainMoved(obj)) {
-            h->velocity = Vec3(0.0f);
-            if (h->moved) o.setWorldTransform(o.getWorldTransform());
-            continue;
-        }
-        const Vec3 pos = obj.position();
-        const Quat rot = obj.rotation();
-        if (samePose(pos, rot, h->lastPos, h->lastRot)) {
-            h->velocity = Vec3(0.0f);
-            if (h->moved) o.setWorldTransform(o.getWorldTransform());
-            continue;
-        }
-        h->velocity = (pos - h->lastPos) / dt;
-        h->lastPos = pos;
-        h->lastRot = rot;
-        if (!h->moved) {
-            // First move by code: from now on it is kinematic, so it pushes bodies and collides
-            // with statics too.
-            h->moved = true;
-            detachStandalone(*h);
-            attachStandalone(*h);
-            continue;
-        }
-        o.setWorldTransform(shapeWorld(*h));
+        if (h->owner)
+            riders.push_back(h.get());
+        else if (h->moved)
+            moving.push_back(h.get());
+        else
+            for (const Object* p = &h->c->object(); p; p = p->parent()) still[p].push_back(h.get());
     }
+}
+
+void PhysicsWorld::Impl::followMove(Collider::Handle& h) {
+    if (!h.object) return;
+    btRigidBody& o = *h.object;
+    const Object& obj = h.c->object();
+    // Most colliders without a body never move: no pose to work out for them.
+    if (!h.chainMoved(obj)) {
+        h.velocity = Vec3(0.0f);
+        if (h.moved) o.setWorldTransform(o.getWorldTransform());
+        return;
+    }
+    const Vec3 pos = obj.position();
+    const Quat rot = obj.rotation();
+    if (samePose(pos, rot, h.lastPos, h.lastRot)) {
+        h.velocity = Vec3(0.0f);
+        if (h.moved) o.setWorldTransform(o.getWorldTransform());
+        return;
+    }
+    h.velocity = (pos - h.lastPos) / dt;
+    h.lastPos = pos;
+    h.lastRot = rot;
+    if (!h.moved) {
+        // First move by code: from now on it is kinematic, so it pushes bodies and collides
+        // with statics too, and it is looked at every step.
+        h.moved = true;
+        watchDirty = true;
+        detachStandalone(h);
+        attachStandalone(h);
+        return;
+    }
+    o.setWorldTransform(shapeWorld(h));
 }
 
 void PhysicsWorld::Impl::integrateForces() {
@@ -431,6 +466,16 @@ void PhysicsWorld::fixedStep(float dt) {
     Impl& m = *impl_;
     m.dt = dt;
     if (m.structureDirty) m.rebuild();
+    // Bullet puts colliders into its tree one at a time, which leaves a tree of many added at
+    // once badly balanced, and every ray (wheels, sensors, scripts) then walks far more of it (a
+    // field of 1,000 boxes beside level 5's road made its rays 2.8x as costly). Once they have
+    // settled among the still objects (two steps), the tree is built again from the top.
+    if (m.stillAdded >= kStillForNewTree && m.newTreeAt < 0) m.newTreeAt = m.stepCount + 3;
+    if (m.stepCount == m.newTreeAt) {
+        m.broadphase.optimize();
+        m.newTreeAt = -1;
+        m.stillAdded = 0;
+    }
     m.syncFromTransforms();
     m.integrateForces();
     m.prepareWheels();

@@ -156,6 +156,20 @@ void Scene::onParentChanged(Object& o) {
     for (SceneSystem* s : systemOrder_) s->parentChanged(o);
 }
 
+void Scene::onTransformChanged(Object& o) {
+    moved_.push_back(Ref<Object>(&o));
+}
+
+void Scene::takeMovedObjects(std::vector<Object*>& out) {
+    out.clear();
+    for (const Ref<Object>& r : moved_)
+        if (Object* o = r.get()) {
+            o->movedNoted_ = false;
+            out.push_back(o);
+        }
+    moved_.clear();
+}
+
 void Scene::beginBatch() {
     ++batchDepth_;
 }
@@ -362,6 +376,8 @@ void Scene::flushDestroys() {
         std::erase_if(objects_,
                       [](const std::unique_ptr<Object>& p) { return p->destroyPending_; });
     }
+    // Moved objects that went: the list is taken only where a physics world follows them.
+    std::erase_if(moved_, [](const Ref<Object>& r) { return !r; });
     std::erase(components_, nullptr);
     std::erase(laidOut_, nullptr);
     for (auto& list : hooked_) std::erase(list, nullptr);
@@ -398,9 +414,9 @@ Object* Scene::instantiate(const Object& original, const Vec3& position, const Q
         Object* o = createObject(src.name, under);
         o->tag = src.tag;
         o->layer = src.layer;
-        o->localPosition = src.localPosition;
-        o->localRotation = src.localRotation;
-        o->localScale = src.localScale;
+        o->setLocalPosition(src.localPosition);
+        o->setLocalRotation(src.localRotation);
+        o->setLocalScale(src.localScale);
         o->activeOwn_ = src.activeOwn_;
         o->active_ = src.activeOwn_ && (!under || under->active_);
         resolver.map[&src] = o;

@@ -62,6 +62,10 @@ class Scene final : public ObjectHost {
     /// Copies a template object (with children and components) to a world position and rotation.
     Object* instantiate(const Object& original, const Vec3& position, const Quat& rotation,
                         Object* parent = nullptr);
+    /// The objects whose local pose was set since the last call, each once, in the order they
+    /// first moved (the physics world takes them at each step, and follows only those).
+    void takeMovedObjects(std::vector<Object*>& out);
+
     /// Destroyed at the end of the frame, with its children.
     void destroy(Object* o);
     void destroy(Component* c);
@@ -118,6 +122,7 @@ class Scene final : public ObjectHost {
     void onEnabledChanged(Component& c) override;
     void onComponentAdded(Component& c) override;
     void onParentChanged(Object& o) override;
+    void onTransformChanged(Object& o) override;
 
   private:
     template <uint32_t Bit, class F>
@@ -152,6 +157,7 @@ class Scene final : public ObjectHost {
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<Object*> destroyedObjects_;
+    std::vector<Ref<Object>> moved_;  // see takeMovedObjects; handles, as a moved object may go
     std::vector<Component*> destroyedComponents_;
     int batchDepth_ = 0;
     std::vector<Component*> batchPending_;

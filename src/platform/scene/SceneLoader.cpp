@@ -213,10 +213,12 @@ class Builder : public RefResolver {
                 fail(file, label, "field 'active': expected true or false");
             o.setActive(e["active"].get<bool>());
         }
-        vec3("position", o.localPosition);
+        Vec3 v = o.localPosition;
+        if (vec3("position", v)) o.setLocalPosition(v);
         Vec3 euler;
-        if (vec3("rotation", euler)) o.localRotation = eulerToQuat(euler);
-        vec3("scale", o.localScale);
+        if (vec3("rotation", euler)) o.setLocalRotation(eulerToQuat(euler));
+        v = o.localScale;
+        if (vec3("scale", v)) o.setLocalScale(v);
     }
 
     void addComponents(Object& o, const Json& list, const std::string& file,
