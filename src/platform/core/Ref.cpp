@@ -11,13 +11,8 @@ std::vector<uint32_t>& freeSlots() {
 }
 }  // namespace
 
-std::vector<HandleTable::Slot>& HandleTable::slots() {
-    static std::vector<Slot> s;
-    return s;
-}
-
 HandleId HandleTable::acquire(void* target) {
-    auto& table = slots();
+    auto& table = slots_;
     uint32_t slot;
     if (!freeSlots().empty()) {
         slot = freeSlots().back();
@@ -33,7 +28,7 @@ HandleId HandleTable::acquire(void* target) {
 }
 
 void HandleTable::release(HandleId id) {
-    auto& table = slots();
+    auto& table = slots_;
     if (id.generation == 0 || id.slot >= table.size()) return;
     Slot& s = table[id.slot];
     if (s.generation != id.generation) return;

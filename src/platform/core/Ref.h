@@ -33,8 +33,8 @@ class HandleTable {
     static HandleId acquire(void* target);
     static void release(HandleId id);
     static void* lookup(HandleId id) {
-        if (id.generation == 0 || id.slot >= slots().size()) return nullptr;
-        const Slot& s = slots()[id.slot];
+        if (id.generation == 0 || id.slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.slot];
         return s.generation == id.generation ? s.target : nullptr;
     }
 
@@ -43,7 +43,10 @@ class HandleTable {
         void* target = nullptr;
         uint32_t generation = 0;
     };
-    static std::vector<Slot>& slots();
+    // A variable, not a function's static: every handle read is a few inlined instructions
+    // (traffic cars read their route's every frame). Constant-initialised, so it is there before
+    // any object and goes after all of them.
+    static inline std::vector<Slot> slots_;
 };
 
 /// A link used after its target was destroyed.
