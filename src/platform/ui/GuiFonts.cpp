@@ -84,13 +84,19 @@ void bakeFonts() {
         h.regularFile = fontFile("DejaVuSans");
         h.boldFile = fontFile("DejaVuSans-Bold");
         h.regularBytes = readFile(h.regularFile);
-        h.boldBytes = readFile(h.boldFile);
         if (!h.regularBytes.empty()) h.emFactor = emToHeight(h.regularBytes);
         if (h.regularFile.empty())
             Log::info(
                 "gui: no TrueType font found (assets/ or fonts-dejavu-core); using the built-in "
                 "one");
     }
+    // The bold face is read once a bold size is wanted (most pages have none: 0.7 MB less).
+    if (h.boldBytes.empty() && !h.boldFile.empty())
+        for (const FontKey& k : h.wanted)
+            if (k.second) {
+                h.boldBytes = readFile(h.boldFile);
+                break;
+            }
     for (const FontKey& k : h.wanted) {
         ImFontConfig cfg;
         // Horizontal oversampling keeps small sizes crisp; large glyphs do not need it.
