@@ -122,9 +122,9 @@ TEST(DebianPackage, BuildsAndItsControlFileListsTheRuntimeLibraries) {
     for (const char* lib : {"libsdl2-2.0-0", "libopenal1", "libbullet", "libsqlite3-0", "libcurl",
                             "libepoxy0", "libstdc++6", "fonts-dejavu-core", "libgl1"})
         EXPECT_NE(control.find(lib), std::string::npos) << lib << " missing from\n" << control;
-    // Debian's checks of a package: no error and no warning. (The sanitizer build is linked
-    // without position independence on purpose, which lintian rightly warns of; the package
-    // that ships is the ordinary build's.)
+        // Debian's checks of a package: no error and no warning. (The sanitizer build is linked
+        // without position independence on purpose, which lintian rightly warns of; the package
+        // that ships is the ordinary build's.)
 #ifndef __SANITIZE_ADDRESS__
     constexpr bool shipping = true;
 #else

@@ -14,8 +14,9 @@ struct GameData {
 };
 
 /// The first that holds scenes/manifest.json: $TRUCKGAME_DATA; the installed share/truckgame (or
-/// share/games/truckgame) beside this executable's folder; `sourceTree` (a build-tree run, with the build folder's
-/// generated art). With none of them, `sourceTree` all the same, so the error names it.
+/// share/games/truckgame) beside this executable's folder; `sourceTree` (a build-tree run, with the
+/// build folder's generated art). With none of them, `sourceTree` all the same, so the error names
+/// it.
 GameData findGameData(const std::filesystem::path& sourceTree);
 
 /// The folder of the running executable ("" when the system cannot tell).

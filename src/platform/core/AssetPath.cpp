@@ -1,6 +1,5 @@
 #include "platform/core/AssetPath.h"
 
-
 #ifndef TRUCKGAME_GENERATED_ASSETS
 #define TRUCKGAME_GENERATED_ASSETS ""
 #endif

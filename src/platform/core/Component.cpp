@@ -19,7 +19,6 @@ void reportMissingReference(Component& c, const char* what) {
               "': " + what + "; the call was cut short");
 }
 
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

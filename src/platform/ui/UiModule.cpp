@@ -49,7 +49,8 @@ class UiModule : public EngineModule {
 
 }  // namespace
 
-std::unique_ptr<EngineModule> makeUiModule(SceneHost& host, const std::filesystem::path& assetsDir) {
+std::unique_ptr<EngineModule> makeUiModule(SceneHost& host,
+                                           const std::filesystem::path& assetsDir) {
     return std::make_unique<UiModule>(host, assetsDir);
 }
 
