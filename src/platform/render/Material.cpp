@@ -69,10 +69,10 @@ std::shared_ptr<Material> Material::fromJson(const Json& j) {
             if (!v.is_string()) throw FieldError("material 'shader': a string");
             m->shader = v.get<std::string>();
             if (m->shader != "lit" && m->shader != "unlit" && m->shader != "transparent" &&
-                m->shader != "additive" && m->shader != "emissive")
+                m->shader != "additive" && m->shader != "emissive" && m->shader != "striped")
                 throw FieldError(
                     "material 'shader': one of \"lit\" \"unlit\" \"transparent\" "
-                    "\"additive\" \"emissive\"");
+                    "\"additive\" \"emissive\" \"striped\"");
         } else if (key == "color") {
             m->color = readColor(v, "color");
         } else if (key == "tintColor") {

@@ -7,7 +7,10 @@
 // Kinds: "lit" (lit by the sun and ambient light, casts and receives shadows), "unlit"
 // (colour and texture as they are), "transparent" (lit, alpha blended), "additive" (unlit, added
 // to what is behind), "emissive" (unlit and opaque, a lamp: its brightness follows the tint's
-// alpha, times tintColor.a * 2, so 0.5 shows the colour as it is and 1 twice as bright). For
+// alpha, times tintColor.a * 2, so 0.5 shows the colour as it is and 1 twice as bright),
+// "striped" (lit, painted as a barrier is: slanting bands half a metre wide of the colour and a
+// contrasting one, white beside a dark colour and near-black beside a light one, along the
+// object's longer horizontal side, so a fence of any length draws with the others). For
 // every kind the drawn colour is
 //     color * texture * (tintColor * 2)
 // so the default tint (0.5 grey) leaves colour and texture as they are.
@@ -44,7 +47,7 @@ class Material {
     /// "<name> (<kind>)", the text form compared when materials are matched by text.
     std::string toString() const;
 
-    bool lit() const { return shader == "lit" || shader == "transparent"; }
+    bool lit() const { return shader == "lit" || shader == "transparent" || shader == "striped"; }
     bool blended() const { return shader == "transparent" || shader == "additive"; }
     bool additive() const { return shader == "additive"; }
 

@@ -93,7 +93,9 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 static const Material fallback;
                 const Material& m = mp ? *mp : fallback;
                 const int kind = kindOf(m);
-                castsHere = castsHere || (r->castShadows && (kind == kStandard || kind == kUnlit));
+                castsHere =
+                    castsHere ||
+                    (r->castShadows && (kind == kStandard || kind == kUnlit || kind == kStriped));
                 if (!seen) continue;
                 const GLuint tex = m.mainTexture ? textureOf(*m.mainTexture) : white_;
                 const auto key = std::make_tuple(mesh.get(), tex, kind, r->receiveShadows);

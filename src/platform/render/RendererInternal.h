@@ -18,13 +18,14 @@ namespace renderer_internal {
 constexpr int kInstanceFloats = 24;
 constexpr int kWorldTextBake = 64;  // pixel size world text is baked at, then scaled
 
-enum Kind { kStandard, kUnlit, kTransparent, kAdditive, kEmissive };
+enum Kind { kStandard, kUnlit, kTransparent, kAdditive, kEmissive, kStriped };
 
 inline Kind kindOf(const Material& m) {
     if (m.shader == "unlit") return kUnlit;
     if (m.shader == "transparent") return kTransparent;
     if (m.shader == "additive") return kAdditive;
     if (m.shader == "emissive") return kEmissive;
+    if (m.shader == "striped") return kStriped;
     return kStandard;
 }
 

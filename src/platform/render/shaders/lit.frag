@@ -3,6 +3,7 @@ in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 in vec3 vLight;
+in float vBand;
 uniform sampler2D uTex;
 uniform highp sampler2DShadow uShadow;
 uniform int uKind;
@@ -34,8 +35,16 @@ void main() {
 #else
     vec4 base = texture(uTex, vUv) * vColor;
 #endif
+    if (uKind == 5) {
+        // Barrier paint: bands half a metre wide of the colour and a contrasting one (white
+        // beside a dark colour, near-black beside a light one), their edges smoothed over a pixel.
+        float t = abs(fract(vBand) - 0.5) * 2.0;
+        float w = fwidth(vBand) * 2.0;
+        vec3 other = dot(base.rgb, vec3(0.3, 0.59, 0.11)) > 0.5 ? vec3(0.08) : vec3(0.95);
+        base.rgb = mix(base.rgb, other, smoothstep(0.5 - w, 0.5 + w, t));
+    }
     vec3 rgb = base.rgb;
-    if (uKind == 0 || uKind == 2) {
+    if (uKind == 0 || uKind == 2 || uKind == 5) {
         vec3 n = normalize(vNormal);
         float direct = max(dot(n, -uLightDir), 0.0);
         float visible = direct > 0.0 ? sunVisible() : 1.0;

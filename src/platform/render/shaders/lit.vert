@@ -16,6 +16,9 @@ out vec2 vUv;
 flat out vec4 vColor;
 // Where the sun's orthographic shadow map sees the point (its w is always 1).
 out vec3 vLight;
+// Barrier paint ("striped"): metres along the object's longer horizontal side plus its height,
+// so the bands slant across a fence or wall of any length or turn.
+out float vBand;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPos, 1.0);
@@ -23,6 +26,8 @@ void main() {
     // Inverse transpose of rotation * scale without a matrix inverse.
     vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / max(s2, vec3(1e-8)));
+    vec3 size = sqrt(s2), local = aPos * size;
+    vBand = (size.x > size.z ? local.x : local.z) + local.y;
     vWorld = world.xyz;
     vUv = aUv * aUvST.zw + aUvST.xy;
     vColor = aColor;
