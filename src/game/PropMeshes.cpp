@@ -6,6 +6,9 @@
 #include "game/PropMeshes.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -14,6 +17,7 @@ namespace {
 
 using pf::Mesh;
 using pf::MeshBuilder;
+using pf::Vec2;
 using pf::Vec3;
 
 // A warehouse 20 m wide (x) and 12 m deep (z), walls 7 m high under a gabled roof to 9 m, its
@@ -146,6 +150,116 @@ std::shared_ptr<Mesh> coneBand() {
     return b.build("cone_band");
 }
 
+// Props of more than one paint in a single mesh (so still one draw a kind) take their colours
+// from the "prop_palette" picture: a face's corners all point at one swatch, so it reads the
+// swatch's flat colour at any distance. The swatches' centres, as artgen draws them: 8 px cells
+// on the left half of the 64 px picture (row 0 concrete, rubber, yellow, steel; row 1 white, red,
+// dark grey, blue, not used yet); the right half holds the sign's face.
+namespace swatch {
+constexpr Vec2 at(int col, int row) {
+    return {(col * 8 + 4) / 64.0f, (row * 8 + 4) / 64.0f};
+}
+constexpr Vec2 kConcrete = at(0, 0), kRubber = at(1, 0), kYellow = at(2, 0), kSteel = at(3, 0);
+}  // namespace swatch
+
+// Appends `part` to `out` with every corner on the palette swatch `uv`.
+void paint(Mesh& out, const Mesh& part, Vec2 uv) {
+    const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+    out.vertices.insert(out.vertices.end(), part.vertices.begin(), part.vertices.end());
+    out.normals.insert(out.normals.end(), part.normals.begin(), part.normals.end());
+    out.uv.insert(out.uv.end(), part.vertices.size(), uv);
+    for (uint32_t t : part.triangles) out.triangles.push_back(base + t);
+}
+
+std::shared_ptr<Mesh> joined(const std::string& name,
+                             std::initializer_list<std::pair<MeshBuilder*, Vec2>> parts) {
+    auto m = std::make_shared<Mesh>();
+    for (auto& [b, uv] : parts) paint(*m, *b->build(""), uv);
+    m->name = name;
+    m->markChanged();
+    return m;
+}
+
+// A loading dock for a warehouse's roller door: a concrete platform 1.2 m high (the height of a
+// trailer's floor), 5 m wide (x) and 3 m deep, its front (+z) edge painted yellow, with two
+// black rubber bumpers on the front and steps at the -x side. Its back sits at z = 0.
+std::shared_ptr<Mesh> loadingDock() {
+    MeshBuilder concrete, rubber, yellow;
+    concrete.box({-2.5f, 0, 0}, {2.5f, 1.2f, 3});
+    for (int k = 0; k < 4; ++k)  // steps down at the side
+        concrete.box({-3.4f, 0, 0.3f + k * 0.25f}, {-2.5f, 1.2f - k * 0.3f, 0.55f + k * 0.25f});
+    yellow.box({-2.5f, 1.2f, 2.85f}, {2.5f, 1.22f, 3.0f});
+    yellow.box({-2.5f, 1.0f, 3.0f}, {2.5f, 1.2f, 3.02f});
+    for (float x : {-1.7f, 1.7f}) rubber.box({x - 0.25f, 0.35f, 3.0f}, {x + 0.25f, 1.1f, 3.22f});
+    return joined(
+        "prop_loading_dock",
+        {{&concrete, swatch::kConcrete}, {&yellow, swatch::kYellow}, {&rubber, swatch::kRubber}});
+}
+
+// A site fence panel, 3.5 m along x and 2 m high: a tube frame round a mesh of wires 0.25 m apart,
+// standing in two concrete feet (on the palette like the dock).
+std::shared_ptr<Mesh> meshPanel() {
+    MeshBuilder steel, feet;
+    for (float x : {-1.72f, 1.72f}) steel.beam({x, 0.12f, 0}, {x, 2.0f, 0}, 0.025f);
+    for (float y : {0.15f, 1.97f}) steel.beam({-1.72f, y, 0}, {1.72f, y, 0}, 0.02f);
+    for (int k = 1; k < 14; ++k) {
+        const float x = -1.72f + k * 0.2457f;
+        steel.box({x - 0.006f, 0.15f, -0.006f}, {x + 0.006f, 1.97f, 0.006f});
+    }
+    for (int k = 1; k < 8; ++k) {
+        const float y = 0.15f + k * 0.2275f;
+        steel.box({-1.72f, y - 0.006f, -0.006f}, {1.72f, y + 0.006f, 0.006f});
+    }
+    for (float x : {-1.75f, 1.75f}) feet.box({x - 0.3f, 0, -0.1f}, {x + 0.3f, 0.14f, 0.1f});
+    return joined("prop_mesh_panel", {{&steel, swatch::kSteel}, {&feet, swatch::kConcrete}});
+}
+
+// A traffic sign 2.6 m high: a grey post and a round face 0.7 m across facing +z (a no-entry
+// sign, the picture on the palette's right half), its back and rim grey.
+std::shared_ptr<Mesh> trafficSign() {
+    MeshBuilder post;
+    post.beam({0, 0, -0.05f}, {0, 2.3f, -0.05f}, 0.035f);
+    auto m = joined("prop_traffic_sign", {{&post, swatch::kSteel}});
+    constexpr int kSides = 16;
+    constexpr float kR = 0.35f, kY = 2.25f;
+    // The picture's disc: centre (48, 16) px, radius 15 px, of the 64 px picture.
+    const Vec2 centre{48 / 64.0f, 16 / 64.0f};
+    const float uvR = 15 / 64.0f;
+    for (float face : {1.0f, -1.0f}) {
+        const uint32_t base = static_cast<uint32_t>(m->vertices.size());
+        const float z = face > 0 ? 0.0f : -0.02f;
+        m->vertices.push_back({0, kY, z});
+        m->normals.push_back({0, 0, face});
+        m->uv.push_back(face > 0 ? centre : swatch::kSteel);
+        for (int k = 0; k < kSides; ++k) {
+            const float a = 6.2831853f * k / kSides;
+            m->vertices.push_back({kR * std::cos(a), kY + kR * std::sin(a), z});
+            m->normals.push_back({0, 0, face});
+            m->uv.push_back(face > 0 ? centre + uvR * Vec2(std::cos(a), -std::sin(a))
+                                     : swatch::kSteel);
+        }
+        for (int k = 0; k < kSides; ++k) {
+            const uint32_t a = base + 1 + k, b = base + 1 + (k + 1) % kSides;
+            // Clockwise seen from the side the face looks to.
+            if (face > 0)
+                m->triangles.insert(m->triangles.end(), {base, b, a});
+            else
+                m->triangles.insert(m->triangles.end(), {base, a, b});
+        }
+    }
+    m->markChanged();
+    return m;
+}
+
+// A bush: three squat leafy lumps about 2.2 m across and 1.2 m high.
+std::shared_ptr<Mesh> bush() {
+    MeshBuilder b;
+    b.taper(0.7f, 0, -0.7f, 0.7f, 0.3f, 1.2f, -0.3f, 0.3f);
+    b.taper(0.55f, 0, -0.5f, 0.6f, 0.2f, 0.9f, -0.15f, 0.25f, 0.8f);
+    b.taper(0.5f, 0, -0.6f, 0.4f, 0.2f, 0.8f, -0.25f, 0.1f, -0.75f);
+    return b.build("prop_bush");
+}
+
 }  // namespace
 
 void addPropMeshes() {
@@ -153,6 +267,7 @@ void addPropMeshes() {
     if (added) return;
     added = true;
     for (auto& m : {warehouse(), rollerDoor(), container(), fenceSection(), lampPost(), treeTrunk(),
-                    treeCrown(), hills(), coneBody(), coneBand()})
+                    treeCrown(), hills(), coneBody(), coneBand(), loadingDock(), meshPanel(),
+                    trafficSign(), bush()})
         Mesh::add(m->name, m);
 }

@@ -329,6 +329,29 @@ void world(const fs::path& dir) {
         c.save(dir / "grass.png");
     }
     {
+        // The props' palette: flat swatches (8 px cells on the left half) that multi-paint props
+        // point their faces at, and a no-entry sign's face on the right half. Drawn the same
+        // upside down (rows mirrored, the sign twice), so it reads whichever way a picture's rows
+        // are taken.
+        Canvas c(64, 64);
+        // Concrete, rubber, safety yellow, steel; white, red, dark grey, blue.
+        const Rgba swatches[2][4] = {{rgb(0x9c9a94), rgb(0x1c1c1e), rgb(0xf2b817), rgb(0xa9b0b6)},
+                                     {rgb(0xf4f4f0), rgb(0xc8201a), rgb(0x3a3d42), rgb(0x1f5fb4)}};
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const int r = std::min(row, 7 - row);
+                const Rgba s = r < 2 ? swatches[r][col] : swatches[0][3];
+                c.fill(roundRect(col * 8.0f, row * 8.0f, col * 8 + 8.0f, row * 8 + 8.0f, 0), s);
+            }
+        c.fill(roundRect(32, 0, 64, 64, 0), swatches[0][3]);
+        for (float cy : {16.0f, 48.0f}) {
+            c.fill(circle(48, cy, 15.5f), rgb(0xf4f4f0));
+            c.fill(circle(48, cy, 14), rgb(0xc8201a));
+            c.fill(roundRect(39, cy - 2.6f, 57, cy + 2.6f, 0.5f), rgb(0xf4f4f0));
+        }
+        c.save(dir / "prop_palette.png");
+    }
+    {
         // The goal box painted in the bay: a yellow frame round yellow hatching, see-through
         // between the stripes so the ground shows.
         Canvas c(T, T);
