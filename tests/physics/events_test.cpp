@@ -203,6 +203,57 @@ TEST(PhysicsBodies, TransformMovedColliderFollowsAndReportsContacts) {
     }
 }
 
+TEST(PhysicsBodies, KinematicBodyMeetsAllButAnotherKinematicBody) {
+    // A kinematic car driven by code through a row of things, 3 m apart, above the ground: it
+    // passes another kinematic body without a word (neither pushes the other), and meets a
+    // trigger riding on a kinematic body, a still box (a stop marker), a box moved by code and a
+    // free box, which it pushes ahead.
+    auto e = makeEngine("drop");
+    steps(*e, 150);  // the fixture's boxes have landed
+    pf::Scene& s = *e->scene();
+    auto place = [&](const char* name, float x) {
+        pf::Object* o = s.createObject(name);
+        o->setLocalPosition(pf::Vec3(x, 3, 10));
+        return o;
+    };
+    auto record = [](pf::Object* o, const char* label) {
+        o->addComponent<Recorder>()->label = label;
+        return o;
+    };
+    pf::Object* car = record(place("Car", -6), "car");
+    car->addComponent<pf::RigidBody>()->kinematic = true;
+    car->addComponent<pf::BoxCollider>();
+    pf::Object* parked = record(place("Parked", -3), "parked");
+    parked->addComponent<pf::RigidBody>()->kinematic = true;
+    parked->addComponent<pf::BoxCollider>();
+    pf::Object* carrier = place("Carrier", 0);
+    carrier->addComponent<pf::RigidBody>()->kinematic = true;
+    pf::Object* zone = s.createObject("Zone", carrier);
+    zone->addComponent<pf::BoxCollider>()->isTrigger = true;
+    record(place("Marker", 3), "marker")->addComponent<pf::BoxCollider>();
+    pf::Object* pole = record(place("Pole", 6), "pole");
+    pole->addComponent<pf::BoxCollider>();
+    pf::Object* crate = record(place("Crate", 9), "crate");
+    crate->addComponent<pf::RigidBody>()->gravity = false;
+    crate->addComponent<pf::BoxCollider>();
+    steps(*e, 1);
+    journal().clear();
+    for (int i = 0; i < 170; ++i) {  // 5 m/s for 3.4 s: up to x = 11
+        car->translate(pf::Vec3(0.1f, 0, 0));
+        pole->setLocalPosition(pf::Vec3(6, 3 + 0.001f * static_cast<float>(i % 2), 10));
+        steps(*e, 1);
+    }
+    std::vector<std::string> heard;
+    for (const std::string& j : runs(journal()))
+        if (j.find("stay") == std::string::npos) heard.push_back(j);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"car:enter:Zone", "car:exit:Zone", "car:begin:Marker",
+                                        "marker:begin:Car", "car:begin:Pole", "pole:begin:Car",
+                                        "car:begin:Crate", "crate:begin:Car"}));
+    EXPECT_EQ(parked->position(), pf::Vec3(-3, 3, 10));
+    EXPECT_GT(crate->position().x, 10.0f);  // pushed ahead of the car
+}
+
 TEST(PhysicsRaycast, BoxFacesOfLongTurnedAndTiltedBoxesAndTheirRoundedEdges) {
     // Rays straight onto a box's face are worked out from its plane; near an edge (Bullet's box
     // is rounded by its 4 cm margin there) or from inside, Bullet's cast answers as before. All

@@ -107,3 +107,54 @@ INSTANTIATE_TEST_SUITE_P(Ways, MovedCollider, ::testing::ValuesIn(kMoves), [](co
         if (c == ' ' || c == '\'') c = '_';
     return n;
 });
+
+// A kinematic body moved by code carries the velocity of its move, which is what it pushes others
+// with: its centre of mass's speed along the step and the turn's rate, the short way round also
+// when the script's rotation flips sign as its angle wraps past a full turn.
+TEST(KinematicBody, VelocityIsThatOfItsMoveByCode) {
+    struct Case {
+        const char* what;
+        pf::Vec3 velocity;  // m/s of the object
+        pf::Vec3 axis;      // turn axis
+        float rate;         // rad/s about it
+        pf::Vec3 com;       // centre of mass, local
+    };
+    const Case cases[] = {
+        {"straight", {3, 0, -4}, {0, 1, 0}, 0, {0, 0, 0}},
+        {"turning on the spot", {0, 0, 0}, {0, 1, 0}, 2, {0, 0, 0}},
+        {"turning about a tilted axis",
+         {1, 0, 0},
+         glm::normalize(pf::Vec3(1, 2, 0)),
+         -1.5f,
+         {0, 0, 0}},
+        {"centre of mass 2 m ahead", {0, 0, 0}, {0, 1, 0}, 1, {0, 0, 2}},
+    };
+    const float dt = pf::Time::kFixedStep;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto e = makeEngine("flat");
+        pf::Object* o = e->scene()->createObject("Carousel");
+        o->setLocalPosition({0, 5, 40});
+        auto* rb = o->addComponent<pf::RigidBody>();
+        rb->kinematic = true;
+        rb->centerOfMass = c.com;
+        o->addComponent<pf::BoxCollider>();
+        steps(*e, 1);
+        // 400 steps: 8 s, past a full turn at 1 rad/s and more; angleAxis of the wrapped angle
+        // comes back with the other sign each time it passes 2 pi. The worst step counts.
+        float turnOff = 0, speedOff = 0;
+        for (int i = 1; i <= 400; ++i) {
+            const float t = static_cast<float>(i) * dt;
+            o->setLocalPosition(pf::Vec3(0, 5, 40) + c.velocity * t);
+            o->setLocalRotation(glm::angleAxis(std::fmod(c.rate * t, 6.2831853f), c.axis));
+            steps(*e, 1);
+            turnOff = std::max(turnOff, glm::distance(rb->angularVelocity(), c.axis * c.rate));
+            // The centre of mass moves along the chord of its circle over the step.
+            const pf::Quat mid = glm::angleAxis(c.rate * (t - 0.5f * dt), c.axis);
+            const pf::Vec3 expect = c.velocity + glm::cross(c.axis * c.rate, mid * c.com);
+            speedOff = std::max(speedOff, glm::distance(rb->velocity(), expect));
+        }
+        EXPECT_LT(turnOff, 1e-2f);
+        EXPECT_LT(speedOff, 1e-2f);
+    }
+}

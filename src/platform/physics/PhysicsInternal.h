@@ -34,8 +34,12 @@ inline Quat quat(const btQuaternion& q) {
     return Quat(q.w(), q.x(), q.y(), q.z());
 }
 
-// Broadphase groups: statics never test against statics.
-enum : int { kGroupDynamic = 1, kGroupStatic = 2, kGroupKinematic = 4 };
+// Broadphase groups: statics never test against statics, nor kinematic bodies against each
+// other (neither pushes the other, and a hundred traffic cars close behind each other were most of
+// a frame's narrowphase). Colliders moved by code and triggers riding on bodies are kinematic too,
+// but meet everything: a hitch zone on one body finds its partner on another, kinematic or not.
+enum : int { kGroupDynamic = 1, kGroupStatic = 2, kGroupKinematic = 4, kGroupKinematicBody = 8 };
+constexpr int kMaskAll = kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupKinematicBody;
 // What a Bullet object's user index says its user pointer is.
 enum : int { kObjBody = 1, kObjCollider = 2 };
 
@@ -94,7 +98,9 @@ struct PairState {
 
 /// Bullet's world with a say after its constraint solve: the wheels take another few passes
 /// there, so that what joints and contacts did to the bodies is met by tyre grip before the
-/// positions move (a parked trailer on its joint does not creep).
+/// positions move (a parked trailer on its joint does not creep). Kinematic bodies get their
+/// velocities from the world's own step (syncFromTransforms), so Bullet works them out only for
+/// the kinematic colliders without a body.
 class SteppedWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -102,6 +108,16 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
     void solveConstraints(btContactSolverInfo& info) override {
         btDiscreteDynamicsWorld::solveConstraints(info);
         if (afterSolve) afterSolve();
+    }
+
+  protected:
+    void saveKinematicState(btScalar dt) override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* o = btRigidBody::upcast(m_collisionObjects[i]);
+            if (o && o->isKinematicObject() && o->getUserIndex() != kObjBody &&
+                o->getActivationState() != ISLAND_SLEEPING)
+                o->saveKinematicState(dt);
+        }
     }
 };
 

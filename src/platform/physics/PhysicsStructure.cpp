@@ -44,9 +44,9 @@ void PhysicsWorld::Impl::attachStandalone(Collider::Handle& h) {
     h.lastRot = h.c->object().rotation();
     if (kinematic) {
         o.setActivationState(DISABLE_DEACTIVATION);
-        world.addRigidBody(&o, kGroupKinematic, kGroupDynamic | kGroupStatic | kGroupKinematic);
+        world.addRigidBody(&o, kGroupKinematic, kMaskAll);
     } else {
-        world.addRigidBody(&o, kGroupStatic, kGroupDynamic | kGroupKinematic);
+        world.addRigidBody(&o, kGroupStatic, kMaskAll & ~kGroupStatic);
         ++stillAdded;
     }
 }
@@ -123,11 +123,9 @@ void PhysicsWorld::Impl::rebuildBody(RigidBody::Handle& b) {
     b.writtenPos = rb.object().position();
     b.writtenRot = rb.object().rotation();
     if (kinematic)
-        world.addRigidBody(b.body.get(), kGroupKinematic,
-                           kGroupDynamic | kGroupStatic | kGroupKinematic);
+        world.addRigidBody(b.body.get(), kGroupKinematicBody, kMaskAll & ~kGroupKinematicBody);
     else
-        world.addRigidBody(b.body.get(), kGroupDynamic,
-                           kGroupDynamic | kGroupStatic | kGroupKinematic);
+        world.addRigidBody(b.body.get(), kGroupDynamic, kMaskAll);
     b.inWorld = true;
     // Triggers riding on this body keep their place relative to the new frame.
     for (auto& h : colliders)

@@ -15,13 +15,26 @@ namespace pf {
 
 namespace {
 
-constexpr int kWheelPassesAfterSolve = 2;
+constexpr int kWheelPassesAfterSolve = 2;  // the tyre solver's passes after the contacts
 // Still colliders added at once (a level's load, a script's props) from which on the broadphase's
 // tree is built anew.
-constexpr int kStillForNewTree = 32;  // the tyre solver's passes after the contacts
+constexpr int kStillForNewTree = 32;
+// How far ahead a moving object's broadphase box reaches, in halves of its size (see the world's
+// constructor): 1 measured best with level 5's traffic made up to 100 cars (0.5 and 2 within 3%).
+constexpr float kBroadphasePrediction = 1.0f;
 
 bool samePose(const Vec3& a, const Quat& qa, const Vec3& b, const Quat& qb) {
     return a == b && qa == qb;
+}
+
+/// The angular velocity (rad/s, world axes) that turns `from` into `to` in `dt`, the short way.
+Vec3 turnRate(const Quat& from, const Quat& to, float dt) {
+    Quat d = to * glm::conjugate(from);
+    if (d.w < 0) d = -d;
+    const Vec3 axis(d.x, d.y, d.z);
+    const float s = glm::length(axis);
+    if (s < 1e-6f) return axis * (2.0f / dt);  // sin(a/2) ~ a/2
+    return axis * (2.0f * std::atan2(s, d.w) / (s * dt));
 }
 
 template <class T>
@@ -43,6 +56,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
     // it within the same step); Bullet's own gravity stays zero.
     impl_->world.setGravity(btVector3(0, 0, 0));
     impl_->world.setForceUpdateAllAabbs(false);
+    // A moving object's box in the broadphase tree reaches half its size ahead in the direction it
+    // moves, so it is put back into the tree (and tested against the tree again) every few steps
+    // instead of every step: most of what a hundred traffic cars cost Bullet. Only which pairs are
+    // looked at changes, not the contacts found.
+    impl_->broadphase.setVelocityPrediction(kBroadphasePrediction);
     impl_->world.getSolverInfo().m_numIterations = 10;
     impl_->world.afterSolve = [m = impl_.get()] { m->iterateWheels(kWheelPassesAfterSolve); };
 }
@@ -345,7 +363,15 @@ void PhysicsWorld::Impl::syncFromTransforms() {
         const Quat rot = o.rotation();
         if (b->rb->kinematic) {
             b->preVelocity = (pos - b->writtenPos) / dt;
-            body.setWorldTransform(bodyFrame(*b));
+            // The velocities the solver pushes others with, from the move since the last step (what
+            // Bullet's own kinematic update works out from the two frames' matrices, at a fraction
+            // of its cost; the world skips those bodies there, see SteppedWorld).
+            btTransform frame(bt(rot), bt(pos));
+            if (b->com != Vec3(0.0f)) frame.setOrigin(frame * bt(b->com * o.worldScale()));
+            body.setLinearVelocity((frame.getOrigin() - body.getWorldTransform().getOrigin()) / dt);
+            body.setAngularVelocity(bt(turnRate(b->writtenRot, rot, dt)));
+            body.setWorldTransform(frame);
+            body.setInterpolationWorldTransform(frame);
             b->writtenPos = pos;
             b->writtenRot = rot;
         } else {

@@ -1,7 +1,8 @@
 #pragma once
 // A simulated body. Colliders on its object and on children without a body of their own form its
 // shape. Moving the object's transform from code teleports the body; a kinematic body follows its
-// transform and pushes dynamic bodies out of the way.
+// transform and pushes dynamic bodies out of the way; two kinematic bodies pass through each other
+// and hear nothing of it (triggers riding on them still do).
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
