@@ -15,18 +15,22 @@ void takip::start() {
 
 void takip::update() {
     if (dur) return;
-    // A waypoint destroyed since start leaves the route.
-    std::erase_if(waypoint, [](const pf::Ref<pf::Object>& w) { return !w; });
+    // A waypoint destroyed since start leaves the route (looked for only once something went:
+    // with a hundred cars, checking every link every frame was a third of their cost).
+    if (checkedAt_ != pf::HandleTable::releases()) {
+        checkedAt_ = pf::HandleTable::releases();
+        std::erase_if(waypoint, [](const pf::Ref<pf::Object>& w) { return !w; });
+    }
     if (waypoint.empty()) return;  // nothing to follow
     if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;
     pf::Object& self = object();
     pf::Object* w = waypoint[static_cast<size_t>(sayac)].get();
     const pf::Vec3 target = w->position();
     const pf::Vec3 here = self.position();
+    const pf::Quat rot = self.rotation();
     mesafe = glm::distance(here, target);
     // Each frame takes 5% of the remaining turn towards the waypoint.
-    self.setRotation(
-        glm::slerp(self.rotation(), world::lookRotation(target - here, self.rotation()), 0.05f));
+    self.setRotation(glm::slerp(rot, world::lookRotation(target - here, rot), 0.05f));
     self.translate(self.forward() * (1.0f / hizii));
     if (mesafe <= 8.0f) ++sayac;
     if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;

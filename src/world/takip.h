@@ -3,6 +3,7 @@
 // turning gently towards the next point, until it runs into a stop marker named "durdur".
 // It moves its own transform every frame; it is not physically driven.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -23,4 +24,7 @@ class takip : public pf::Component {
     void start() override;
     void update() override;
     void onContactBegin(const pf::Contact& contact) override;
+
+  private:
+    uint64_t checkedAt_ = ~uint64_t{0};  // the handle table's releases when the route was checked
 };

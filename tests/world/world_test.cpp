@@ -34,6 +34,28 @@ TEST(Traffic, ThreeWaypointsAreDrivenInALoopForEver) {
     EXPECT_EQ(follower(*e, "car").waypoint.size(), 3u);
 }
 
+TEST(Traffic, ADestroyedWaypointLeavesTheRouteWhenItGoes) {
+    // The route is looked at again only once something was destroyed: first something else (the
+    // 5 s skid mark), which leaves the route as it is, then its second point.
+    auto e = gameEngine("world", "traffic");
+    takip& t = follower(*e, "car");
+    frames(*e, 320);  // past the skid mark's 5 s
+    ASSERT_EQ(e->scene()->findById("skid"), nullptr);
+    EXPECT_EQ(t.waypoint.size(), 3u);
+    e->scene()->destroy(e->scene()->find("route/wp1"));  // goes at the end of the next frame
+    frames(*e, 2);
+    ASSERT_EQ(t.waypoint.size(), 2u);
+    EXPECT_EQ(t.waypoint[1]->name, "wp2");
+    std::vector<int> visited{t.sayac};
+    for (int i = 0; i < 3000; ++i) {
+        e->frame(1.0f / 60);
+        if (t.sayac != visited.back()) visited.push_back(t.sayac);
+    }
+    EXPECT_THAT(
+        std::vector<int>(visited.begin(), visited.begin() + 4),
+        ::testing::AnyOf(::testing::ElementsAre(0, 1, 0, 1), ::testing::ElementsAre(1, 0, 1, 0)));
+}
+
 TEST(Traffic, IndexMovesOnWithinEightMetresAndCloseWaypointsGoInConsecutiveFrames) {
     auto e = gameEngine("world", "traffic");
     takip& t = follower(*e, "near");

@@ -36,6 +36,7 @@ void HandleTable::release(HandleId id) {
     // A new generation now, so that handles to the old target stay empty even before reuse.
     if (++s.generation == 0) s.generation = 1;
     freeSlots().push_back(id.slot);
+    ++releases_;
 }
 
 void throwMissingReference(const char* kind) {

@@ -37,6 +37,9 @@ class HandleTable {
         const Slot& s = slots_[id.slot];
         return s.generation == id.generation ? s.target : nullptr;
     }
+    /// How many targets have gone so far: while it stays the same, every handle that read a
+    /// target still does (a list of links need not be checked one by one every frame).
+    static uint64_t releases() { return releases_; }
 
   private:
     struct Slot {
@@ -47,6 +50,7 @@ class HandleTable {
     // (traffic cars read their route's every frame). Constant-initialised, so it is there before
     // any object and goes after all of them.
     static inline std::vector<Slot> slots_;
+    static inline uint64_t releases_ = 0;
 };
 
 /// A link used after its target was destroyed.
