@@ -26,16 +26,17 @@ cat >"$data/menu.json" <<'JSON'
             {"frame": 5, "type": "pad", "button": "DpadDown", "action": "down"},
             {"frame": 7, "type": "pad", "button": "DpadDown", "action": "up"}]}
 JSON
-# The trailer level: drive on and steer a little to the right with the keys.
+# A trailer level (17 starts hitched) mid-drive up the yard road, past the task card's first
+# 5 s: drive on and steer a little to the right with the keys.
 cat >"$data/level.json" <<'JSON'
 {"events": [{"frame": 10, "type": "key", "key": "W", "action": "down"},
-            {"frame": 40, "type": "key", "key": "D", "action": "down"},
-            {"frame": 55, "type": "key", "key": "D", "action": "up"}]}
+            {"frame": 330, "type": "key", "key": "D", "action": "down"},
+            {"frame": 345, "type": "key", "key": "D", "action": "up"}]}
 JSON
 cat >"$data/carrig.json" <<'JSON'
 {"events": [{"frame": 10, "type": "key", "key": "W", "action": "down"},
             {"frame": 60, "type": "key", "key": "A", "action": "down"}]}
 JSON
 shot menu main_menu 20 "$data/menu.json"
-shot level level_3 90 "$data/level.json"
+shot level level_17 400 "$data/level.json"
 shot carrig carrig 90 "$data/carrig.json"
