@@ -100,7 +100,8 @@ struct PairState {
 /// there, so that what joints and contacts did to the bodies is met by tyre grip before the
 /// positions move (a parked trailer on its joint does not creep). Kinematic bodies get their
 /// velocities from the world's own step (syncFromTransforms), so Bullet works them out only for
-/// the kinematic colliders without a body.
+/// the kinematic colliders without a body. No body has a motion state (the world writes the poses
+/// back itself), so there are none to bring up to date.
 class SteppedWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -109,6 +110,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
         btDiscreteDynamicsWorld::solveConstraints(info);
         if (afterSolve) afterSolve();
     }
+    void synchronizeMotionStates() override {}
 
   protected:
     void saveKinematicState(btScalar dt) override {

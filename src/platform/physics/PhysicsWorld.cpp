@@ -32,8 +32,10 @@ Vec3 turnRate(const Quat& from, const Quat& to, float dt) {
     Quat d = to * glm::conjugate(from);
     if (d.w < 0) d = -d;
     const Vec3 axis(d.x, d.y, d.z);
+    // s is the sine of half the angle turned; a step's turn is mostly small enough for the
+    // series of asin (its next term is below 1e-9 there).
     const float s = glm::length(axis);
-    if (s < 1e-6f) return axis * (2.0f / dt);  // sin(a/2) ~ a/2
+    if (s < 0.01f) return axis * ((2.0f + s * s * (1.0f / 3.0f)) / dt);
     return axis * (2.0f * std::atan2(s, d.w) / (s * dt));
 }
 
