@@ -31,8 +31,8 @@ void takip::update() {
     mesafe = glm::distance(here, target);
     // Each frame takes 5% of the remaining turn towards the waypoint.
     self.setRotation(glm::slerp(rot, world::lookRotation(target - here, rot), 0.05f));
-    self.setPosition(here +
-                     self.forward() * (1.0f / hizii));  // translate, without reading here again
+    // Forward by the step: translate, without reading the position again.
+    self.setPosition(here + self.forward() * (1.0f / hizii));
     if (mesafe <= 8.0f) ++sayac;
     if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;
 }
