@@ -169,13 +169,13 @@ inline const std::vector<LevelRoute>& all() {
              r.push_back(stop(0, 83, 3));
              return r;
          }},
-        // Back past the front truck's tail, the tail swung in, straightened deep in the slot, then
-        // a short pull forward towards the front truck.
+        // Back past the bollards, the tail swung in, straightened deep in the slot, then pulled
+        // forward between the bollards and the fence to the front truck.
         {8, true, 60,
          [](pf::Engine&) {
-             return testsupport::Route{back(0.5f, 40, 1.5f),          back(1.5f, 34, 1.2f),
-                                       back(4.5f, 29.5f, 1),          back(6.2f, 27, 1),
-                                       stop(6.3f, 25.5f, 0.8f, true), stop(6.3f, 28.5f, 1)};
+             return testsupport::Route{back(0.5f, 42, 2.5f),          back(1.5f, 34, 1.5f),
+                                       back(4.5f, 29.5f, 1),          back(6.3f, 27, 1),
+                                       stop(6.4f, 25.0f, 0.8f, true), stop(6.45f, 35.7f, 2.5f)};
          }},
         {9, true, 80,
          [](pf::Engine&) {

@@ -43,16 +43,26 @@ struct Hold {
     bool reverse = false;
     float steerFrom = -1;  // s; < 0: the wheel is never touched
     float wheel = 0;       // the wheel's angle then (+ anticlockwise, a left turn); ±500: a key
+    /// s; >= 0: then the brake to a standstill, a tap on the lever, and W again with the wheel
+    /// at `thenWheel` (down the street in reverse, then nosed in forwards at a lock, say)
+    float turnAt = -1;
+    float thenWheel = 0;
 };
 
 std::string describe(const Hold& h) {
-    char s[96];
+    char s[128];
     if (h.steerFrom < 0)
         std::snprintf(s, sizeof s, "%s", h.reverse ? "reverse + W" : "W");
     else
         std::snprintf(s, sizeof s, "%s, the wheel at %.0f from %.0f s",
                       h.reverse ? "reverse + W" : "W", h.wheel, h.steerFrom);
-    return s;
+    std::string d = s;
+    if (h.turnAt >= 0) {
+        std::snprintf(s, sizeof s, ", then from %.0f s the other way with the wheel at %.0f",
+                      h.turnAt, h.thenWheel);
+        d += s;
+    }
+    return d;
 }
 
 /// Plays `hold` with the keys and a finger on the wheel: the lever tapped (R) to the direction
@@ -68,31 +78,57 @@ void play(pf::Engine& e, const Hold& hold, float maxSeconds) {
     auto* drive = truck->getComponent<k_CamionManejo>();
     auto* body = truck->getComponent<pf::RigidBody>();
     auto& wheel = drive->volante;
-    if (drive->palancaCambios->palancaReversa != hold.reverse) {
+    auto tapLever = [&] {
         pf::Input::keyEvent("R", true);
         e.frame(dt);
         pf::Input::keyEvent("R", false);
         e.frame(dt);
-    }
+    };
+    if (drive->palancaCambios->palancaReversa != hold.reverse) tapLever();
     pf::Input::keyEvent("W", true);
-    const bool key = std::fabs(hold.wheel) >= 500;
-    const char* keyName = hold.wheel > 0 ? "A" : "D";
     constexpr int kFinger = 21;
     const pf::Vec2 c = wheel->wheelCenter;
     auto fingerAt = [&](float deg) {  // on a circle of 110 px round the centre, 0 straight up
         const float a = glm::radians(deg);
         return pf::Vec2(c.x - 110 * std::sin(a), c.y + 110 * std::cos(a));
     };
-    bool steering = false;
+    float want = hold.wheel;
+    bool key = std::fabs(want) >= 500;
+    const char* keyName = want > 0 ? "A" : "D";
+    bool steering = false, turned = false;
     float finger = 0, still = 0;
+    auto letGoOfTheWheel = [&] {
+        if (steering && key) pf::Input::keyEvent(keyName, false);
+        if (steering && !key)
+            pf::Input::touchEvent(kFinger, pf::TouchPhase::Ended, fingerAt(finger));
+        steering = false;
+        finger = 0;
+    };
     for (float t = 0; t < maxSeconds && !k_LevelManager::gameEnded; t += dt) {
-        if (hold.steerFrom >= 0 && t >= hold.steerFrom) {
+        if (hold.turnAt >= 0 && !turned && t >= hold.turnAt) {
+            turned = true;
+            letGoOfTheWheel();
+            pf::Input::keyEvent("W", false);
+            pf::Input::keyEvent("S", true);
+            for (int i = 0;
+                 i < 600 && glm::length(body->velocity()) > 0.1f && !k_LevelManager::gameEnded;
+                 ++i, t += dt)
+                e.frame(dt);
+            pf::Input::keyEvent("S", false);
+            tapLever();
+            pf::Input::keyEvent("W", true);
+            want = hold.thenWheel;
+            key = std::fabs(want) >= 500;
+            keyName = want > 0 ? "A" : "D";
+        }
+        const bool steerNow = turned ? want != 0 : hold.steerFrom >= 0 && t >= hold.steerFrom;
+        if (steerNow) {
             if (key && !steering) pf::Input::keyEvent(keyName, true);
             if (!key) {
                 if (!steering)
                     pf::Input::touchEvent(kFinger, pf::TouchPhase::Began, fingerAt(0));
-                else if (std::fabs(finger - hold.wheel) > 0.5f) {
-                    finger += std::clamp(hold.wheel - finger, -15.0f, 15.0f);
+                else if (std::fabs(finger - want) > 0.5f) {
+                    finger += std::clamp(want - finger, -15.0f, 15.0f);
                     pf::Input::touchEvent(kFinger, pf::TouchPhase::Moved, fingerAt(finger));
                 }
             }
@@ -100,11 +136,10 @@ void play(pf::Engine& e, const Hold& hold, float maxSeconds) {
         }
         e.frame(dt);
         still = glm::length(body->velocity()) < 0.05f ? still + dt : 0;
-        if (still > 3 && t > 3) break;
+        if (still > 3 && t > 3 && (hold.turnAt < 0 || turned)) break;
     }
     pf::Input::keyEvent("W", false);
-    if (steering && key) pf::Input::keyEvent(keyName, false);
-    if (steering && !key) pf::Input::touchEvent(kFinger, pf::TouchPhase::Ended, fingerAt(finger));
+    letGoOfTheWheel();
     e.frame(dt);
 }
 
@@ -146,6 +181,10 @@ TEST_P(Cheat, NoneWins) {
             for (float w : {500.0f, -500.0f}) holds.push_back({reverse, from, w});
     for (bool reverse : {false, true})
         for (float w : {200.0f, -200.0f}) holds.push_back({reverse, 2.0f, w});
+    // Down the road in reverse, then nosed in forwards at a lock or half of one.
+    for (float at : {4.0f, 7.0f, 10.0f, 13.0f})
+        for (float w : {500.0f, -500.0f, 250.0f, -250.0f})
+            holds.push_back({.reverse = true, .turnAt = at, .thenWheel = w});
 
     for (const Hold& h : holds) {
         auto e = openForCheat(row);
@@ -204,10 +243,18 @@ const Row kRows[] = {
          return Route{to(0, 26, 5), to(-4, 37, 3.5f), to(-20, 46, 3.5f), stop(-43, 42, 2)};
      }}},
     {.level = 7},
-    // Backed in across the street, tail first at the fence.
-    {.level = 8, .extra = {[](pf::Engine&) {
-                     return Route{back(0.5f, 40, 1.5f), back(4, 34, 1.5f), stop(7, 30, 1, true)};
-                 }}},
+    // Backed in across the street, tail first at the fence; and reversed down the street past
+    // the bay, then nosed forwards into it at an angle (about 19 degrees, in the slot the bay
+    // once was: its goal hung open to the street).
+    {.level = 8,
+     .extra = {[](pf::Engine&) {
+                   return Route{back(0.5f, 40, 1.5f), back(4, 34, 1.5f), stop(7, 30, 1, true)};
+               },
+               [](pf::Engine& e) {
+                   const pf::Vec2 g = goalOf(e);
+                   return Route{back(0.5f, g.y - 3.5f, 2), stop(2, g.y - 11.5f, 2, true),
+                                stop(7, g.y + 3.5f, 2)};
+               }}},
     // Backed round the corner and straight at the bay's back from the side street's far side.
     {.level = 9,
      .extra = {[](pf::Engine&) {
