@@ -11,7 +11,9 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 foreach(lib BULLET SDL2 EPOXY OPENAL IMGUI CURL)
     target_include_directories(platform SYSTEM PRIVATE ${${lib}_INCLUDE_DIRS})
 endforeach()
+# libcurl is not linked: the web fetch loads it at its first fetch (net/WebFetch.cpp), so a run
+# that never fetches never maps it and the libraries it brings.
 target_link_libraries(platform PRIVATE
     PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::OPENAL PkgConfig::IMGUI
-    PkgConfig::CURL)
+    ${CMAKE_DL_LIBS})
 include(${CMAKE_CURRENT_LIST_DIR}/default_assets.cmake)

@@ -222,6 +222,27 @@ TEST_F(WebFetchNet, ATextAndAPictureArriveThroughPolling) {
     EXPECT_TRUE(webLines().empty());
 }
 
+bool curlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libcurl") != std::string::npos) return true;
+    return false;
+}
+
+// The library and the ones it brings (about 5 MB) come in with the first fetch, not at start. In a
+// fresh process of its own (the death test's), where nothing has fetched yet.
+TEST_F(WebFetchNet, LibcurlIsLoadedAtTheFirstFetch) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (curlMapped()) _exit(1);
+            Server server;
+            auto text = fetch(server.url("/promotion.txt"));
+            _exit(!curlMapped() ? 2 : text->body != "a,b,c,evet" ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 struct FailCase {
     const char* path;
     bool picture;

@@ -4,6 +4,7 @@
 #include <emscripten/fetch.h>  // the browser's own fetch()
 #else
 #include <curl/curl.h>
+#include <dlfcn.h>
 #endif
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/DumpRecords.h"
@@ -66,6 +68,58 @@ nlohmann::json g_fixtures = nlohmann::json::object();
 std::vector<std::unique_ptr<Pending>> g_pending;
 #ifndef __EMSCRIPTEN__
 CURLM* g_multi = nullptr;
+
+// libcurl, and the dozen libraries it brings (TLS, Kerberos, LDAP, SSH: about 5 MB of memory once
+// loaded), comes in at the first fetch rather than at start: most screens never fetch anything.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_add_handle) multiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemove = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+};
+
+/// The library's functions, or null (said once in the log) when it cannot be loaded.
+const Curl* curl() {
+    static const Curl* loaded = []() -> const Curl* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = dlerror();
+            Log::info(std::string("web: libcurl could not be loaded (") + (why ? why : "?") +
+                      "); fetches fail");
+            return nullptr;
+        }
+        static Curl c;
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        get(c.globalInit, "curl_global_init");
+        get(c.multiInit, "curl_multi_init");
+        get(c.multiAdd, "curl_multi_add_handle");
+        get(c.multiRemove, "curl_multi_remove_handle");
+        get(c.multiPerform, "curl_multi_perform");
+        get(c.multiInfoRead, "curl_multi_info_read");
+        get(c.easyInit, "curl_easy_init");
+        get(c.easySetopt, "curl_easy_setopt");
+        get(c.easyGetinfo, "curl_easy_getinfo");
+        get(c.easyCleanup, "curl_easy_cleanup");
+        get(c.easyStrerror, "curl_easy_strerror");
+        if (!all) {
+            Log::info("web: libcurl lacks a function the game uses; fetches fail");
+            return nullptr;
+        }
+        return &c;
+    }();
+    return loaded;
+}
 
 size_t onBytes(char* data, size_t size, size_t n, void* user) {
     auto* p = static_cast<Pending*>(user);
@@ -283,40 +337,42 @@ void pollNetwork() {
 }
 #else
 bool startNetwork(Pending& p) {
+    const Curl* c = curl();
+    if (!c) return false;
     if (!g_multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        g_multi = curl_multi_init();
+        c->globalInit(CURL_GLOBAL_DEFAULT);
+        g_multi = c->multiInit();
         if (!g_multi) return false;
     }
-    p.easy = curl_easy_init();
+    p.easy = c->easyInit();
     if (!p.easy) return false;
-    curl_easy_setopt(p.easy, CURLOPT_URL, p.req->url.c_str());
+    c->easySetopt(p.easy, CURLOPT_URL, p.req->url.c_str());
     // Downloaded addresses come from a server: nothing but the web, also after a redirect.
-    curl_easy_setopt(p.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(p.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(p.easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(p.easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(p.easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(p.easy, CURLOPT_NOSIGNAL, 1L);
+    c->easySetopt(p.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    c->easySetopt(p.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c->easySetopt(p.easy, CURLOPT_FOLLOWLOCATION, 1L);
+    c->easySetopt(p.easy, CURLOPT_MAXREDIRS, 5L);
+    c->easySetopt(p.easy, CURLOPT_FAILONERROR, 1L);
+    c->easySetopt(p.easy, CURLOPT_NOSIGNAL, 1L);
     // A whole fetch, redirects included, ends by its deadline: a server that stalls or sends a
     // byte a second cannot keep the screen waiting.
     const auto deadline = p.picture ? g_pictureDeadline : g_textDeadline;
-    curl_easy_setopt(p.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
-    curl_easy_setopt(p.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(deadline.count()));
+    c->easySetopt(p.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
+    c->easySetopt(p.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(deadline.count()));
     // A declared length over the limit fails before any byte is read.
-    curl_easy_setopt(p.easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(WebFetch::kMaxBytes));
-    curl_easy_setopt(p.easy, CURLOPT_WRITEFUNCTION, onBytes);
-    curl_easy_setopt(p.easy, CURLOPT_WRITEDATA, &p);
-    curl_easy_setopt(p.easy, CURLOPT_PRIVATE, &p);
-    return curl_multi_add_handle(g_multi, p.easy) == CURLM_OK;
+    c->easySetopt(p.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebFetch::kMaxBytes));
+    c->easySetopt(p.easy, CURLOPT_WRITEFUNCTION, onBytes);
+    c->easySetopt(p.easy, CURLOPT_WRITEDATA, &p);
+    c->easySetopt(p.easy, CURLOPT_PRIVATE, &p);
+    return c->multiAdd(g_multi, p.easy) == CURLM_OK;
 }
 
 void finishNetwork(Pending& p, CURLcode rc) {
+    const Curl* c = curl();  // loaded: this fetch was started
     long status = 0;
-    curl_easy_getinfo(p.easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(g_multi, p.easy);
-    curl_easy_cleanup(p.easy);
+    c->easyGetinfo(p.easy, CURLINFO_RESPONSE_CODE, &status);
+    c->multiRemove(g_multi, p.easy);
+    c->easyCleanup(p.easy);
     p.easy = nullptr;
     // curl follows a redirect's Location; a redirect that still stands had none to follow.
     if (rc == CURLE_OK && status >= 300 && status < 400) {
@@ -330,7 +386,7 @@ void finishNetwork(Pending& p, CURLcode rc) {
     }
     std::string why = p.tooLarge || rc == CURLE_FILESIZE_EXCEEDED
                           ? "the reply is larger than the fetch accepts"
-                          : std::string(curl_easy_strerror(rc));
+                          : std::string(c->easyStrerror(rc));
     if (rc == CURLE_HTTP_RETURNED_ERROR && status > 0)
         why += " (HTTP " + std::to_string(status) + ")";
     complete(p, why);
@@ -338,20 +394,22 @@ void finishNetwork(Pending& p, CURLcode rc) {
 
 void cancelNetwork(Pending& p) {
     if (!p.easy) return;
-    if (g_multi) curl_multi_remove_handle(g_multi, p.easy);
-    curl_easy_cleanup(p.easy);
+    const Curl* c = curl();  // loaded: the fetch has a handle
+    if (g_multi) c->multiRemove(g_multi, p.easy);
+    c->easyCleanup(p.easy);
     p.easy = nullptr;
 }
 
 void pollNetwork() {
     if (!g_multi) return;
+    const Curl* c = curl();  // loaded: there is a multi handle
     int running = 0;
-    curl_multi_perform(g_multi, &running);
+    c->multiPerform(g_multi, &running);
     int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(g_multi, &left)) {
+    while (CURLMsg* m = c->multiInfoRead(g_multi, &left)) {
         if (m->msg != CURLMSG_DONE) continue;
         Pending* p = nullptr;
-        curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &p);
+        c->easyGetinfo(m->easy_handle, CURLINFO_PRIVATE, &p);
         if (p) finishNetwork(*p, m->data.result);
     }
 }
