@@ -109,7 +109,9 @@ void bakeFonts() {
         std::vector<unsigned char>& bytes =
             k.second && !h.boldBytes.empty() ? h.boldBytes : h.regularBytes;
         ImFont* f = nullptr;
-        cfg.FontDataOwnedByAtlas = false;
+        // Marked as the atlas's own so that it takes no copy of the file for each size (0.76 MB
+        // each); the host keeps the bytes, and gives them back before the atlas would free them.
+        cfg.FontDataOwnedByAtlas = true;
         if (!bytes.empty())
             f = atlas->AddFontFromMemoryTTF(bytes.data(), static_cast<int>(bytes.size()), height,
                                             &cfg, kGlyphRanges);
@@ -124,6 +126,9 @@ void bakeFonts() {
     atlas->GetTexDataAsAlpha8(&px, &w, &hgt);  // coverage only: a quarter of RGBA's memory
     useBoxForMissing(*atlas);
     // The next bake adds every size again from the bytes kept in the host.
+    for (ImFontConfig& c : atlas->ConfigData)
+        if (c.FontData == h.regularBytes.data() || c.FontData == h.boldBytes.data())
+            c.FontDataOwnedByAtlas = false;
     atlas->ClearInputData();
     // Without a renderer the atlas gets an id of its own, apart from the pictures' ids.
     if (!atlas->TexID) atlas->SetTexID(kHeadlessFontTexture);
