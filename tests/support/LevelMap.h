@@ -93,7 +93,7 @@ inline int layer(const std::string& name, Rgb& c) {
     if (name == "WinPoint" || name == "GoalPatch") return c = {60, 220, 90}, 1;
     if (name == "FreshConcrete") return c = {200, 60, 50}, 1;
     if (name == "Bridge") return c = {150, 150, 150}, 0;
-    if (name == "yasak") return c = {230, 40, 40}, 3;
+    if (name == "yasak" || name == "Bollard") return c = {230, 40, 40}, 3;
     if (name == "Fence") return c = {235, 235, 225}, 2;
     if (name == "Wall") return c = {160, 80, 55}, 2;
     if (name == "Cone") return c = {255, 120, 20}, 3;
