@@ -367,7 +367,7 @@ inline const std::vector<LevelRoute>& all() {
          }},
         // Hitched from the start; through the jogs of the alley, the gate on its rise, across the
         // traffic in a gap; up the right of the yard past the dock, then the trailer backed round
-        // on an 11 m circle into it.
+        // on an 11 m circle into it, looking 10 m ahead (12 m swings it late into the 3 m dock).
         {26, true, 150,
          [](pf::Engine& e) {
              using namespace stretch;
@@ -385,7 +385,8 @@ inline const std::vector<LevelRoute>& all() {
                         {2.00f, 129.47f},
                         {-0.65f, 128.37f},
                         {-3.50f, 128.00f},
-                        {-16, 128}})});
+                        {-16, 128}},
+                       2.0f, 10.0f)});
          }},
     };
     return routes;

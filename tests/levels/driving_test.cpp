@@ -1,6 +1,7 @@
 // How the truck drives with the tuning of its prefab: smooth pull up to the speed cap, braking to a
 // standstill that stays put, the reverse cap, a gentle ramp, steering at parking speed that follows
-// the wheel, and the trailer towed through a full-lock turn without jitter.
+// the wheel, the trailer towed through a full-lock turn without jitter, and setting off in reverse
+// at a full lock.
 
 #include <cmath>
 
@@ -144,4 +145,39 @@ TEST(Driving, TowsTheTrailerThroughAFullLockTurnWithoutJitter) {
     const pf::Vec3 kingpin = trailer->transformPoint({0, -0.35f, 3.5f});
     const pf::Vec3 hitch = d.truck->transformPoint({0, 0.35f, -2.2f});
     EXPECT_LT(glm::distance(glm::vec2(kingpin.x, kingpin.z), glm::vec2(hitch.x, hitch.z)), 0.4f);
+}
+
+// Setting off in reverse at a full lock, alone and with the trailer hitched: the rear wheels'
+// drive (a third of the forward pull) keeps the truck rolling round its circle, where both front
+// tyres turned alike once held each other to a crawl.
+TEST(Driving, SetsOffInReverseAtAFullLockAndKeepsRolling) {
+    struct Case {
+        const char* scene;
+        float wheel;
+    };
+    for (const Case c :
+         {Case{"flat", 500}, Case{"flat", -500}, Case{"towing", 500}, Case{"towing", -500}}) {
+        SCOPED_TRACE(std::string(c.scene) + (c.wheel > 0 ? ", left lock" : ", right lock"));
+        Drive d(c.scene);
+        d.truck->getComponent<k_CamionManejo>()->palancaCambios->palancaReversa = true;
+        pf::Input::keyEvent("W", true);
+        const float yaw0 = yawOf(d.truck);
+        float travelled = 0, late = 0;
+        pf::Vec3 last = d.truck->position();
+        for (int i = 0; i < 6 * 60; ++i) {
+            d.steerFrame(c.wheel);
+            const float step = glm::distance(d.truck->position(), last);
+            travelled += step;
+            if (i >= 5 * 60) late += step;
+            last = d.truck->position();
+        }
+        pf::Input::keyEvent("W", false);
+        const float turned = std::remainder(yawOf(d.truck) - yaw0, 360.0f);
+        EXPECT_FALSE(k_LevelManager::gameEnded);
+        // About 4 m alone and 3 m with the trailer (once 0.4 m and nothing).
+        EXPECT_GT(travelled, 2.5f) << "metres in 6 s";
+        EXPECT_GT(late, 0.5f) << "metres in the sixth second: still rolling";
+        // Backing with the wheel turned left swings the nose left, like driving forwards.
+        EXPECT_GT(turned * c.wheel, 0) << turned << " degrees";
+    }
 }

@@ -36,10 +36,10 @@ const Hazard kHazards[] = {
      kTruckCrash, kTruckCrash},
     {"dropped cargo", 11, [](pf::Engine&) { return levelroutes::level11(6); }, 8, 38, 4,
      "Cargo !! Crashed!", "Yuk Kamyondan Dustu !!"},
-    {"trailer against the cab", 3,
+    {"trailer swung into the fence", 3,
      [](pf::Engine&) {
-         // Hitched, then round and round a tight circle: the trailer folds in until its load meets
-         // the cab. Both report the contact; the truck's crash rule comes first.
+         // Hitched, then round and round a tight circle in the yard: the trailer folds in until
+         // its tail, swung wide, meets the yard's fence: the trailer's own crash rule.
          testsupport::Route r{hitch(0, -4), to(0, 25, 3), to(-1, 33, 2)};
          for (int deg = 0; deg <= 720; deg += 20) {
              const float t = glm::radians(static_cast<float>(deg));
@@ -47,7 +47,7 @@ const Hazard kHazards[] = {
          }
          return r;
      },
-     4, 40, 7, kTruckCrash, kTruckCrash, true},
+     2.5f, 43.5f, 3, "Oh no, you have crashed!", "Oh no, you have crashed!", true},
 };
 
 void PrintTo(const Hazard& h, std::ostream* os) {

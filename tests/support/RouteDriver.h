@@ -400,8 +400,8 @@ class RouteDriver {
     static constexpr float kMaxFold = 55.0f;  // degrees between truck and trailer asked for at most
     static constexpr float kFoldGain = 3.0f;  // steer (as tan) per radian of fold error
     // Degrees of front-wheel lock used at most while backing the trailer, from a standstill and
-    // once rolling: the rear wheels alone drive in reverse, and a rig setting off at a full lock
-    // scrubs its front tyres to a standstill; rolling at 1.5 m/s it keeps going at almost any.
+    // once rolling: the rear wheels alone drive in reverse, so a rig setting off at a full lock
+    // crawls (its front tyres scrub); rolling at 1.5 m/s it keeps going at almost any.
     static constexpr float kReverseLockSlow = 25.0f, kReverseLockRolling = 38.0f;
 
     static float yawOf(const pf::Object& o) {

@@ -20,6 +20,13 @@ constexpr float kCurveUnit = 20000.0f;
 // ones did: steadier (a braked truck on a slope creeps a third less), about 0.8x the step's cost.
 constexpr int kIterations = 4;
 constexpr float kRollingResistance = 0.01f;  // rolling torque per unit of load and radius
+// A steered tyre gives sideways as it carries side force, up to this slip (m/s) at its full
+// grip, the more the further it is turned (by the square of its angle over kFullLock). Held
+// rigidly, two front tyres turned alike at a full lock fight each other (each wants its own
+// circle): a truck setting off so in reverse, on its rear wheels' drive alone, scrubbed to a
+// standstill. Rear and trailer tyres, and a wheel driven nearly straight, hold as before.
+constexpr float kSideSlipAtGrip = 0.2f;
+constexpr float kFullLock = 40.0f;  // degrees
 constexpr float kRpmPerRadPerSec = 60.0f / (2.0f * glm::pi<float>());
 }  // namespace
 
@@ -236,7 +243,10 @@ void PhysicsWorld::Impl::iterateWheels(int passes) {
             {
                 const float err = v.dot(k.s);
                 const float kinv = k.invMassS;
-                const float acc = std::clamp(k.accS - err / kinv, -k.limitS, k.limitS);
+                const float lock = std::min(std::fabs(w.steerAngle) / kFullLock, 1.0f);
+                const float soft = k.limitS > 0 ? kSideSlipAtGrip * lock * lock / k.limitS : 0.0f;
+                const float acc =
+                    std::clamp(k.accS - (err + soft * k.accS) / (kinv + soft), -k.limitS, k.limitS);
                 const float d = acc - k.accS;
                 k.accS = acc;
                 impulse(k, k.s * d);
