@@ -25,6 +25,8 @@
 namespace pf {
 
 class Scene;
+class Camera;
+class Light;
 class Mesh;
 struct Texture;
 
@@ -101,6 +103,15 @@ class Renderer {
     const Bounds& boundsOf(const std::shared_ptr<Mesh>& mesh);
     /// Sorts what is in view into draw groups, and the shadow casters the sun sees.
     void collect(Scene& scene, const Mat4& viewProj, const Mat4* lightViewProj);
+    // The shadow pass (RendererShadows.cpp).
+    bool makeShadowMap(std::string& error);
+    /// The sun's view of the square of the world ahead of the camera (the map sized to the
+    /// screen first).
+    Mat4 sunSquare(const Camera& cam, const Light& sun);
+    /// The same view narrowed to the box of the casters collect() found in it.
+    Mat4 cropToCasters(const Mat4& lightViewProj) const;
+    /// Draws the map again unless its casters and the sun's view are as last drawn.
+    void updateShadowMap(const Mat4& lightViewProj);
     void drawShadows(const Mat4& lightViewProj);
     void drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& cameraPos);
     void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
