@@ -5,6 +5,8 @@
 
 #include "game/PropMeshes.h"
 
+#include "game/Palette.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -150,35 +152,7 @@ std::shared_ptr<Mesh> coneBand() {
     return b.build("cone_band");
 }
 
-// Props of more than one paint in a single mesh (so still one draw a kind) take their colours
-// from the "prop_palette" picture: a face's corners all point at one swatch, so it reads the
-// swatch's flat colour at any distance. The swatches' centres, as artgen draws them: 8 px cells
-// on the left half of the 64 px picture (row 0 concrete, rubber, yellow, steel; row 1 white, red,
-// dark grey, blue, not used yet); the right half holds the sign's face.
-namespace swatch {
-constexpr Vec2 at(int col, int row) {
-    return {(col * 8 + 4) / 64.0f, (row * 8 + 4) / 64.0f};
-}
-constexpr Vec2 kConcrete = at(0, 0), kRubber = at(1, 0), kYellow = at(2, 0), kSteel = at(3, 0);
-}  // namespace swatch
-
-// Appends `part` to `out` with every corner on the palette swatch `uv`.
-void paint(Mesh& out, const Mesh& part, Vec2 uv) {
-    const uint32_t base = static_cast<uint32_t>(out.vertices.size());
-    out.vertices.insert(out.vertices.end(), part.vertices.begin(), part.vertices.end());
-    out.normals.insert(out.normals.end(), part.normals.begin(), part.normals.end());
-    out.uv.insert(out.uv.end(), part.vertices.size(), uv);
-    for (uint32_t t : part.triangles) out.triangles.push_back(base + t);
-}
-
-std::shared_ptr<Mesh> joined(const std::string& name,
-                             std::initializer_list<std::pair<MeshBuilder*, Vec2>> parts) {
-    auto m = std::make_shared<Mesh>();
-    for (auto& [b, uv] : parts) paint(*m, *b->build(""), uv);
-    m->name = name;
-    m->markChanged();
-    return m;
-}
+// Props of more than one paint take their colours from the palette picture (game/Palette.h).
 
 // A loading dock for a warehouse's roller door: a concrete platform 1.2 m high (the height of a
 // trailer's floor), 5 m wide (x) and 3 m deep, its front (+z) edge painted yellow, with two

@@ -6,8 +6,10 @@
 
 #include "game/VehicleMeshes.h"
 
+#include "game/Palette.h"
 #include "game/PropMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Mesh.h"
@@ -237,39 +239,125 @@ std::shared_ptr<Mesh> truckChassis() {
 }
 
 // --- The trailer: origin at the middle of its floor; kingpin at (0, -0.35, 3.5) ------------------
+// The floor is 1.9 m above the road; the wheels' centres hang about 1.4 m under it.
 
+// A box on one side of the middle line: x from s * x0 to s * x1 (0 <= x0 < x1).
+void sideBox(MeshBuilder& b, float s, float x0, float x1, float y0, float z0, float y1, float z1) {
+    b.box({s > 0 ? x0 : -x1, y0, z0}, {s > 0 ? x1 : -x0, y1, z1});
+}
+
+// A plate on one side sloping in the y-z plane from (y0, z0) to (y1, z1), `t` thick (mudguards).
+void sidePlate(MeshBuilder& b, float s, float x0, float x1, float y0, float z0, float y1, float z1,
+               float t) {
+    const float xa = s > 0 ? x0 : -x1, xb = s > 0 ? x1 : -x0;
+    b.solid({Vec3{xa, y0, z0},
+             {xb, y0, z0},
+             {xb, y0 + t, z0},
+             {xa, y0 + t, z0},
+             {xa, y1, z1},
+             {xb, y1, z1},
+             {xb, y1 + t, z1},
+             {xa, y1 + t, z1}});
+}
+
+// The running gear, one steel look: floor, rails, kingpin and its plate, landing legs, the axle
+// and its hangers, mudguards and mud flaps, side skirts and the rear underrun bar. Nothing here
+// reaches below the guards' collider (0.4 m above the road).
 std::shared_ptr<Mesh> trailerFrame() {
     MeshBuilder b;
     b.box({-1.25f, 0.05f, -6.5f}, {1.25f, 0.25f, 4.5f});  // floor
     for (float s : {-1.0f, 1.0f}) {
-        b.box({s > 0 ? 0.4f : -0.6f, -0.25f, -6.5f}, {s > 0 ? 0.6f : -0.4f, 0.05f, 4.5f});  // rail
-        // Landing leg with its foot, and the axle's hanger.
+        sideBox(b, s, 0.4f, 0.6f, -0.25f, -6.5f, 0.05f, 4.5f);  // rail
+        // Landing leg with its foot and a brace back to the rail (wound up while hitched).
         b.box({s * 0.9f - 0.06f, -1.05f, 1.9f}, {s * 0.9f + 0.06f, -0.25f, 2.02f});
         b.box({s * 0.9f - 0.12f, -1.12f, 1.84f}, {s * 0.9f + 0.12f, -1.05f, 2.08f});
-        b.box({s * 0.95f - 0.05f, -1.15f, -5.12f}, {s * 0.95f + 0.05f, -0.25f, -4.88f});
-        // Mudguard over the wheel.
-        b.box({s > 0 ? 0.88f : -1.32f, -0.6f, -5.65f}, {s > 0 ? 1.32f : -0.88f, -0.56f, -4.35f});
+        b.beam({s * 0.9f, -0.75f, 1.93f}, {s * 0.6f, -0.27f, 1.1f}, 0.025f);
+        b.box({s * 0.95f - 0.05f, -1.15f, -5.12f}, {s * 0.95f + 0.05f, -0.25f, -4.88f});  // hanger
+        // Mudguard over the wheel (its crown 0.3 m over the tyre), its ends sloping down, and
+        // a mud flap hanging behind.
+        sidePlate(b, s, 0.88f, 1.32f, -0.62f, -5.45f, -0.62f, -4.55f, 0.04f);
+        sidePlate(b, s, 0.88f, 1.32f, -0.62f, -4.55f, -0.95f, -4.2f, 0.04f);
+        sidePlate(b, s, 0.88f, 1.32f, -0.95f, -5.8f, -0.62f, -5.45f, 0.04f);
+        sideBox(b, s, 0.9f, 1.3f, -1.5f, -5.84f, -0.95f, -5.8f);
+        sideBox(b, s, 1.2f, 1.24f, -0.25f, -5.84f, -0.58f, -4.2f);  // the guard's hanger plate
+        // Side skirt from the landing legs to the mudguard, over the guards' collider.
+        sideBox(b, s, 1.19f, 1.23f, -1.3f, -4.15f, -0.25f, 1.5f);
+        sideBox(b, s, 0.6f, 1.19f, -0.34f, -2.05f, -0.25f, -1.95f);  // a bracket to the rail
     }
-    b.cylinderX(-1.0f, 1.0f, -1.2f, -5.0f, 0.07f, 10);      // axle
-    b.box({-0.7f, -0.3f, 2.9f}, {0.7f, -0.25f, 4.1f});      // kingpin plate
-    b.cylinderX(-0.07f, 0.07f, -0.38f, 3.5f, 0.07f, 10);    // kingpin
-    b.box({-1.1f, -0.85f, -6.47f}, {1.1f, -0.7f, -6.37f});  // rear guard
-    for (float s : {-1.0f, 1.0f})
-        b.box({s * 0.8f - 0.04f, -0.7f, -6.45f}, {s * 0.8f + 0.04f, -0.25f, -6.39f});
+    b.box({-0.9f, -0.78f, 1.93f}, {0.9f, -0.72f, 1.99f});           // the legs' cross bar
+    b.beam({-0.96f, -0.5f, 1.96f}, {-1.18f, -0.5f, 1.96f}, 0.02f);  // crank handle
+    b.cylinderX(-1.0f, 1.0f, -1.2f, -5.0f, 0.07f, 10);              // axle
+    b.box({-0.7f, -0.3f, 2.9f}, {0.7f, -0.25f, 4.1f});              // kingpin plate
+    b.cylinderX(-0.07f, 0.07f, -0.38f, 3.5f, 0.07f, 10);            // kingpin
+    // Rear underrun bar at the tail, 0.45-0.63 m above the road, on two posts braced forward.
+    b.box({-1.15f, -1.45f, -6.5f}, {1.15f, -1.27f, -6.38f});
+    for (float s : {-1.0f, 1.0f}) {
+        b.box({s * 0.8f - 0.05f, -1.3f, -6.46f}, {s * 0.8f + 0.05f, -0.25f, -6.38f});
+        b.beam({s * 0.8f, -1.28f, -6.4f}, {s * 0.8f, -0.27f, -5.6f}, 0.03f);
+    }
     return b.build("trailer_frame");
 }
 
+// The box's shell in the trailer's paint, filling the load's collider; its ribs, rails and doors
+// are trailer_trim's.
 std::shared_ptr<Mesh> trailerBox() {
     MeshBuilder b;
     b.box({-1.2f, 0.25f, -6.3f}, {1.2f, 1.85f, 2.7f});
-    // Ribs down the sides and a rail along the top edges.
-    for (int k = 0; k <= 9; ++k) {
-        const float z = -6.25f + static_cast<float>(k) * 0.99f;
-        for (float s : {-1.0f, 1.0f})
-            b.box({s > 0 ? 1.2f : -1.23f, 0.3f, z - 0.04f},
-                  {s > 0 ? 1.23f : -1.2f, 1.8f, z + 0.04f});
-    }
     return b.build("trailer_box");
+}
+
+// The box's hardware in the palette's paints, one draw for every box trailer in a scene: steel
+// corner posts, top and bottom rails, side posts and roof bows every metre; at the back the door
+// frame, the seam between the two doors, four lock bars with their handles and keepers, the
+// hinges, red reflectors low and red marker lamps high; amber side markers along the bottom
+// rails, white marker lamps and the air lines' couplings at the front. Everything stays within
+// the box's height and 8 cm of its ends, so a box scaled onto a lorry's chassis keeps it all.
+std::shared_ptr<Mesh> trailerTrim() {
+    MeshBuilder steel, dark, red, amber, white;
+    constexpr float kBack = -6.3f, kFront = 2.7f, kTop = 1.85f, kFoot = 0.25f;
+    for (float s : {-1.0f, 1.0f}) {
+        for (float z : {kBack - 0.07f, kFront - 0.03f})  // corner posts
+            sideBox(steel, s, 1.15f, 1.25f, kFoot, z, kTop + 0.03f, z + 0.1f);
+        sideBox(steel, s, 1.19f, 1.25f, kTop - 0.1f, kBack - 0.07f, kTop + 0.03f, kFront + 0.07f);
+        sideBox(steel, s, 1.2f, 1.25f, kFoot, kBack, kFoot + 0.17f, kFront);
+        for (int k = 1; k <= 8; ++k) {
+            const float z = kBack + static_cast<float>(k);
+            sideBox(steel, s, 1.2f, 1.235f, kFoot + 0.17f, z - 0.035f, kTop - 0.1f, z + 0.035f);
+        }
+        for (float z : {-5.8f, -3.5f, -1.2f, 1.1f})
+            sideBox(amber, s, 1.25f, 1.265f, 0.29f, z - 0.05f, 0.37f, z + 0.05f);
+        // Back: hinges on the doors' outer edges, a reflector low and a marker lamp high.
+        for (float y : {0.5f, 0.9f, 1.3f, 1.62f})
+            sideBox(dark, s, 1.02f, 1.15f, y, kBack - 0.05f, y + 0.07f, kBack);
+        sideBox(red, s, 0.9f, 1.12f, 0.27f, kBack - 0.08f, 0.35f, kBack - 0.07f);
+        sideBox(red, s, 0.95f, 1.1f, 1.76f, kBack - 0.08f, 1.83f, kBack - 0.07f);
+        sideBox(white, s, 0.95f, 1.1f, 1.76f, kFront + 0.07f, 1.83f, kFront + 0.08f);
+    }
+    for (float z : {kBack - 0.07f, kFront}) {  // the ends' top and bottom rails
+        steel.box({-1.25f, kTop - 0.13f, z}, {1.25f, kTop + 0.03f, z + 0.07f});
+        steel.box({-1.25f, kFoot, z}, {1.25f, kFoot + 0.11f, z + 0.07f});
+    }
+    for (int k = 1; k <= 8; ++k) {  // roof bows
+        const float z = kBack + static_cast<float>(k);
+        dark.box({-1.19f, kTop, z - 0.025f}, {1.19f, kTop + 0.01f, z + 0.025f});
+    }
+    dark.box({-0.012f, kFoot + 0.11f, kBack - 0.01f}, {0.012f, kTop - 0.13f, kBack});  // seam
+    for (float x : {-0.95f, -0.3f, 0.3f, 0.95f}) {
+        steel.beam({x, kFoot + 0.14f, kBack - 0.04f}, {x, kTop - 0.15f, kBack - 0.04f}, 0.022f);
+        for (float y : {kFoot + 0.17f, kTop - 0.2f})  // keepers
+            dark.box({x - 0.045f, y - 0.03f, kBack - 0.07f}, {x + 0.045f, y + 0.03f, kBack});
+        // The handle, swung in toward the seam.
+        const float in = x > 0 ? -1.0f : 1.0f;
+        steel.box({std::min(x, x + in * 0.22f), 0.72f, kBack - 0.08f},
+                  {std::max(x, x + in * 0.22f), 0.77f, kBack - 0.04f});
+    }
+    red.box({-0.22f, 0.45f, kFront + 0.07f}, {-0.1f, 0.55f, kFront + 0.12f});
+    amber.box({0.1f, 0.45f, kFront + 0.07f}, {0.22f, 0.55f, kFront + 0.12f});
+    return joined("trailer_trim", {{&steel, swatch::kSteel},
+                                   {&dark, swatch::kDarkGrey},
+                                   {&red, swatch::kRed},
+                                   {&amber, swatch::kYellow},
+                                   {&white, swatch::kWhite}});
 }
 
 // The flatbed's load: a half-height shipping container, 2.44 m wide and 9 m long, filling the
@@ -313,7 +401,7 @@ void addVehicleMeshes() {
     for (auto& m :
          {carBody(), carGlass(), carTrim(), carDash(), wheelTyre(), wheelRim(), steeringWheel(),
           handOpen(), handFist(), truckCab(), truckGlass(), truckTrim(), truckChassis(),
-          trailerFrame(), trailerBox(), trailerFlatbed(), shippingContainer()})
+          trailerFrame(), trailerBox(), trailerTrim(), trailerFlatbed(), shippingContainer()})
         Mesh::add(m->name, m);
     addPropMeshes();  // the surroundings' props, at the same moment and found the same way
 }

@@ -38,9 +38,12 @@ TEST(VehicleMeshes, FacesPointOutwardAndEachPartFitsItsVehiclesCollider) {
         // The chassis collider: 2.2 x 0.4 x 7 centred at (0, -0.2, 0); tanks hang below it.
         {"truck_chassis", {-1.1f, -0.65f, -3.6f}, {1.1f, 0.0f, 3.5f}},
         // The trailer: floor collider 2.5 x 0.5 x 11 at (0, 0, -1), load 2.4 x 1.6 x 9 above it;
-        // legs, axle and guards reach down toward the wheels.
-        {"trailer_frame", {-1.35f, -1.3f, -6.5f}, {1.35f, 0.25f, 4.5f}},
+        // legs, axle, mudguards and guards reach down toward the wheels, no lower than the
+        // guards' collider (y -1.5).
+        {"trailer_frame", {-1.35f, -1.5f, -6.5f}, {1.35f, 0.25f, 4.5f}},
         {"trailer_box", {-1.25f, 0.25f, -6.3f}, {1.25f, 1.85f, 2.7f}},
+        // The box's posts, rails, doors and lamps: on its faces, a few centimetres proud.
+        {"trailer_trim", {-1.3f, 0.25f, -6.4f}, {1.3f, 1.9f, 2.85f}},
         // The flatbed's stake pockets hang off the floor's edges; its container fills the load.
         {"trailer_flatbed", {-1.35f, -1.3f, -6.5f}, {1.35f, 0.25f, 4.5f}},
         {"shipping_container", {-1.25f, 0.25f, -6.3f}, {1.25f, 1.85f, 2.7f}},
