@@ -307,13 +307,13 @@ std::shared_ptr<Mesh> trailerBox() {
 }
 
 // The box's hardware in the palette's paints, one draw for every box trailer in a scene: steel
-// corner posts, top and bottom rails, side posts and roof bows every metre; at the back the door
-// frame, the seam between the two doors, four lock bars with their handles and keepers, the
-// hinges, red reflectors low and red marker lamps high; amber side markers along the bottom
+// corner posts, top and bottom rails, side posts and (pale grey) roof bows every metre; at the back
+// the door frame, the seam between the two doors, four lock bars with their handles and keepers,
+// the hinges, red reflectors low and red marker lamps high; amber side markers along the bottom
 // rails, white marker lamps and the air lines' couplings at the front. Everything stays within
-// the box's height and 8 cm of its ends, so a box scaled onto a lorry's chassis keeps it all.
+// the box's height and 12 cm of its ends, so a box scaled onto a lorry's chassis keeps it all.
 std::shared_ptr<Mesh> trailerTrim() {
-    MeshBuilder steel, dark, red, amber, white;
+    MeshBuilder steel, dark, red, amber, white, bows;
     constexpr float kBack = -6.3f, kFront = 2.7f, kTop = 1.85f, kFoot = 0.25f;
     for (float s : {-1.0f, 1.0f}) {
         for (float z : {kBack - 0.07f, kFront - 0.03f})  // corner posts
@@ -339,7 +339,7 @@ std::shared_ptr<Mesh> trailerTrim() {
     }
     for (int k = 1; k <= 8; ++k) {  // roof bows
         const float z = kBack + static_cast<float>(k);
-        dark.box({-1.19f, kTop, z - 0.025f}, {1.19f, kTop + 0.01f, z + 0.025f});
+        bows.box({-1.19f, kTop, z - 0.025f}, {1.19f, kTop + 0.01f, z + 0.025f});
     }
     dark.box({-0.012f, kFoot + 0.11f, kBack - 0.01f}, {0.012f, kTop - 0.13f, kBack});  // seam
     for (float x : {-0.95f, -0.3f, 0.3f, 0.95f}) {
@@ -357,7 +357,8 @@ std::shared_ptr<Mesh> trailerTrim() {
                                    {&dark, swatch::kDarkGrey},
                                    {&red, swatch::kRed},
                                    {&amber, swatch::kYellow},
-                                   {&white, swatch::kWhite}});
+                                   {&white, swatch::kWhite},
+                                   {&bows, swatch::kConcrete}});
 }
 
 // The flatbed's load: a half-height shipping container, 2.44 m wide and 9 m long, filling the
