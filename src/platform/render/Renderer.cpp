@@ -417,6 +417,15 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
     if (blendedPass)
         std::stable_sort(order.begin(), order.end(),
                          [](const Group* a, const Group* b) { return a->distance > b->distance; });
+    else
+        // Near to far, and the ground with what lies flush on it last (among themselves in the
+        // scene's order, which settles their coplanar faces as before): a pixel hidden by what
+        // is already drawn fails the depth test before its shading, and on a software GL the
+        // shading is most of a frame.
+        std::stable_sort(order.begin(), order.end(), [](const Group* a, const Group* b) {
+            if (a->flush != b->flush) return b->flush;
+            return !a->flush && a->distance < b->distance;
+        });
     for (GlProgram* p : {&litUntextured_, &lit_}) {
         p->use();
         glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));

@@ -96,6 +96,7 @@ class Renderer {
     uint32_t fontTexture(FontAtlas::Baked& b);
     struct Bounds {
         Vec3 centre{0};
+        Vec3 half{0};  // half the box's sides
         float radius = 0;
         uint64_t version = 0;
         std::weak_ptr<Mesh> source;

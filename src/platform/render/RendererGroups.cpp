@@ -47,6 +47,7 @@ const Renderer::Bounds& Renderer::boundsOf(const std::shared_ptr<Mesh>& mesh) {
         Vec3 lo, hi;
         mesh->bounds(lo, hi);
         b.centre = (lo + hi) * 0.5f;
+        b.half = (hi - lo) * 0.5f;
         b.radius = glm::length(hi - lo) * 0.5f;
         b.version = mesh->version();
         b.source = mesh;
@@ -88,6 +89,13 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                     ? std::span<const std::shared_ptr<Material>>(&r->materialField, 1)
                     : std::span<const std::shared_ptr<Material>>(r->materialsField);
             const float* mm = glm::value_ptr(model);
+            // The ground and what lies flush with it (roads, yards, markings: the top at most
+            // 5 cm above the ground at height 0) shade nothing that is seen, so they cast no
+            // shadow (the ground alone, drawn into the map, took a pass over all of it every
+            // frame), and they are drawn after the rest, which hides most of them.
+            const float top = centre.y + std::abs(model[0][1]) * b.half.x +
+                              std::abs(model[1][1]) * b.half.y + std::abs(model[2][1]) * b.half.z;
+            const bool flush = top <= 0.05f;
             bool castsHere = false;
             for (const auto& mp : mats) {
                 static const Material fallback;
@@ -107,9 +115,11 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                     g.kind = kind;
                     g.receive = r->receiveShadows;
                     g.distance = glm::length(centre - camPos);
+                    g.flush = flush;
                     groups_.push_back(std::move(g));
                 }
                 Group& g = groups_[it->second];
+                g.flush = g.flush && flush;
                 // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
                 // Emissive looks glow brighter with the tint's alpha (lights: 0.5 off, 1 on).
                 const float glow = kind == kEmissive ? m.tintColor.a * 2 : 1.0f;
@@ -124,6 +134,8 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 ++stats_.instances;
             }
             // Shadow casters go once per object, whatever their materials, grouped by mesh only.
+            // What lies flush with the ground casts nothing (see above).
+            castsHere = castsHere && !flush;
             if (lightViewProj && castsHere && light.sphereVisible(centre, radius)) {
                 // Orthographic: the sphere's centre in the projection, and its radius alike.
                 const Vec4 p = *lightViewProj * Vec4(centre, 1);
@@ -213,6 +225,7 @@ void Renderer::mergeSmall(std::vector<Group>& groups, bool byLook) {
             for (uint32_t t : src.triangles)
                 if (t < src.vertices.size()) out->triangles.push_back(base + t);
             g.distance = std::min(g.distance, part.distance);
+            g.flush = g.flush && part.flush;
             merged[i] = true;
         }
         out->markChanged();

@@ -44,7 +44,8 @@ struct Renderer::Group {
     int kind = renderer_internal::kStandard;
     bool receive = true;
     size_t first = 0, count = 0;  // instances in instanceData_
-    float distance = 0;           // from the camera, for blended groups
+    float distance = 0;           // from the camera, for the drawing order
+    bool flush = false;           // every instance lies flush with the ground
     std::vector<float> data;      // instance floats while collecting
 };
 
