@@ -418,13 +418,13 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
         std::stable_sort(order.begin(), order.end(),
                          [](const Group* a, const Group* b) { return a->distance > b->distance; });
     else
-        // Near to far, and the ground with what lies flush on it last (among themselves in the
-        // scene's order, which settles their coplanar faces as before): a pixel hidden by what
-        // is already drawn fails the depth test before its shading, and on a software GL the
-        // shading is most of a frame.
+        // Near to far, and the ground with what lies flush on it last, the higher first (a road
+        // before the ground under it): a pixel hidden by what is already drawn fails the depth
+        // test before its shading, and on a software GL the shading is most of a frame.
         std::stable_sort(order.begin(), order.end(), [](const Group* a, const Group* b) {
             if (a->flush != b->flush) return b->flush;
-            return !a->flush && a->distance < b->distance;
+            if (a->flush) return a->top > b->top;
+            return a->distance < b->distance;
         });
     for (GlProgram* p : {&litUntextured_, &lit_}) {
         p->use();
@@ -444,7 +444,18 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
     // only where the next group needs the other one.
     const GlProgram* current = &lit_;
     int kindLoc = lit_.uniform("uKind"), receiveLoc = lit_.uniform("uReceive");
+    // A flush face a centimetre under another is as near in the depth buffer far away; each
+    // lower one is pushed back a step, so the higher face (drawn first) still wins there.
+    float lastTop = 0;
+    int step = -1;
     for (const Group* g : order) {
+        if (!blendedPass && g->flush && (step < 0 || g->top < lastTop - 0.001f)) {
+            lastTop = g->top;
+            if (++step > 0) {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(static_cast<float>(step), 4.0f * static_cast<float>(step));
+            }
+        }
         const GlProgram* want = g->texture == white_ ? &litUntextured_ : &lit_;
         if (want != current) {
             current = want;
@@ -462,6 +473,7 @@ void Renderer::drawGroups(bool blendedPass, const Mat4& viewProj, const Vec3& ca
         glBindTexture(GL_TEXTURE_2D, g->texture);
         submitInstances(*g, gpuMesh(g->mesh));
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -120,6 +120,7 @@ void Renderer::collect(Scene& scene, const Mat4& viewProj, const Mat4* lightView
                 }
                 Group& g = groups_[it->second];
                 g.flush = g.flush && flush;
+                g.top = std::max(g.top, top);
                 // colour * texture * (tint * 2): the default grey tint leaves the colour alone.
                 // Emissive looks glow brighter with the tint's alpha (lights: 0.5 off, 1 on).
                 const float glow = kind == kEmissive ? m.tintColor.a * 2 : 1.0f;
@@ -226,6 +227,7 @@ void Renderer::mergeSmall(std::vector<Group>& groups, bool byLook) {
                 if (t < src.vertices.size()) out->triangles.push_back(base + t);
             g.distance = std::min(g.distance, part.distance);
             g.flush = g.flush && part.flush;
+            g.top = std::max(g.top, part.top);
             merged[i] = true;
         }
         out->markChanged();

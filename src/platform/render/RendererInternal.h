@@ -46,6 +46,7 @@ struct Renderer::Group {
     size_t first = 0, count = 0;  // instances in instanceData_
     float distance = 0;           // from the camera, for the drawing order
     bool flush = false;           // every instance lies flush with the ground
+    float top = -1e30f;           // the highest instance's top
     std::vector<float> data;      // instance floats while collecting
 };
 
