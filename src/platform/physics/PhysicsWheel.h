@@ -17,8 +17,9 @@ class PhysicsWorld;
 
 /// Tyre grip by slip (m/s of sliding between tyre and road). Up to peakSlip the grip is full
 /// (the solver holds the tyre as if stuck; a steered tyre gives a little sideways, the more the
-/// further it is turned), then it falls to slideGrip at slideSlip and stays there. Values are scaled so that 20000 is a friction coefficient of 1: the tyre's force
-/// is at most value * stiffness / 20000 times its load.
+/// further it is turned), then it falls to slideGrip at slideSlip and stays there. Values are
+/// scaled so that 20000 is a friction coefficient of 1: the tyre's force is at most value *
+/// stiffness / 20000 times its load.
 struct TyreFriction {
     float peakSlip = 1;
     float peakGrip = 20000;
