@@ -25,6 +25,10 @@ void takip::update() {
     if (sayac >= static_cast<int>(waypoint.size())) sayac = 0;
     pf::Object& self = object();
     pf::Object* w = waypoint[static_cast<size_t>(sayac)].get();
+    if (!w) {  // a link emptied some other way than by a release: look the route over next frame
+        checkedAt_ = ~uint64_t{0};
+        return;
+    }
     const pf::Vec3 target = w->position();
     const pf::Vec3 here = self.position();
     const pf::Quat rot = self.rotation();
