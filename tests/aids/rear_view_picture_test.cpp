@@ -30,10 +30,11 @@ Shot shoot(bool reverse) {
                   {{"frame", 3}, {"type", "key"}, {"key", "R"}, {"action", "up"}}};
     std::ofstream(dir / "input.json") << json{{"events", events}}.dump();
     const std::string cmd =
-        std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") + TRUCKGAME_BINARY +
-        "' --scene level_2 --frames 12 --size 640x360" + " --data-dir '" + (dir / "data").string() +
-        "' --input '" + (dir / "input.json").string() + "' --screenshot '" +
-        (dir / "shot.png").string() + "' --dump '" + (dir / "dump.json").string() + "' 2>/dev/null";
+        std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '") +
+        TRUCKGAME_BINARY + "' --scene level_2 --frames 12 --size 640x360" + " --data-dir '" +
+        (dir / "data").string() + "' --input '" + (dir / "input.json").string() +
+        "' --screenshot '" + (dir / "shot.png").string() + "' --dump '" +
+        (dir / "dump.json").string() + "' 2>/dev/null";
     Shot s;
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_TRUE(s.picture.load(dir / "shot.png"));

@@ -53,11 +53,11 @@ Tone yellowOrBlack(const uint8_t* c) {
 TEST(BarrierPaint, FencesAndWallsAreBandedAndDrawTogether) {
     const auto dir = testsupport::tempDir();
     const auto picture = dir / "barriers.png", dump = dir / "dump.json";
-    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
-                            TRUCKGAME_BINARY + "' --scenes '" + testsupport::fixtures("render") +
-                            "' --scene barriers --frames 3 --size 320x180 --data-dir '" +
-                            (dir / "data").string() + "' --screenshot '" + picture.string() +
-                            "' --dump '" + dump.string() + "' 2>/dev/null";
+    const std::string cmd =
+        std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '") +
+        TRUCKGAME_BINARY + "' --scenes '" + testsupport::fixtures("render") +
+        "' --scene barriers --frames 3 --size 320x180 --data-dir '" + (dir / "data").string() +
+        "' --screenshot '" + picture.string() + "' --dump '" + dump.string() + "' 2>/dev/null";
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
     Picture p;

@@ -32,11 +32,11 @@ int brightness(const uint8_t* c) {
 TEST(FlushGround, TheRoadCoversTheGrassFarAwayAndTakesShadows) {
     const auto dir = testsupport::tempDir();
     const auto picture = dir / "flush.png";
-    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
-                            TRUCKGAME_BINARY + "' --scenes '" + testsupport::fixtures("render") +
-                            "' --scene flush --frames 3 --size 320x180 --data-dir '" +
-                            (dir / "data").string() + "' --screenshot '" + picture.string() +
-                            "' 2>/dev/null";
+    const std::string cmd =
+        std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '") +
+        TRUCKGAME_BINARY + "' --scenes '" + testsupport::fixtures("render") +
+        "' --scene flush --frames 3 --size 320x180 --data-dir '" + (dir / "data").string() +
+        "' --screenshot '" + picture.string() + "' 2>/dev/null";
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
     Picture p;

@@ -67,10 +67,11 @@ TEST(RenderScale, TheCommandLineOption) {
 TEST(RenderScale, AShadowedLevelAtHalfScaleIsDrawn) {
     const auto dir = testsupport::tempDir();
     const auto file = dir / "level.png";
-    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
-                            TRUCKGAME_BINARY + "' --scene level_1 --frames 5 --size 640x360" +
-                            " --render-scale 0.5 --data-dir '" + (dir / "data").string() +
-                            "' --screenshot '" + file.string() + "' >/dev/null 2>&1";
+    const std::string cmd =
+        std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '") +
+        TRUCKGAME_BINARY + "' --scene level_1 --frames 5 --size 640x360" +
+        " --render-scale 0.5 --data-dir '" + (dir / "data").string() + "' --screenshot '" +
+        file.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     testsupport::Picture got;
     ASSERT_TRUE(got.load(file));

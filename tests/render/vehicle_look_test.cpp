@@ -28,11 +28,15 @@ Shot windowed(const std::string& scenes, const std::string& scene, int frames,
               const std::string& size, const json& input = nullptr) {
     const auto dir = testsupport::tempDir();
     Shot s{dir / "shot.png", nullptr};
-    std::string cmd = std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '") +
-                      TRUCKGAME_BINARY + "' --scenes '" + scenes + "' --scene " + scene +
-                      " --platform desktop --frames " + std::to_string(frames) + " --size " + size +
-                      " --data-dir '" + (dir / "data").string() + "' --screenshot '" +
-                      s.picture.string() + "' --dump '" + (dir / "dump.json").string() + "'";
+    // No leak check at the end of a windowed run under the sanitizers: LeakSanitizer's tracer
+    // can crash among the GL driver's threads there (seen on this test's second run); the game's
+    // own allocations are leak-checked by the headless runs and the in-process tests.
+    std::string cmd =
+        std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '") +
+        TRUCKGAME_BINARY + "' --scenes '" + scenes + "' --scene " + scene +
+        " --platform desktop --frames " + std::to_string(frames) + " --size " + size +
+        " --data-dir '" + (dir / "data").string() + "' --screenshot '" + s.picture.string() +
+        "' --dump '" + (dir / "dump.json").string() + "'";
     if (!input.is_null()) {
         std::ofstream(dir / "input.json") << input.dump();
         cmd += " --input '" + (dir / "input.json").string() + "'";
